@@ -1,5 +1,5 @@
-#include "app/ansi_text.h"
-#include "app/limited_memo.h"
+#include "common/ansi_text.h"
+#include "common/limited_memo.h"
 
 #include <QLineEdit>
 #include <QtTest>

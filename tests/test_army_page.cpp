@@ -1,4 +1,4 @@
-#include "app/up_down.h"
+#include "common/up_down.h"
 #include "army/army_page.h"
 #include "records/choice_lists.h"
 #include "records/powers.h"

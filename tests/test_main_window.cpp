@@ -1,4 +1,4 @@
-#include "app/modal_dialogs.h"
+#include "common/modal_dialogs.h"
 #include "support/editor_fixture.h"
 
 #include <QLabel>

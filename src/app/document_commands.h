@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/record_dialogs.h"
+
 #include <QString>
 
 #include <functional>
@@ -14,10 +16,8 @@ enum class LoadStatus { Loaded, CannotOpen, StoppedShort };
 
 // What the Open and Save As patterns need to know of one record kind.
 struct RecordKindEntry {
-    QString filter;    // "description|pattern"
-    QString extension; // the default extension, without the dot
+    RecordFileType fileType;
     const char *iniKey;
-    int nameLimit; // the most characters a record name may have
     std::function<void()> reset;
     std::function<LoadStatus(const QString &path)> read;
     std::function<bool(const QString &path)> write;
@@ -27,9 +27,6 @@ struct RecordKindEntry {
 
 inline const QString kDesignCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");
 QString DocumentCaption(const QString &path);
-
-// A typed name without an extension gets a dot and the default extension.
-QString WithDefaultExtension(const QString &path, const QString &extension);
 
 // Both patterns store the chosen path in lastFile and return the caption the
 // main window takes, or nothing when it keeps its own.

@@ -1,6 +1,6 @@
 #include "app/editor_look.h"
 
-#include "app/modal_dialogs.h"
+#include "common/modal_dialogs.h"
 
 #include <QApplication>
 #include <QBitmap>

@@ -3,9 +3,9 @@
 #include "app/about_box.h"
 #include "app/editor_look.h"
 #include "app/intro_form.h"
-#include "app/modal_dialogs.h"
 #include "app/settings_file.h"
 #include "army/army_page.h"
+#include "common/modal_dialogs.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -27,13 +27,27 @@ constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
     0, 1, -1, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1, 0, 3, -1, -1, -1, -1, -1,
 };
 
-template <typename Page, typename Load>
-LoadStatus ShowLoad(Page *page, const std::optional<Load> &load)
+// A kind served by a page: New resets it, Open shows what its reader loaded,
+// Save As writes what it shows.
+template <typename Page, typename Record>
+RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, Page *page,
+                           void (Page::*reset)(),
+                           std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &),
+                           bool (*write)(const QString &, const Record &))
 {
-    if (!load)
-        return LoadStatus::CannotOpen;
-    page->showRecord(load->record);
-    return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
+    return {
+        fileType,
+        iniKey,
+        [page, reset] { (page->*reset)(); },
+        [page, read](const QString &path) {
+            const auto load = read(path);
+            if (!load)
+                return LoadStatus::CannotOpen;
+            page->showLoad(*load);
+            return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
+        },
+        [page, write](const QString &path) { return write(path, page->record()); },
+    };
 }
 
 } // namespace
@@ -74,21 +88,13 @@ void TForm1::setUpToolBar()
 
 void TForm1::setUpKinds()
 {
-    ArmyPage *army = armyPage;
-    kinds[static_cast<int>(RecordKind::Army)] = {
-        QStringLiteral("Vellgard Army Files (*.ARM)|*.ARM"), QStringLiteral("ARM"), "LastArmy", 8,
-        [army] { army->ResetArmyPage(); },
-        [army](const QString &path) { return ShowLoad(army, ReadArmyFile(path)); },
-        [army](const QString &path) { return WriteArmyFile(path, army->record()); },
-    };
-    kinds[static_cast<int>(RecordKind::Hero)] = {QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"),
-                                                 QStringLiteral("HER"), "LastHero", 7, {}, {}, {}};
-    kinds[static_cast<int>(RecordKind::Spell)] = {QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"),
-                                                  QStringLiteral("SPL"), "LastSpell", 8, {}, {}, {}};
-    kinds[static_cast<int>(RecordKind::Item)] = {QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"),
-                                                 QStringLiteral("ITM"), "LastItem", 8, {}, {}, {}};
-    kinds[static_cast<int>(RecordKind::Site)] = {QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"),
-                                                 QStringLiteral("SIT"), "LastSite", 8, {}, {}, {}};
+    kinds = {{
+        ServedKind(kArmyFileType, "LastArmy", armyPage, &ArmyPage::ResetArmyPage, ReadArmyFile, WriteArmyFile),
+        {{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7}, "LastHero", {}, {}, {}},
+        {{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8}, "LastSpell", {}, {}, {}},
+        {{QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"), QStringLiteral("ITM"), 8}, "LastItem", {}, {}, {}},
+        {{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8}, "LastSite", {}, {}, {}},
+    }};
 }
 
 void TForm1::connectCommands()

@@ -1,6 +1,6 @@
 #include "app/settings_file.h"
 
-#include "app/record_file.h"
+#include "common/record_file.h"
 
 #include <QFile>
 #include <QDir>

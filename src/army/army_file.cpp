@@ -1,8 +1,7 @@
 #include "army/army_file.h"
 
-#include "app/ansi_text.h"
-#include "app/record_file.h"
-#include "records/record_name.h"
+#include "common/record_file.h"
+#include "records/powers.h"
 
 using namespace vellgard;
 
@@ -78,16 +77,26 @@ RecordLoad<ArmyRecord> DecodeArmy(std::span<const std::uint8_t> bytes)
     return {army, in.stoppedAt()};
 }
 
+ArmyRecord ArmyAsPageShows(ArmyRecord army)
+{
+    namespace range = ArmyRange;
+    for (auto [field, fieldRange] :
+         {std::pair{&army.medalChance, range::medalChance}, {&army.strength, range::strength},
+          {&army.move, range::move}, {&army.hits, range::hits}, {&army.turns, range::turns},
+          {&army.upkeep, range::upkeep}, {&army.view, range::view}, {&army.combatBonus, range::combatBonus},
+          {&army.cost, range::cost}, {&army.setup, range::setup}, {&army.powerValue, range::powerValue}})
+        *field = fieldRange.clamp(*field);
+    army.power = PowerCodeOf(PowerNameOf(army.power));
+    army.description = WithCrLfLineBreaks(army.description);
+    return army;
+}
+
 std::optional<RecordLoad<ArmyRecord>> ReadArmyFile(const QString &path)
 {
-    const auto bytes = ReadRecordBytes(path, kArmyFileSize);
-    if (!bytes)
-        return std::nullopt;
-    return DecodeArmy(*bytes);
+    return ReadRecordFile(path, kArmyFileSize, DecodeArmy);
 }
 
 bool WriteArmyFile(const QString &path, const ArmyRecord &army)
 {
-    const ByteBuffer bytes = EncodeArmy(army, RecordNameOf(ToAnsi(path)));
-    return WriteFileSafely(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return WriteRecordBytes(path, EncodeArmy(army, RecordNameOfPath(path)));
 }

@@ -1,13 +1,10 @@
 #include "army/army_page.h"
 
-#include "app/ansi_text.h"
-#include "app/modal_dialogs.h"
-#include "app/page_controls.h"
+#include "common/ansi_text.h"
+#include "common/choice_boxes.h"
 #include "records/choice_lists.h"
 #include "records/powers.h"
 #include "ui_army_page.h"
-
-#include <array>
 
 using namespace vellgard;
 
@@ -31,11 +28,27 @@ ArmyPage::ArmyPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::A
         {ui->PowerUpDown, ui->PowerEdit},       {ui->CombatUpDown, ui->CombatEdit},
         {ui->MedalUpDown, ui->MedalEdit},
     });
+    setRanges();
 }
 
 ArmyPage::~ArmyPage() = default;
 
-QList<QComboBox *> ArmyPage::moveBonusBoxes() const
+void ArmyPage::setRanges()
+{
+    ui->MedalUpDown->setRange(ArmyRange::medalChance);
+    ui->StrengthUpDown->setRange(ArmyRange::strength);
+    ui->MoveUpDown->setRange(ArmyRange::move);
+    ui->HitsUpDown->setRange(ArmyRange::hits);
+    ui->TurnsUpDown->setRange(ArmyRange::turns);
+    ui->UpkeepUpDown->setRange(ArmyRange::upkeep);
+    ui->ViewUpDown->setRange(ArmyRange::view);
+    ui->CombatUpDown->setRange(ArmyRange::combatBonus);
+    ui->CostUpDown->setRange(ArmyRange::cost);
+    ui->SetupUpDown->setRange(ArmyRange::setup);
+    ui->PowerUpDown->setRange(ArmyRange::powerValue);
+}
+
+std::array<QComboBox *, 4> ArmyPage::moveBonusBoxes() const
 {
     return {ui->MoveComboBox1, ui->MoveComboBox2, ui->MoveComboBox3, ui->MoveComboBox4};
 }
@@ -45,13 +58,20 @@ void ArmyPage::ResetArmyPage()
     showRecord(ArmyRecord{});
 }
 
+void ArmyPage::showLoad(const RecordLoad<ArmyRecord> &load)
+{
+    // A load that stopped short shows what it read; nothing on this page
+    // depends on where it stopped.
+    showRecord(load.record);
+}
+
 void ArmyPage::showRecord(const ArmyRecord &army)
 {
     ui->PowerComboBox->setCurrentIndex(PowerChoiceIndexOf(army.power));
     ui->CombatComboBox->setCurrentIndex(army.combatTerrain);
-    const QList<QComboBox *> moveBoxes = moveBonusBoxes();
-    for (qsizetype i = 0; i < moveBoxes.size(); ++i)
-        moveBoxes[i]->setCurrentIndex(army.moveBonuses[static_cast<std::size_t>(i)]);
+    const auto moveBoxes = moveBonusBoxes();
+    for (std::size_t i = 0; i < moveBoxes.size(); ++i)
+        moveBoxes[i]->setCurrentIndex(army.moveBonuses[i]);
     ui->SoundComboBox->setCurrentIndex(army.sound);
     ui->FacingComboBox->setCurrentIndex(army.facing);
     ui->RaceComboBox->setCurrentIndex(army.race);
@@ -83,9 +103,9 @@ ArmyRecord ArmyPage::record() const
     army.upkeep = ui->UpkeepUpDown->position();
     army.view = ui->ViewUpDown->position();
     army.race = ui->RaceComboBox->currentIndex();
-    const QList<QComboBox *> moveBoxes = moveBonusBoxes();
-    for (qsizetype i = 0; i < moveBoxes.size(); ++i)
-        army.moveBonuses[static_cast<std::size_t>(i)] = moveBoxes[i]->currentIndex();
+    const auto moveBoxes = moveBonusBoxes();
+    for (std::size_t i = 0; i < moveBoxes.size(); ++i)
+        army.moveBonuses[i] = moveBoxes[i]->currentIndex();
     army.combatTerrain = ui->CombatComboBox->currentIndex();
     army.combatBonus = ui->CombatUpDown->position();
     army.cost = ui->CostUpDown->position();
@@ -99,14 +119,5 @@ ArmyRecord ArmyPage::record() const
 
 void ArmyPage::MoveComboBox1Change(QComboBox *changed)
 {
-    std::array<int, MoveBonusTerrainList.size()> chosenCount{};
-    for (const QComboBox *box : moveBonusBoxes())
-        if (box->currentIndex() >= 0)
-            ++chosenCount[static_cast<std::size_t>(box->currentIndex())];
-    for (std::size_t terrain = 1; terrain < chosenCount.size(); ++terrain) {
-        if (chosenCount[terrain] > 1) {
-            ShowMessage(this, QStringLiteral("You cannot select the same move bonus twice!"));
-            changed->setCurrentIndex(0);
-        }
-    }
+    MoveBonusRule(this, moveBonusBoxes(), changed);
 }

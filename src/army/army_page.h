@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QComboBox;
@@ -22,6 +23,7 @@ public:
     ~ArmyPage() override;
 
     void ResetArmyPage();
+    void showLoad(const vellgard::RecordLoad<ArmyRecord> &load);
     void showRecord(const ArmyRecord &army);
     ArmyRecord record() const;
 
@@ -29,7 +31,8 @@ public:
     void MoveComboBox1Change(QComboBox *changed);
 
 private:
-    QList<QComboBox *> moveBonusBoxes() const;
+    void setRanges();
+    std::array<QComboBox *, 4> moveBonusBoxes() const;
 
     std::unique_ptr<Ui::ArmyPage> ui;
 };

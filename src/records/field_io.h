@@ -15,6 +15,10 @@ using ByteBuffer = std::vector<std::uint8_t>;
 // Texts are byte strings in the Windows-1252 code page, one char per byte.
 using ByteText = std::string;
 
+// A multi-line text as a memo holds it: CR LF, a lone CR and a lone LF all
+// break the line, and every break becomes CR LF.
+ByteText WithCrLfLineBreaks(std::string_view text);
+
 // Builds a record in one forward pass, field after field.
 class RecordWriter {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modal_dialogs.h"
+#include "common/modal_dialogs.h"
 
 #include <QList>
 #include <QStringList>

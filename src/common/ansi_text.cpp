@@ -1,4 +1,4 @@
-#include "app/ansi_text.h"
+#include "common/ansi_text.h"
 
 #include <QList>
 
@@ -21,12 +21,14 @@ char16_t CharacterOf(unsigned char byte)
     return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
-char ByteOf(char32_t character)
+std::optional<char> ByteOf(char32_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
         return static_cast<char>(character);
     const auto match = std::find(kHighControls.begin(), kHighControls.end(), character);
-    return match == kHighControls.end() ? '?' : static_cast<char>(0x80 + (match - kHighControls.begin()));
+    if (match == kHighControls.end())
+        return std::nullopt;
+    return static_cast<char>(0x80 + (match - kHighControls.begin()));
 }
 
 } // namespace
@@ -44,6 +46,18 @@ vellgard::ByteText ToAnsi(const QString &text)
 {
     vellgard::ByteText bytes;
     for (const char32_t character : text.toUcs4())
-        bytes.push_back(ByteOf(character));
+        bytes.push_back(ByteOf(character).value_or('?'));
+    return bytes;
+}
+
+std::optional<vellgard::ByteText> ToAnsiExactly(const QString &text)
+{
+    vellgard::ByteText bytes;
+    for (const char32_t character : text.toUcs4()) {
+        const auto byte = ByteOf(character);
+        if (!byte)
+            return std::nullopt;
+        bytes.push_back(*byte);
+    }
     return bytes;
 }

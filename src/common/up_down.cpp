@@ -1,4 +1,4 @@
-#include "app/up_down.h"
+#include "common/up_down.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +47,15 @@ void UpDown::setPosition(int position)
 {
     value = std::clamp(position, minimumValue, maximumValue);
     showPosition();
+}
+
+void UpDown::setRange(const vellgard::NumberRange &range)
+{
+    minimumValue = range.minimum;
+    maximumValue = range.maximum;
+    step = range.step;
+    wraps = range.wraps;
+    setPosition(value);
 }
 
 void UpDown::setBuddy(QLineEdit *edit)

@@ -4,8 +4,11 @@
 
 #include <QList>
 
+#include <array>
+
 class QComboBox;
 class QLineEdit;
+class QWidget;
 class UpDown;
 
 // Fills a pick-only list with the items of a choice list, in order.
@@ -19,3 +22,8 @@ void BindNumberEdits(const QList<std::pair<UpDown *, QLineEdit *>> &pairs);
 int PowerChoiceIndexOf(int powerCode);
 // The power code of a list's chosen entry.
 int PowerCodeOfChoice(const QComboBox *box);
+
+// No move-bonus terrain may be chosen twice among the four lists: for each
+// terrain chosen more than once the user is told, and the list just changed
+// goes back to "None". Runs on the user's picks only.
+void MoveBonusRule(QWidget *parent, const std::array<QComboBox *, 4> &moveBonusBoxes, QComboBox *changed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/number_range.h"
+
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +35,8 @@ public:
     void setSingleStep(int singleStep) { step = singleStep; }
     void setWrapping(bool wrapping) { wraps = wrapping; }
     void setPosition(int position);
+    // Range, step and wrapping at once, as a record kind defines them.
+    void setRange(const vellgard::NumberRange &range);
 
     void setBuddy(QLineEdit *edit);
     // One step up (positive) or down, as a click on an arrow makes it.

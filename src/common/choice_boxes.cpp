@@ -1,7 +1,8 @@
-#include "app/page_controls.h"
+#include "common/choice_boxes.h"
 
-#include "app/ansi_text.h"
-#include "app/up_down.h"
+#include "common/ansi_text.h"
+#include "common/modal_dialogs.h"
+#include "common/up_down.h"
 #include "records/powers.h"
 
 #include <QComboBox>
@@ -36,4 +37,19 @@ int PowerChoiceIndexOf(int powerCode)
 int PowerCodeOfChoice(const QComboBox *box)
 {
     return PowerCodeOf(ToAnsi(box->currentText()));
+}
+
+void MoveBonusRule(QWidget *parent, const std::array<QComboBox *, 4> &moveBonusBoxes, QComboBox *changed)
+{
+    std::array<int, MoveBonusTerrainList.size()> chosenCount{};
+    for (const QComboBox *box : moveBonusBoxes)
+        if (box->currentIndex() >= 0)
+            ++chosenCount[static_cast<std::size_t>(box->currentIndex())];
+    // "None" (index 0) may stand in any number of lists.
+    for (std::size_t terrain = 1; terrain < chosenCount.size(); ++terrain) {
+        if (chosenCount[terrain] > 1) {
+            ShowMessage(parent, QStringLiteral("You cannot select the same move bonus twice!"));
+            changed->setCurrentIndex(0);
+        }
+    }
 }

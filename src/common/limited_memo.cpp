@@ -1,4 +1,4 @@
-#include "app/limited_memo.h"
+#include "common/limited_memo.h"
 
 #include <QRegularExpression>
 #include <QTextCursor>

@@ -1,4 +1,7 @@
-#include "app/record_file.h"
+#include "common/record_file.h"
+
+#include "common/ansi_text.h"
+#include "records/record_name.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,4 +30,14 @@ bool WriteFileSafely(const QString &path, QByteArrayView bytes)
         return false;
     }
     return file.commit();
+}
+
+bool WriteRecordBytes(const QString &path, const vellgard::ByteBuffer &bytes)
+{
+    return WriteFileSafely(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+vellgard::ByteText RecordNameOfPath(const QString &path)
+{
+    return vellgard::RecordNameOf(ToAnsi(path));
 }

@@ -1,4 +1,4 @@
-#include "app/modal_dialogs.h"
+#include "common/modal_dialogs.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -11,7 +11,7 @@ namespace {
 // where the platform dialogs would hide lower-case files.
 QString RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptOpen ? QStringLiteral("Open") : QStringLiteral("Save As"));
+    QFileDialog dialog(parent, request.title);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);

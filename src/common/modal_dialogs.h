@@ -10,6 +10,7 @@ class QWidget;
 
 // What a file dialog of one record kind starts with.
 struct FileDialogRequest {
+    QString title;
     QString filter;        // "description|pattern", as the kind table holds it
     QString defaultSuffix; // without the dot
     QString startFile;     // the kind's remembered path, possibly empty
