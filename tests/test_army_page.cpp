@@ -44,6 +44,7 @@ private slots:
     void moveBonusRule();
     void programSetListsNeverRunTheRule();
     void pageGivesBackWhatItShows();
+    void pageShowsWhatTheFormatSaysItShows();
 };
 
 void ArmyPageTest::labels_data()
@@ -363,3 +364,27 @@ void ArmyPageTest::pageGivesBackWhatItShows()
 
 QTEST_MAIN(ArmyPageTest)
 #include "test_army_page.moc"
+
+// Whatever a file holds, the page shows what ArmyAsPageShows says, so tools
+// without a window can tell what an open and save would change.
+void ArmyPageTest::pageShowsWhatTheFormatSaysItShows()
+{
+    EditorFixture editor;
+    auto *page = editor.find<ArmyPage>("ArmySheet");
+    std::vector<ArmyRecord> stored;
+    for (int fill = 1; fill < 256; ++fill) {
+        const vellgard::ByteBuffer bytes(kArmyFileSize, static_cast<std::uint8_t>(fill));
+        stored.push_back(DecodeArmy(bytes).record);
+    }
+    ArmyRecord beyond = SampleArmy();
+    beyond.description = "one\rtwo\nthree\r\n\r";
+    beyond.power = 34; // unassigned
+    beyond.sound = vellgard::kNoSelection;
+    beyond.cost = 0;
+    beyond.setup = 65535;
+    stored.push_back(beyond);
+    for (const ArmyRecord &army : stored) {
+        page->showRecord(army);
+        QVERIFY(page->record() == ArmyAsPageShows(army));
+    }
+}
