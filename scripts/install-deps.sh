@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and taking screenshots
-# need. Installs only what is missing, so it is cheap to run every time.
+# need, and any further packages named as arguments. Installs only what is
+# missing, so it is cheap to run every time.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
     fonts-liberation2
     xvfb xauth imagemagick
+    "$@"
 )
 
 missing=()

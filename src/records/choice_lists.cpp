@@ -21,19 +21,32 @@ const std::array<std::string_view, 8> FacingList = {
 };
 const std::array<std::string_view, 2> GenderList = {"Male", "Female"};
 
+namespace {
+
+char LowerCasedChar(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+} // namespace
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerCasedChar(x) == LowerCasedChar(y); });
+}
+
 ByteText LowerCased(std::string_view text)
 {
     ByteText lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), LowerCasedChar);
     return lowered;
 }
 
 bool SelectByText(ChoiceList items, std::string_view text, int &selection)
 {
-    const ByteText wanted = LowerCased(text);
     const auto item = std::find_if(items.begin(), items.end(),
-                                   [&](std::string_view candidate) { return LowerCased(candidate) == wanted; });
+                                   [&](std::string_view candidate) { return EqualIgnoringCase(candidate, text); });
     if (item == items.end())
         return false;
     selection = static_cast<int>(item - items.begin());

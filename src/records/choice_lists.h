@@ -24,6 +24,7 @@ constexpr int kSouthFacing = 4;
 // Lower case by the plain ASCII rule; every item text is ASCII, so for the
 // comparisons below this agrees with any locale's rule.
 ByteText LowerCased(std::string_view text);
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
 // The select-by-text rule: the first item equal to the text, case ignored,
 // becomes the selection. When none is equal the selection stays as it was.

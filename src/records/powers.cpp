@@ -78,9 +78,9 @@ const std::array<std::string_view, 57> PowerChoiceList = {
 
 PowerCode PowerCodeOf(std::string_view name)
 {
-    const ByteText lowered = LowerCased(name);
-    const auto entry = std::find_if(PowerTable.begin(), PowerTable.end(),
-                                    [&](const PowerEntry &power) { return power.canonicalName == lowered; });
+    const auto entry = std::find_if(PowerTable.begin(), PowerTable.end(), [&](const PowerEntry &power) {
+        return EqualIgnoringCase(power.canonicalName, name);
+    });
     return entry == PowerTable.end() ? PowerCode{0} : entry->code;
 }
 
