@@ -14,7 +14,7 @@ constexpr std::size_t kFirstMoveBonusAt = 178;
 
 ByteBuffer EncodeArmy(const ArmyRecord &army, std::string_view recordName)
 {
-    RecordWriter out;
+    RecordWriter out(kArmyFileSize);
     out.WritePaddedText(army.name, 16);
     out.WritePaddedText(army.description, 128);
     out.WritePaddedText(recordName, 9);
