@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "army/army_page.h"
 #include "common/modal_dialogs.h"
+#include "spell/spell_page.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -57,6 +58,8 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
 {
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
+    spellPage = ui->ItemSheet;
+    spellPage->useArmyLastFile(&LastFiles[static_cast<std::size_t>(RecordKind::Army)]);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
@@ -91,7 +94,7 @@ void TForm1::setUpKinds()
     kinds = {{
         ServedKind(kArmyFileType, "LastArmy", armyPage, &ArmyPage::ResetArmyPage, ReadArmyFile, WriteArmyFile),
         {{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7}, "LastHero", {}, {}, {}},
-        {{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8}, "LastSpell", {}, {}, {}},
+        ServedKind(kSpellFileType, "LastSpell", spellPage, &SpellPage::ResetSpellPage, ReadSpellFile, WriteSpellFile),
         {{QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"), QStringLiteral("ITM"), 8}, "LastItem", {}, {}, {}},
         {{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8}, "LastSite", {}, {}, {}},
     }};
@@ -126,6 +129,7 @@ void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
     armyPage->ResetArmyPage();
+    spellPage->ResetSpellPage();
     const QStringList remembered = ReadIniValues(settingsPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();
