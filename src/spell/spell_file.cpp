@@ -22,7 +22,7 @@ bool IsNoArmy(std::string_view summonArmy)
 
 ByteBuffer EncodeSpell(const SpellRecord &spell)
 {
-    RecordWriter out;
+    RecordWriter out(kSpellFileSize);
     out.WritePaddedText(spell.name, 16);
     out.WritePaddedText(spell.description, 128);
     out.WriteByte(spell.manaCost);
