@@ -1,11 +1,11 @@
 #include "app/main_window.h"
 
 #include "app/about_box.h"
-#include "app/editor_look.h"
 #include "app/intro_form.h"
 #include "app/settings_file.h"
 #include "army/army_page.h"
 #include "common/modal_dialogs.h"
+#include "common/pictures.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
