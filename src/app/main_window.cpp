@@ -6,6 +6,7 @@
 #include "army/army_page.h"
 #include "common/modal_dialogs.h"
 #include "common/pictures.h"
+#include "item/item_page.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
 {
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
+    itemPage = ui->SiteSheet;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
@@ -104,7 +106,7 @@ void TForm1::setUpKinds()
         ServedKind(kArmyFileType, "LastArmy", armyPage, &ArmyPage::ResetArmyPage, ReadArmyFile, WriteArmyFile),
         {{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7}, "LastHero", {}, {}, {}},
         {{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8}, "LastSpell", {}, {}, {}},
-        {{QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"), QStringLiteral("ITM"), 8}, "LastItem", {}, {}, {}},
+        ServedKind(kItemFileType, "LastItem", itemPage, &ItemPage::ResetItemPage, ReadItemFile, WriteItemFile),
         {{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8}, "LastSite", {}, {}, {}},
     }};
 }
@@ -138,6 +140,7 @@ void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
     armyPage->ResetArmyPage();
+    itemPage->ResetItemPage();
     const QStringList remembered = ReadIniValues(settingsPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();
