@@ -7,6 +7,7 @@
 #include "common/modal_dialogs.h"
 #include "common/pictures.h"
 #include "item/item_page.h"
+#include "site/site_page.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -71,6 +72,7 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
     itemPage = ui->SiteSheet;
+    sitePage = ui->TabSheet1;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
@@ -107,7 +109,7 @@ void TForm1::setUpKinds()
         {{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7}, "LastHero", {}, {}, {}},
         {{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8}, "LastSpell", {}, {}, {}},
         ServedKind(kItemFileType, "LastItem", itemPage, &ItemPage::ResetItemPage, ReadItemFile, WriteItemFile),
-        {{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8}, "LastSite", {}, {}, {}},
+        ServedKind(kSiteFileType, "LastSite", sitePage, &SitePage::ResetSitePage, ReadSiteFile, WriteSiteFile),
     }};
 }
 
@@ -140,6 +142,7 @@ void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
     armyPage->ResetArmyPage();
+    sitePage->ResetSitePage();
     itemPage->ResetItemPage();
     const QStringList remembered = ReadIniValues(settingsPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());

@@ -12,6 +12,7 @@
 
 class ArmyPage;
 class ItemPage;
+class SitePage;
 
 namespace Ui {
 class TForm1;
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     ArmyPage *armyPage = nullptr;
     ItemPage *itemPage = nullptr;
+    SitePage *sitePage = nullptr;
     QString settingsPath;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;
