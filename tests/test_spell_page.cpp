@@ -392,9 +392,11 @@ void SpellPageTest::itemPagePowerChangesChangeNothing()
     stored.powerSlots[1] = {25, 4, 6, "ELVES"};
     spell.page()->showRecord(stored);
     const SpellRecord before = spell.page()->record();
-    // The item page's two power lists run these handlers.
-    spell.page()->SpellPower1Change();
-    spell.page()->SpellPower2Change();
+    // The item page's two power lists run the spell page's handlers.
+    spell.editor.showPage(RecordKind::Item);
+    Pick(spell.find<QComboBox>(QStringLiteral("ItemPower1")), kSummonArmyItem);
+    Pick(spell.find<QComboBox>(QStringLiteral("ItemPower2")), 3);
+    spell.editor.showPage(RecordKind::Spell);
     QVERIFY(spell.page()->record() == before);
     QCOMPARE(spell.shownRows(), (QList<int>{1, 4}));
     QCOMPARE(spell.army(1)->text(), QStringLiteral("ORCS"));

@@ -12,6 +12,8 @@
 
 class ArmyPage;
 class SpellPage;
+class ItemPage;
+class SitePage;
 
 namespace Ui {
 class TForm1;
@@ -59,6 +61,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     ArmyPage *armyPage = nullptr;
     SpellPage *spellPage = nullptr;
+    ItemPage *itemPage = nullptr;
+    SitePage *sitePage = nullptr;
     QString settingsPath;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;
