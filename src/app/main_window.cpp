@@ -5,6 +5,8 @@
 #include "app/intro_form.h"
 #include "app/settings_file.h"
 #include "army/army_page.h"
+#include "hero/hero_form.h"
+#include "hero/hero_page.h"
 #include "common/modal_dialogs.h"
 #include "ui_main_window.h"
 
@@ -57,6 +59,7 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
 {
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
+    heroPage = ui->HeroSheet;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
@@ -66,6 +69,8 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
     setUpKinds();
     connectCommands();
     FormCreate();
+    // The level table lives as long as the window, which deletes it.
+    new THeroForm(heroPage, &LastFiles[static_cast<std::size_t>(RecordKind::Spell)], this);
 }
 
 TForm1::~TForm1() = default;
@@ -90,7 +95,7 @@ void TForm1::setUpKinds()
 {
     kinds = {{
         ServedKind(kArmyFileType, "LastArmy", armyPage, &ArmyPage::ResetArmyPage, ReadArmyFile, WriteArmyFile),
-        {{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7}, "LastHero", {}, {}, {}},
+        ServedKind(kHeroFileType, "LastHero", heroPage, &HeroPage::ResetHeroPage, ReadHeroFile, WriteHeroFile),
         {{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8}, "LastSpell", {}, {}, {}},
         {{QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"), QStringLiteral("ITM"), 8}, "LastItem", {}, {}, {}},
         {{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8}, "LastSite", {}, {}, {}},

@@ -11,6 +11,7 @@
 #include <memory>
 
 class ArmyPage;
+class HeroPage;
 
 namespace Ui {
 class TForm1;
@@ -57,6 +58,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     ArmyPage *armyPage = nullptr;
+    HeroPage *heroPage = nullptr;
     QString settingsPath;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;
