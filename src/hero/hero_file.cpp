@@ -231,7 +231,7 @@ HeroRecord HeroAsPageShows(HeroRecord hero)
 
 ByteBuffer EncodeHero(const HeroRecord &hero, std::string_view recordName)
 {
-    RecordWriter out;
+    RecordWriter out(kHeroFileSize);
     WritePageFields(out, hero, recordName);
     WriteLevels(out, hero.levels);
     WriteItemIndex(out, hero.sound);

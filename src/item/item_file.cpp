@@ -14,7 +14,7 @@ constexpr std::array<std::size_t, 2> kSlotAt = {184, 200};
 
 ByteBuffer EncodeItem(const ItemRecord &item, std::string_view recordName)
 {
-    RecordWriter out;
+    RecordWriter out(kItemFileSize);
     out.WritePaddedText(item.name, 32);
     out.WritePaddedText(item.description, 128);
     out.WritePaddedText(recordName, 16);

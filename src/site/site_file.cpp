@@ -10,7 +10,7 @@ using namespace vellgard;
 
 ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
 {
-    RecordWriter out;
+    RecordWriter out(kSiteFileSize);
     out.WritePaddedText(site.name, 16);
     out.WritePaddedText(recordName, 9);
     out.WriteZeros(1);
