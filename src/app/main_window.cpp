@@ -109,8 +109,6 @@ void TForm1::setUpToolBar()
     }};
     for (const auto &[button, picture] : buttons)
         button->setIcon(QIcon(MagentaKeyedPixmap(QString::fromLatin1(picture))));
-    for (std::size_t i = 0; i < BannerList.size(); ++i)
-        BannerList[i] = QPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(i));
     ui->Banner->installEventFilter(this);
 }
 
@@ -259,10 +257,19 @@ void TForm1::Timer1Timer()
     StepBanner();
 }
 
+// Decoded when first shown, half a second after start, not while starting.
+const QPixmap &TForm1::bannerPicture(std::size_t number)
+{
+    QPixmap &picture = BannerList[number];
+    if (picture.isNull())
+        picture = QPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(number));
+    return picture;
+}
+
 void TForm1::StepBanner()
 {
     bannerStep = bannerStep >= kLastBannerStep ? 0 : bannerStep + 1;
     const int picture = kBannerPictureAt[static_cast<std::size_t>(bannerStep)];
     if (picture >= 0)
-        ui->Banner->setPixmap(BannerList[static_cast<std::size_t>(picture)]);
+        ui->Banner->setPixmap(bannerPicture(static_cast<std::size_t>(picture)));
 }

@@ -52,6 +52,7 @@ private:
     void setUpKinds();
     void connectCommands();
     QList<const char *> settingsKeys() const;
+    const QPixmap &bannerPicture(std::size_t number);
     // An error that escapes a command ends it and goes to the error report.
     void runCommand(const std::function<void()> &command);
     RecordKindEntry &activeKind();
