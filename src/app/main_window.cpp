@@ -9,6 +9,8 @@
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QLayout>
 #include <QScopeGuard>
 
@@ -21,6 +23,17 @@ constexpr int kClientHeight = 406;
 constexpr int kBannerIntervalMs = 500;
 constexpr int kLastBannerStep = 20;
 const char *const kSettingsSection = "FILES";
+
+// The local files among what is dragged over the window.
+QStringList LocalFilesOf(const QMimeData *data)
+{
+    QStringList paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
 
 // Which picture of BannerList each counter value brings up; -1 keeps the one shown.
 constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
@@ -52,8 +65,8 @@ RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, P
 
 } // namespace
 
-TForm1::TForm1(const QString &settingsPath, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settingsPath(settingsPath), Timer1(this)
+TForm1::TForm1(SettingsLocation settings, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settings(std::move(settings)), Timer1(this)
 {
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
@@ -62,6 +75,7 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(197, 104);
+    setAcceptDrops(true);
     setUpToolBar();
     setUpKinds();
     connectCommands();
@@ -126,7 +140,7 @@ void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
     armyPage->ResetArmyPage();
-    const QStringList remembered = ReadIniValues(settingsPath, kSettingsSection, settingsKeys());
+    const QStringList remembered = ReadIniValues(settings.readPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();
 }
@@ -141,8 +155,8 @@ QList<const char *> TForm1::settingsKeys() const
 
 void TForm1::FormClose()
 {
-    if (!WriteIniValues(settingsPath, kSettingsSection, settingsKeys(), QStringList(LastFiles.begin(), LastFiles.end())))
-        ShowErrorReport(this, QStringLiteral("Unable to write to ") + settingsPath);
+    if (!WriteIniValues(settings, kSettingsSection, settingsKeys(), QStringList(LastFiles.begin(), LastFiles.end())))
+        ShowErrorReport(this, QStringLiteral("Unable to write to ") + settings.writePath);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -158,6 +172,41 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!LocalFilesOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// The files open once the drop is over, so that no message box holds up the
+// program they were dragged from.
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = LocalFilesOf(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, paths] { OpenRecordFiles(paths); }, Qt::QueuedConnection);
+}
+
+void TForm1::OpenRecordFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        runCommand([this, &path] { openRecordFile(path); });
+}
+
+void TForm1::openRecordFile(const QString &path)
+{
+    const auto kind = KindIndexOfPath(kinds, path);
+    if (!kind) {
+        ShowMessage(this, NotARecordFileMessage(kinds, path));
+        return;
+    }
+    ui->PageControl1->setCurrentIndex(static_cast<int>(*kind));
+    if (const auto caption = OpenRecordPath(this, kinds[*kind], LastFiles[*kind], path))
+        setWindowTitle(*caption);
 }
 
 void TForm1::runCommand(const std::function<void()> &command)
