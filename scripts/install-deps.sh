@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and taking screenshots
-# need. Installs only what is missing, so it is cheap to run every time.
+# need; with the argument "packaging", also those that only checking the
+# Debian package needs. Installs only what is missing, so it is cheap to run
+# every time.
 set -euo pipefail
 
 packages=(
@@ -9,7 +11,13 @@ packages=(
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
     fonts-liberation2
     xvfb xauth imagemagick
+    # the install and package tests: validators, the MIME database, CPack's
+    # dependency search
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
+if [ "${1:-}" = packaging ]; then
+    packages+=(lintian)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
