@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 
 #include <array>
 
@@ -33,10 +34,12 @@ const KindSample kKindSamples[] = {
 // How a file reaches the editor from outside.
 const char *const kWays[] = {"drop", "command line"};
 
-// A drag as a file manager makes it, over the page in front.
-bool DragOnto(EditorFixture &editor, const QMimeData &data)
+// A drag as a file manager makes it, over the target or else the page in
+// front; true when the window took the drop.
+bool DragOnto(EditorFixture &editor, const QMimeData &data, QWidget *target = nullptr)
 {
-    QWidget *target = editor.find<QTabWidget>("PageControl1")->currentWidget();
+    if (!target)
+        target = editor.find<QTabWidget>("PageControl1")->currentWidget();
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
@@ -46,6 +49,7 @@ bool DragOnto(EditorFixture &editor, const QMimeData &data)
     return drop.isAccepted();
 }
 
+// The files as a file manager offers them: as URLs and as text.
 QMimeData *FilesData(const QStringList &paths)
 {
     auto *data = new QMimeData;
@@ -53,6 +57,7 @@ QMimeData *FilesData(const QStringList &paths)
     for (const QString &path : paths)
         urls.append(QUrl::fromLocalFile(path));
     data->setUrls(urls);
+    data->setText(paths.join(QLatin1Char('\n')));
     return data;
 }
 
@@ -119,6 +124,8 @@ private slots:
     void unreadableFilesFareAsUnderOpen_data();
     void unreadableFilesFareAsUnderOpen();
     void severalFilesOpenInTurn();
+    void fileDraggedOverATextBoxOpens_data();
+    void fileDraggedOverATextBoxOpens();
     void onlyDragsOfLocalFilesAreTaken();
     void kindOfAPathByItsExtension_data();
     void kindOfAPathByItsExtension();
@@ -247,6 +254,33 @@ void OpeningFilesTest::severalFilesOpenInTurn()
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("SECOND"));
     QCOMPARE(editor.window->windowTitle(), CaptionFor(second));
     QCOMPARE(editor.window->lastFiles()[0], second);
+}
+
+void OpeningFilesTest::fileDraggedOverATextBoxOpens_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name") << "NameEdit";
+    QTest::newRow("description") << "DescriptionMemo";
+}
+
+void OpeningFilesTest::fileDraggedOverATextBoxOpens()
+{
+    QFETCH(QString, box);
+    EditorFixture editor;
+    const QString path = editor.pathOf(QStringLiteral("GUARD.ARM"));
+    editor.find<QLineEdit>("NameEdit")->setText(QStringLiteral("Guards"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    editor.restart();
+    QWidget *target = editor.find(qPrintable(box));
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        target = memo->viewport();
+    const std::unique_ptr<QMimeData> data(FilesData({path}));
+    QVERIFY(DragOnto(editor, *data, target));
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("Guards"));
+    QCOMPARE(editor.find<QPlainTextEdit>("DescriptionMemo")->toPlainText(), QString());
 }
 
 void OpeningFilesTest::onlyDragsOfLocalFilesAreTaken()

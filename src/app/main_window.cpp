@@ -76,6 +76,7 @@ TForm1::TForm1(SettingsLocation settings, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(197, 104);
     setAcceptDrops(true);
+    takeFileDragsOverTextBoxes();
     setUpToolBar();
     setUpKinds();
     connectCommands();
@@ -171,27 +172,48 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         runCommand([this] { BannerClick(); });
         return true;
     }
+    if (takeFileDrag(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!LocalFilesOf(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    takeFileDrag(event);
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    takeFileDrag(event);
 }
 
 // The files open once the drop is over, so that no message box holds up the
 // program they were dragged from.
-void TForm1::dropEvent(QDropEvent *event)
+bool TForm1::takeFileDrag(QEvent *event)
 {
-    const QStringList paths = LocalFilesOf(event->mimeData());
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return false;
+    auto *drag = static_cast<QDropEvent *>(event);
+    const QStringList paths = LocalFilesOf(drag->mimeData());
     if (paths.isEmpty())
-        return;
-    event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, paths] { OpenRecordFiles(paths); }, Qt::QueuedConnection);
+        return false;
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        QMetaObject::invokeMethod(this, [this, paths] { openRecordFiles(paths); }, Qt::QueuedConnection);
+    return true;
 }
 
-void TForm1::OpenRecordFiles(const QStringList &paths)
+// A text box would take a dragged file as the text of its path; files
+// dragged over one open like those dragged over the rest of the window.
+void TForm1::takeFileDragsOverTextBoxes()
+{
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
+}
+
+void TForm1::openRecordFiles(const QStringList &paths)
 {
     for (const QString &path : paths)
         runCommand([this, &path] { openRecordFile(path); });

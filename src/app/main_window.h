@@ -38,7 +38,7 @@ public:
     void Timer1Timer();
     void StepBanner();
     // Opens each file as Open would on the page of its kind, in turn.
-    void OpenRecordFiles(const QStringList &paths);
+    void openRecordFiles(const QStringList &paths);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +58,8 @@ private:
     RecordKindEntry &activeKind();
     QString &activeLastFile();
     void openRecordFile(const QString &path);
+    bool takeFileDrag(QEvent *event);
+    void takeFileDragsOverTextBoxes();
     template <typename Window>
     void showModalWindow();
 

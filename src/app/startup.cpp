@@ -87,7 +87,7 @@ std::unique_ptr<TForm1> StartEditorWindow(const SettingsLocation &settings, cons
     window->show();
     if (!files.isEmpty()) {
         QMetaObject::invokeMethod(
-            window.get(), [shown = window.get(), files] { shown->OpenRecordFiles(files); }, Qt::QueuedConnection);
+            window.get(), [shown = window.get(), files] { shown->openRecordFiles(files); }, Qt::QueuedConnection);
     }
     return window;
 }
