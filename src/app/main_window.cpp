@@ -10,8 +10,8 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QLayout>
+#include <QMimeData>
 #include <QScopeGuard>
 
 #include <exception>
