@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and taking screenshots
-# need, and any further packages named as arguments. Installs only what is
+# need, and any further packages named as arguments (such as those only
+# fuzzing or checking the Debian package needs). Installs only what is
 # missing, so it is cheap to run every time.
 set -euo pipefail
 
@@ -10,6 +11,9 @@ packages=(
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
     fonts-liberation2
     xvfb xauth imagemagick
+    # the install and package tests: validators, the MIME database, CPack's
+    # dependency search
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
     "$@"
 )
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_commands.h"
+#include "app/settings_file.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -25,8 +26,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // settingsPath: the settings file that remembers the last path of each kind.
-    explicit TForm1(const QString &settingsPath, QWidget *parent = nullptr);
+    // settings: the file that remembers the last path of each kind.
+    explicit TForm1(SettingsLocation settings, QWidget *parent = nullptr);
     ~TForm1() override;
 
     const std::array<QString, kRecordKindCount> &lastFiles() const { return LastFiles; }
@@ -40,10 +41,14 @@ public:
     void BannerClick();
     void Timer1Timer();
     void StepBanner();
+    // Opens each file as Open would on the page of its kind, in turn.
+    void openRecordFiles(const QStringList &paths);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormCreate();
@@ -57,6 +62,9 @@ private:
     void runCommand(const std::function<void()> &command);
     RecordKindEntry &activeKind();
     QString &activeLastFile();
+    void openRecordFile(const QString &path);
+    bool takeFileDrag(QEvent *event);
+    void takeFileDragsOverTextBoxes();
     template <typename Window>
     void showModalWindow();
 
@@ -66,7 +74,7 @@ private:
     ItemPage *itemPage = nullptr;
     SitePage *sitePage = nullptr;
     HeroPage *heroPage = nullptr;
-    QString settingsPath;
+    SettingsLocation settings;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;
     std::array<QPixmap, 4> BannerList;
