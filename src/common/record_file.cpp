@@ -67,6 +67,10 @@ std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::si
 bool WriteFileSafely(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
+    // Where no new file can be made beside it, a file the user may change
+    // is written in place rather than not at all; a failure midway then
+    // leaves it cut short.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // commit() alone was seen to report success after a short write.
