@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and taking screenshots
-# need. Installs only what is missing, so it is cheap to run every time.
+# (under a window manager, so that the window frames show) need. Installs
+# only what is missing, so it is cheap to run every time.
 set -euo pipefail
 
 packages=(
@@ -8,7 +9,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
     fonts-liberation2
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick openbox
 )
 
 missing=()
