@@ -27,6 +27,7 @@ int StoredLength(QStringView text)
 
 LimitedMemo::LimitedMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
+    setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this, &LimitedMemo::keepWithinLimit);
 }
 

@@ -4,7 +4,8 @@
 
 // A multi-line text whose stored form is its lines joined by CR LF, with no
 // line break after the last line. Typing and pasting stop at maxLength
-// stored characters, a line break counting as two.
+// stored characters, a line break counting as two. Tab moves to the next
+// control, as in the other fields of a page; the text takes no TAB.
 class LimitedMemo : public QPlainTextEdit {
     Q_OBJECT
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
