@@ -1,11 +1,20 @@
 #include "app/editor_look.h"
 #include "common/limited_memo.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
+
+// A memo whose pasting steps a test can call directly.
+class OpenMemo : public LimitedMemo {
+public:
+    using LimitedMemo::canInsertFromMimeData;
+    using LimitedMemo::insertFromMimeData;
+};
 
 // A memo between two edits, in a window that has the keyboard.
 struct MemoWindow {
@@ -20,7 +29,7 @@ struct MemoWindow {
 
     QWidget window;
     QLineEdit *before = new QLineEdit;
-    LimitedMemo *memo = new LimitedMemo;
+    OpenMemo *memo = new OpenMemo;
     QLineEdit *after = new QLineEdit;
 };
 
@@ -32,6 +41,10 @@ private slots:
     void initTestCase();
     void tabMovesTheFocusAndTypesNothing_data();
     void tabMovesTheFocusAndTypesNothing();
+    void sourceWithoutFormatsInsertsNothing();
+    void sourceWithTextIsInserted();
+    void ctrlVPastesWhatTheClipboardHolds_data();
+    void ctrlVPastesWhatTheClipboardHolds();
 };
 
 void LimitedMemoTest::initTestCase()
@@ -60,6 +73,48 @@ void LimitedMemoTest::tabMovesTheFocusAndTypesNothing()
     QTest::keyClick(memoWindow.memo, key, modifiers);
     QCOMPARE(QApplication::focusWidget(), forward ? memoWindow.after : memoWindow.before);
     QCOMPARE(memoWindow.memo->memoText(), QStringLiteral("ab"));
+}
+
+void LimitedMemoTest::sourceWithoutFormatsInsertsNothing()
+{
+    OpenMemo memo;
+    memo.setMemoText(QStringLiteral("kept"));
+    const QMimeData empty;
+    QVERIFY(!memo.canInsertFromMimeData(&empty));
+    memo.insertFromMimeData(&empty);
+    QCOMPARE(memo.memoText(), QStringLiteral("kept"));
+}
+
+void LimitedMemoTest::sourceWithTextIsInserted()
+{
+    OpenMemo memo;
+    QMimeData text;
+    text.setText(QStringLiteral("pasted"));
+    QVERIFY(memo.canInsertFromMimeData(&text));
+    memo.insertFromMimeData(&text);
+    QCOMPARE(memo.memoText(), QStringLiteral("pasted"));
+}
+
+void LimitedMemoTest::ctrlVPastesWhatTheClipboardHolds_data()
+{
+    QTest::addColumn<QString>("clipboardText");
+    QTest::newRow("no format") << QString();
+    QTest::newRow("a text") << QStringLiteral("pasted");
+}
+
+void LimitedMemoTest::ctrlVPastesWhatTheClipboardHolds()
+{
+    QFETCH(QString, clipboardText);
+    // A clipboard nobody owns offers data without a single format.
+    auto *offered = new QMimeData;
+    if (!clipboardText.isNull())
+        offered->setText(clipboardText);
+    QGuiApplication::clipboard()->setMimeData(offered);
+    MemoWindow memoWindow;
+    QVERIFY(QTest::qWaitForWindowActive(&memoWindow.window));
+    memoWindow.memo->setFocus();
+    QTest::keyClick(memoWindow.memo, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(memoWindow.memo->memoText(), clipboardText);
 }
 
 QTEST_MAIN(LimitedMemoTest)

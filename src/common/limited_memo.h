@@ -20,6 +20,10 @@ public:
     // CR LF, a lone CR and a lone LF all break the line.
     void setMemoText(const QString &text);
 
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+
 private:
     void keepWithinLimit(int position, int charsRemoved, int charsAdded);
 
