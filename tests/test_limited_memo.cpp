@@ -21,7 +21,7 @@ struct MemoWindow {
     MemoWindow()
     {
         auto *layout = new QVBoxLayout(&window);
-        for (QWidget *widget : {static_cast<QWidget *>(before), static_cast<QWidget *>(memo), static_cast<QWidget *>(after)})
+        for (QWidget *widget : std::initializer_list<QWidget *>{before, memo, after})
             layout->addWidget(widget);
         window.show();
         window.activateWindow();
