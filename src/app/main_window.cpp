@@ -10,9 +10,11 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QScopeGuard>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -153,11 +155,24 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->Banner && event->type() == QEvent::MouseButtonPress)
+        bannerPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == ui->Banner && event->type() == QEvent::MouseButtonRelease) {
-        runCommand([this] { BannerClick(); });
+        if (endsBannerClick(*static_cast<QMouseEvent *>(event)))
+            runCommand([this] { BannerClick(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// A click is the left button pressed on the banner and released on it; a
+// release alone may end a press that began in another window.
+bool TForm1::endsBannerClick(const QMouseEvent &release)
+{
+    if (release.button() != Qt::LeftButton)
+        return false;
+    const bool pressedOnBanner = std::exchange(bannerPressed, false);
+    return pressedOnBanner && ui->Banner->rect().contains(release.position().toPoint());
 }
 
 void TForm1::runCommand(const std::function<void()> &command)

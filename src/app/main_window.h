@@ -11,6 +11,7 @@
 #include <memory>
 
 class ArmyPage;
+class QMouseEvent;
 
 namespace Ui {
 class TForm1;
@@ -54,6 +55,7 @@ private:
     QString &activeLastFile();
     template <typename Window>
     void showModalWindow();
+    bool endsBannerClick(const QMouseEvent &release);
 
     std::unique_ptr<Ui::TForm1> ui;
     ArmyPage *armyPage = nullptr;
@@ -63,4 +65,5 @@ private:
     std::array<QPixmap, 4> BannerList;
     QTimer Timer1;
     int bannerStep = 0; // 0..20
+    bool bannerPressed = false; // the left button went down on the banner
 };
