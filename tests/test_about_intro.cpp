@@ -49,6 +49,7 @@ private slots:
     void escapeLeavesTheWindowOpen_data();
     void escapeLeavesTheWindowOpen();
     void aboutBoxClosesFromItsSystemMenu();
+    void aboutBoxUsesTheEditorsFont();
     void geometries_data();
     void geometries();
     void centredOverParent_data();
@@ -179,6 +180,16 @@ void AboutIntroTest::aboutBoxClosesFromItsSystemMenu()
     QVERIFY(about.close());
     QVERIFY(!about.isVisible());
     QCOMPARE(about.result(), int(QDialog::Rejected));
+}
+
+void AboutIntroTest::aboutBoxUsesTheEditorsFont()
+{
+    const TForm2 about(nullptr);
+    const QFont editorFont = QApplication::font();
+    for (const QWidget *widget : about.findChildren<QWidget *>()) {
+        QVERIFY2(widget->font().pixelSize() == editorFont.pixelSize(), qPrintable(widget->objectName()));
+        QVERIFY2(widget->font().family() == editorFont.family(), qPrintable(widget->objectName()));
+    }
 }
 
 void AboutIntroTest::geometries_data()

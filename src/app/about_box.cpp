@@ -10,11 +10,6 @@ TForm2::TForm2(QWidget *parent)
       ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    // One pixel smaller than the editor's font, so that the longest bold
-    // value, "Currently not available", fits inside its frame.
-    QFont boxFont = font();
-    boxFont.setPixelSize(boxFont.pixelSize() - 1);
-    setFont(boxFont);
     connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
