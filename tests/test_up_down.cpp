@@ -1,6 +1,7 @@
 #include "app/editor_look.h"
 #include "common/up_down.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -40,6 +41,29 @@ struct UpDownWindow {
     UpDown *upDown = new UpDown;
 };
 
+// The ways a held arrow can lose the mouse without a release reaching it.
+void Interrupt(UpDownWindow &held, const QString &how, QWidget &otherWindow)
+{
+    if (how == QLatin1String("hidden")) {
+        held.upDown->hide();
+    } else if (how == QLatin1String("disabled")) {
+        held.upDown->setEnabled(false);
+    } else if (how == QLatin1String("other window active")) {
+        otherWindow.show();
+        otherWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    } else if (how == QLatin1String("modal dialog")) {
+        otherWindow.setParent(&held.window, Qt::Dialog);
+        otherWindow.setWindowModality(Qt::WindowModal);
+        otherWindow.show();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    } else if (how != QLatin1String("still held")) {
+        const auto type = how == QLatin1String("mouse left") ? QEvent::Leave : QEvent::UngrabMouse;
+        QEvent event(type);
+        QCoreApplication::sendEvent(held.upDown, &event);
+    }
+}
+
 void SendWheel(QWidget *target, int angle)
 {
     const QPointF inside(target->width() / 2.0, target->height() / 2.0);
@@ -54,6 +78,8 @@ class UpDownTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void holdingStopsWhenTheArrowLosesTheMouse_data();
+    void holdingStopsWhenTheArrowLosesTheMouse();
     void holdingAccelerates_data();
     void holdingAccelerates();
     void multiStepStopsAtTheEndAndTheNextWraps_data();
@@ -66,6 +92,34 @@ private slots:
 void UpDownTest::initTestCase()
 {
     SetUpEditorApplication();
+}
+
+void UpDownTest::holdingStopsWhenTheArrowLosesTheMouse_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("keepsStepping");
+    QTest::newRow("still held") << "still held" << true;
+    for (const char *how : {"hidden", "disabled", "other window active", "modal dialog", "mouse left", "grab lost"})
+        QTest::newRow(how) << QString::fromLatin1(how) << false;
+}
+
+void UpDownTest::holdingStopsWhenTheArrowLosesTheMouse()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, keepsStepping);
+    UpDownWindow held;
+    QVERIFY(QTest::qWaitForWindowActive(&held.window));
+    QWidget otherWindow;
+    QTest::mousePress(held.upDown, Qt::LeftButton, {}, held.upArrow());
+    QCOMPARE(held.upDown->position(), 501);
+    Interrupt(held, how, otherWindow);
+    QSignalSpy steps(held.upDown, &UpDown::clicked);
+    QCOMPARE(steps.wait(kLongerThanRepeatDelayMs), keepsStepping);
+    QCOMPARE(held.upDown->position() > 501, keepsStepping);
+    otherWindow.hide();
+    held.upDown->setEnabled(true);
+    held.upDown->show();
+    QTest::mouseRelease(held.upDown, Qt::LeftButton, {}, held.upArrow());
 }
 
 void UpDownTest::holdingAccelerates_data()

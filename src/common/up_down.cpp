@@ -27,6 +27,24 @@ std::chrono::milliseconds SteadyNow()
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
+// After these a held arrow may never see its release: the mouse went to
+// another window or widget, or this one can no longer take it.
+bool EndsHolding(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Hide:
+    case QEvent::Leave:
+    case QEvent::FocusOut:
+    case QEvent::UngrabMouse:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowBlocked:
+    case QEvent::EnabledChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
 int StepsPerTick(std::chrono::milliseconds held)
 {
     if (held >= kFastestAfter)
@@ -139,6 +157,13 @@ void UpDown::stepForWheel(QWheelEvent &event)
     event.accept();
 }
 
+bool UpDown::event(QEvent *event)
+{
+    if (EndsHolding(event->type()))
+        stopRepeating();
+    return QWidget::event(event);
+}
+
 bool UpDown::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != buddy || !isEnabled())
@@ -178,9 +203,7 @@ void UpDown::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    pressedArrow = Arrow::None;
-    repeatTimer.stop();
-    update();
+    stopRepeating();
 }
 
 void UpDown::wheelEvent(QWheelEvent *event)
@@ -195,6 +218,13 @@ void UpDown::repeatStep()
     repeatTimer.setInterval(kRepeatIntervalMs);
     const int steps = StepsPerTick(holdClock() - pressTime);
     stepBy(pressedArrow == Arrow::Up ? steps : -steps);
+}
+
+void UpDown::stopRepeating()
+{
+    pressedArrow = Arrow::None;
+    repeatTimer.stop();
+    update();
 }
 
 void UpDown::paintEvent(QPaintEvent *)

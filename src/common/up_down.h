@@ -60,6 +60,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -74,6 +75,7 @@ private:
     bool stepForKey(int key);
     void stepForWheel(QWheelEvent &event);
     void repeatStep();
+    void stopRepeating();
     void showPosition();
     QRect arrowRect(Arrow arrow) const;
 
