@@ -87,6 +87,7 @@ private slots:
     void wheelStepsOncePerNotch_data();
     void wheelStepsOncePerNotch();
     void clickFocusesTheEditForTheArrowKeys();
+    void destroyedEditIsLetGo();
 };
 
 void UpDownTest::initTestCase()
@@ -228,6 +229,18 @@ void UpDownTest::clickFocusesTheEditForTheArrowKeys()
     QVERIFY(clicked.edit->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QCOMPARE(clicked.upDown->position(), 501);
+}
+
+// The edit sends events to the up-down while it is being destroyed; a
+// build with -fsanitize=undefined reports any cast of it to a line edit then.
+void UpDownTest::destroyedEditIsLetGo()
+{
+    UpDownWindow bound;
+    QVERIFY(QTest::qWaitForWindowActive(&bound.window));
+    bound.edit->setFocus();
+    delete bound.edit;
+    bound.upDown->setPosition(7);
+    QCOMPARE(bound.upDown->position(), 7);
 }
 
 QTEST_MAIN(UpDownTest)

@@ -98,14 +98,24 @@ void UpDown::setRange(const vellgard::NumberRange &range)
 
 void UpDown::setBuddy(QLineEdit *edit)
 {
-    if (buddy)
+    if (buddy) {
         buddy->removeEventFilter(this);
+        disconnect(buddy, nullptr, this, nullptr);
+    }
     buddy = edit;
+    buddyObject = edit;
     if (buddy) {
         buddy->installEventFilter(this);
         buddy->setFocusPolicy(Qt::StrongFocus);
+        connect(buddy, &QObject::destroyed, this, &UpDown::forgetBuddy);
     }
     showPosition();
+}
+
+void UpDown::forgetBuddy()
+{
+    buddy = nullptr;
+    buddyObject = nullptr;
 }
 
 void UpDown::stepBy(int steps)
@@ -166,7 +176,7 @@ bool UpDown::event(QEvent *event)
 
 bool UpDown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != buddy || !isEnabled())
+    if (watched != buddyObject || !isEnabled())
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress)
         return stepForKey(static_cast<QKeyEvent *>(event)->key());

@@ -2,7 +2,6 @@
 
 #include "records/number_range.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -76,6 +75,7 @@ private:
     void stepForWheel(QWheelEvent &event);
     void repeatStep();
     void stopRepeating();
+    void forgetBuddy();
     void showPosition();
     QRect arrowRect(Arrow arrow) const;
 
@@ -89,7 +89,11 @@ private:
     HoldClock holdClock;
     std::chrono::milliseconds pressTime{0};
     int wheelAngle = 0; // turned since the last whole notch
-    QPointer<QLineEdit> buddy;
+    QLineEdit *buddy = nullptr;
+    // The same edit as a plain object, to tell its events apart while it is
+    // being destroyed and is a line edit no longer; a guarded pointer would
+    // cast it to one.
+    const QObject *buddyObject = nullptr;
 };
 
 // How a number shows in a bound edit: with the locale's thousands separator.
