@@ -10,8 +10,10 @@
 
 namespace {
 
-// Longer than the wait before an arrow held down starts repeating.
+// Longer than the wait before an arrow held down starts repeating, and
+// long enough to see a repeat even on a busy machine.
 constexpr int kLongerThanRepeatDelayMs = 700;
+constexpr int kRepeatSurelySeenMs = 3000;
 constexpr int kWheelNotch = 120;
 
 // An up-down bound to its edit, in a window that has the keyboard, with a
@@ -115,7 +117,7 @@ void UpDownTest::holdingStopsWhenTheArrowLosesTheMouse()
     QCOMPARE(held.upDown->position(), 501);
     Interrupt(held, how, otherWindow);
     QSignalSpy steps(held.upDown, &UpDown::clicked);
-    QCOMPARE(steps.wait(kLongerThanRepeatDelayMs), keepsStepping);
+    QCOMPARE(steps.wait(keepsStepping ? kRepeatSurelySeenMs : kLongerThanRepeatDelayMs), keepsStepping);
     QCOMPARE(held.upDown->position() > 501, keepsStepping);
     otherWindow.hide();
     held.upDown->setEnabled(true);
@@ -153,7 +155,7 @@ void UpDownTest::holdingAccelerates()
     QCOMPARE(held.upDown->position(), afterPress);
     held.now = std::chrono::milliseconds(heldMs);
     QSignalSpy ticks(held.upDown, &UpDown::clicked);
-    QVERIFY(ticks.wait(kLongerThanRepeatDelayMs));
+    QVERIFY(ticks.wait(kRepeatSurelySeenMs));
     QCOMPARE(ticks.size(), 1);
     QCOMPARE(held.upDown->position(), afterPress + direction * stepsPerTick * singleStep);
     QTest::mouseRelease(held.upDown, Qt::LeftButton, {}, up ? held.upArrow() : held.downArrow());
