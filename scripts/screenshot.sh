@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the built editor on a virtual screen and saves a screenshot: of the
-# whole screen, or with --window of the editor's main window alone (as
-# docs/screenshot.png is made).
+# Starts the built editor on a virtual screen under a window manager and
+# saves a screenshot: of the whole screen, or with --window of the editor's
+# main window alone (as docs/screenshot.png is made).
 # Usage: scripts/screenshot.sh [--window] [output.png] [seconds to wait]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +13,10 @@ fi
 output=$(realpath -m "${1:-screenshot.png}")
 wait_seconds=${2:-2}
 xvfb-run -a -s "-screen 0 800x600x24" bash -c "
+    openbox 2>/dev/null & window_manager=\$!
+    sleep 1
     build/src/vellgard-editor & editor=\$!
     sleep $wait_seconds
     import -window '$target' '$output'
-    kill \$editor"
+    kill \$editor \$window_manager"
 echo "Saved $output"

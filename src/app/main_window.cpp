@@ -17,9 +17,11 @@
 #include <QDropEvent>
 #include <QLayout>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScopeGuard>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -197,8 +199,11 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->Banner && event->type() == QEvent::MouseButtonPress)
+        bannerPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == ui->Banner && event->type() == QEvent::MouseButtonRelease) {
-        runCommand([this] { BannerClick(); });
+        if (endsBannerClick(*static_cast<QMouseEvent *>(event)))
+            runCommand([this] { BannerClick(); });
         return true;
     }
     if (takeFileDrag(event))
@@ -258,6 +263,16 @@ void TForm1::openRecordFile(const QString &path)
     ui->PageControl1->setCurrentIndex(static_cast<int>(*kind));
     if (const auto caption = OpenRecordPath(this, kinds[*kind], LastFiles[*kind], path))
         setWindowTitle(*caption);
+}
+
+// A click is the left button pressed on the banner and released on it; a
+// release alone may end a press that began in another window.
+bool TForm1::endsBannerClick(const QMouseEvent &release)
+{
+    if (release.button() != Qt::LeftButton)
+        return false;
+    const bool pressedOnBanner = std::exchange(bannerPressed, false);
+    return pressedOnBanner && ui->Banner->rect().contains(release.position().toPoint());
 }
 
 void TForm1::runCommand(const std::function<void()> &command)

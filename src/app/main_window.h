@@ -16,6 +16,7 @@ class SpellPage;
 class ItemPage;
 class SitePage;
 class HeroPage;
+class QMouseEvent;
 
 namespace Ui {
 class TForm1;
@@ -67,6 +68,7 @@ private:
     void takeFileDragsOverTextBoxes();
     template <typename Window>
     void showModalWindow();
+    bool endsBannerClick(const QMouseEvent &release);
 
     std::unique_ptr<Ui::TForm1> ui;
     ArmyPage *armyPage = nullptr;
@@ -80,4 +82,5 @@ private:
     std::array<QPixmap, 4> BannerList;
     QTimer Timer1;
     int bannerStep = 0; // 0..20
+    bool bannerPressed = false; // the left button went down on the banner
 };
