@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kActions = 3000;
+constexpr int kActions = 5000;
 
 // Record files of every kind to pick in file dialogs: whole, cut short and
 // garbage, under names in any case.
@@ -78,7 +78,7 @@ private:
     void actOn(QWidget *target)
     {
         const QPoint at(random.bounded(std::max(target->width(), 1)), random.bounded(std::max(target->height(), 1)));
-        switch (random.bounded(6)) {
+        switch (random.bounded(7)) {
         case 0:
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
             break;
@@ -91,6 +91,11 @@ private:
         case 3:
             editor.find<QTabWidget>("PageControl1")->setCurrentIndex(random.bounded(kRecordKindCount));
             break;
+        case 4: {
+            static const char *const commands[] = {"New1", "Open1", "SaveAs1", "About1"};
+            editor.trigger(commands[random.bounded(4)]);
+            break;
+        }
         default:
             QTest::keyClick(target, randomKey(), randomModifiers());
         }
@@ -158,6 +163,9 @@ void MonkeyTest::randomInputNeverBreaksTheEditor()
     Monkey monkey(editor, used);
     for (int action = 0; action < kActions; ++action)
         monkey.act(editor.window.get());
+    qInfo("%lld file dialogs, %lld messages, %lld error reports, %lld windows shown",
+          static_cast<long long>(editor.dialogs.fileDialogs.size()), static_cast<long long>(editor.dialogs.messages.size()),
+          static_cast<long long>(editor.dialogs.errorReports.size()), static_cast<long long>(editor.dialogs.shownWindows.size()));
 
     // Still answering: every page takes New and a save.
     for (int kind = 0; kind < kRecordKindCount; ++kind) {
