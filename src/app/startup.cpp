@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kDesktopFileName = QStringLiteral("org.vellgard.UnitEditor");
-
 // A file argument as an absolute path; file: URLs are taken too.
 QString LocalPathOf(const QString &argument)
 {
@@ -98,7 +96,6 @@ int RunEditor(int argc, char *argv[])
         return *answered;
     QApplication application(argc, argv);
     SetUpEditorApplication();
-    QGuiApplication::setDesktopFileName(kDesktopFileName);
     const EditorCommandLine commandLine = ParseEditorCommandLine(QApplication::arguments());
     if (commandLine.answer == EditorCommandLine::Answer::Error) {
         Print(stderr, commandLine.text);

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Prints the benchmarks' figures beside their references: medians, the
+spread from the 25th to the 75th percentile, the ratio of the medians and
+the target it is held to."""
+
+import json
+import statistics
+import sys
+from pathlib import Path
+
+
+def quartiles(values):
+    q1, median, q3 = statistics.quantiles(values, n=4, method="inclusive")
+    return q1, median, q3
+
+
+def ms(values):
+    q1, median, q3 = quartiles([v * 1000 for v in values])
+    return median, f"{median:8.2f} ms [{q1:.2f}–{q3:.2f}]"
+
+
+def verdict(ratio, limit):
+    if ratio <= limit:
+        return f"target ≤ {limit:g}×: met"
+    return f"target ≤ {limit:g}×: not met, {100 * (ratio / limit - 1):.0f}% over"
+
+
+def hyperfine_times(folder, pattern):
+    """Every run's wall time of each command, over all the rounds."""
+    times = {}
+    for path in sorted(Path(folder).glob(pattern)):
+        for result in json.loads(path.read_text())["results"]:
+            times.setdefault(result["command"], []).extend(result["times"])
+    return times
+
+
+def pick(times, test):
+    found = [values for command, values in times.items() if test(command)]
+    return found[0] if found else []
+
+
+def startup(folder, platform):
+    print(f"Start-up, {platform} (wall time of the whole process, median [25th–75th percentile]):")
+    for end, label in (("first-frame", "first frame"), ("idle", "idle")):
+        times = hyperfine_times(folder, f"{end}-*.json")
+        editor = pick(times, lambda c: "probe_editor" in c)
+        bare = pick(times, lambda c: "probe_bare_window" in c and "--no-menu" not in c)
+        empty = pick(times, lambda c: "--no-menu" in c)
+        editor_median, editor_text = ms(editor)
+        bare_median, bare_text = ms(bare)
+        empty_median, empty_text = ms(empty)
+        ratio = editor_median / bare_median
+        target = f"   {verdict(ratio, 1.2)}" if end == "first-frame" else ""
+        print(f"  {label:12} editor {editor_text}   bare window {bare_text}   ratio {ratio:.2f}×{target}")
+        print(f"  {'':12} {'':6} {'':31}   window without text {empty_text}   ratio {editor_median / empty_median:.2f}×"
+              f"   ({len(editor)} runs each)")
+    kilobytes = {}
+    for line in (Path(folder) / "memory.txt").read_text().splitlines():
+        name, value = line.split()
+        kilobytes.setdefault(name, []).append(int(value))
+    editor = statistics.median(kilobytes["probe_editor"]) / 1024
+    bare = statistics.median(kilobytes["probe_bare_window"]) / 1024
+    excess = editor - bare
+    met = "met" if excess <= 8 else f"not met, {excess - 8:.1f} MB over"
+    print(f"  peak memory  editor {editor:6.1f} MB   bare window {bare:6.1f} MB   "
+          f"ratio {editor / bare:.2f}×, +{excess:.1f} MB   target ≤ bare + 8 MB: {met}")
+
+
+def benchmark_medians(path):
+    """Google Benchmark's median and the spread of the repetitions, in ns."""
+    runs = {}
+    for run in json.loads(Path(path).read_text())["benchmarks"]:
+        if run.get("run_type") == "iteration":
+            # memcpy's run name ends in its size: army/memcpy/252
+            name = "/".join(run["run_name"].split("/")[:2])
+            runs.setdefault(name, []).append(run["real_time"])
+    return {name: quartiles(values) for name, values in runs.items()}
+
+
+def ns(q):
+    if q[1] >= 10000:
+        return f"{q[1] / 1000:9.1f} µs [{q[0] / 1000:.1f}–{q[2] / 1000:.1f}]"
+    return f"{q[1]:9.1f} ns [{q[0]:.1f}–{q[2]:.1f}]"
+
+
+def codecs(path):
+    medians = benchmark_medians(path)
+    print("Codecs (Google Benchmark, one record, median [25th–75th percentile] of the repetitions):")
+    for kind in ("army", "hero", "spell", "item", "site"):
+        copy = medians[f"{kind}/memcpy"]
+        encode = medians[f"{kind}/encode"]
+        decode = medians[f"{kind}/decode"]
+        ratio = (encode[1] + decode[1]) / copy[1]
+        print(f"  {kind:5}  encode {ns(encode)}  decode {ns(decode)}  memcpy {ns(copy)}"
+              f"  ratio {ratio:.0f}×   {verdict(ratio, 20)}")
+
+
+def save(path):
+    medians = benchmark_medians(path)
+    safe = medians["save/safe"]
+    copy = medians["save/cp"]
+    print("Save (Google Benchmark, one army record, median [25th–75th percentile] of the repetitions):")
+    print(f"  safe save {ns(safe)}   cp {ns(copy)}   ratio {safe[1] / copy[1]:.1f}×   (no target: the price of durability)")
+
+
+def toolkit(folder, files):
+    times = hyperfine_times(folder, "toolkit-*.json")
+    check_median, check_text = ms(pick(times, lambda c: " check " in c))
+    cat_median, cat_text = ms(pick(times, lambda c: c.startswith("cat ")))
+    ratio = check_median / cat_median
+    print(f"Record toolkit ({files} files, wall time of the whole process, median [25th–75th percentile]):")
+    print(f"  check {check_text}   cat {cat_text}   ratio {ratio:.2f}×   {verdict(ratio, 2)}")
+
+
+if __name__ == "__main__":
+    command, *arguments = sys.argv[1:]
+    {"startup": startup, "codecs": codecs, "save": save, "toolkit": toolkit}[command](*arguments)

@@ -1,0 +1,178 @@
+// Writes a folder of record files for the record toolkit's benchmark: the
+// same number of each kind, through the kinds' own encoders. Three in four
+// are sound; the rest are broken in turn: cut short, holding another record
+// name than their file's (a spell: naming an army that is not there), a
+// number out of its range, or an unknown power.
+//
+// Usage: make_records FOLDER [COUNT_PER_KIND]
+
+#include "army/army_file.h"
+#include "hero/hero_file.h"
+#include "item/item_file.h"
+#include "records/powers.h"
+#include "site/site_file.h"
+#include "spell/spell_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using namespace vellgard;
+
+namespace {
+
+enum class Fault { None, CutShort, OtherName, OutOfRange, UnknownPower };
+
+constexpr int kUnassignedPower = 34;
+
+Fault FaultOf(int number)
+{
+    if (number % 4 != 3)
+        return Fault::None;
+    constexpr Fault kFaults[] = {Fault::CutShort, Fault::OtherName, Fault::OutOfRange, Fault::UnknownPower};
+    return kFaults[(number / 4) % 4];
+}
+
+std::string RecordName(int number)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "R%04d", number);
+    return name;
+}
+
+// A power of the table, different from record to record.
+int PowerFor(int number, Fault fault)
+{
+    return fault == Fault::UnknownPower ? kUnassignedPower : PowerTable[static_cast<std::size_t>(number) % PowerTable.size()].code;
+}
+
+std::string NameInFile(int number, Fault fault)
+{
+    return fault == Fault::OtherName ? RecordName(number + 1) : RecordName(number);
+}
+
+bool WriteFile(const QString &path, ByteBuffer bytes, Fault fault)
+{
+    if (fault == Fault::CutShort)
+        bytes.resize(bytes.size() / 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+               static_cast<qint64>(bytes.size());
+}
+
+ByteBuffer Army(int number, Fault fault)
+{
+    ArmyRecord army;
+    army.name = "Army " + std::to_string(number);
+    army.description = "Marches at dawn.\r\nHolds the line.";
+    army.strength = fault == Fault::OutOfRange ? 40 : 1 + number % 9;
+    army.cost = 1 + number % 50;
+    army.power = PowerFor(number, fault);
+    army.powerValue = number % 10;
+    army.race = number % 11;
+    return EncodeArmy(army, NameInFile(number, fault));
+}
+
+ByteBuffer Hero(int number, Fault fault)
+{
+    HeroRecord hero;
+    hero.maleName = "Hero " + std::to_string(number);
+    hero.femaleName = "Heroine " + std::to_string(number);
+    hero.description = "Rides alone.";
+    hero.hits = fault == Fault::OutOfRange ? 60 : 1 + number % 4;
+    hero.levels[1].power = fault == Fault::UnknownPower ? "Nonesuch" : "Spell";
+    hero.levels[1].powerText = RecordName(number);
+    return EncodeHero(hero, NameInFile(number, fault));
+}
+
+ByteBuffer Spell(int number, Fault fault)
+{
+    SpellRecord spell;
+    spell.name = "Spell " + std::to_string(number);
+    spell.description = "Burns.";
+    spell.manaCost = fault == Fault::OutOfRange ? 0 : 1 + number % 255;
+    spell.powerSlots[0] = {PowerFor(number, fault), number % 10, 0, {}};
+    // A spell carries no record name; its broken kin summons an army that
+    // is not there.
+    const std::string army = fault == Fault::OtherName ? "NOARMY" : RecordName(number);
+    spell.powerSlots[1] = {PowerCodeOf("summon army"), 1, 2, army};
+    return EncodeSpell(spell);
+}
+
+ByteBuffer Item(int number, Fault fault)
+{
+    ItemRecord item;
+    item.name = "Item " + std::to_string(number);
+    item.description = "Glows faintly.";
+    item.picture = fault == Fault::OutOfRange ? 99 : number % kItemPictureCount;
+    item.powerSlots[0] = {PowerFor(number, fault), number % 10};
+    return EncodeItem(item, NameInFile(number, fault));
+}
+
+SiteRecord Site(int number, Fault fault)
+{
+    SiteRecord site;
+    site.name = "Site " + std::to_string(number);
+    site.power = PowerFor(number, fault);
+    site.value = number % 256;
+    site.canBeRazed = number % 2 == 0;
+    return site;
+}
+
+// A site's name goes to a name file beside it, as the editor's save writes
+// it; a site whose record carries another name has none of its own.
+bool WriteSite(const QDir &folder, int number, Fault fault)
+{
+    const SiteRecord site = Site(number, fault);
+    const QString base = QString::fromStdString(RecordName(number));
+    if (!WriteFile(folder.filePath(base + QStringLiteral(".SIT")), EncodeSite(site, NameInFile(number, fault)), fault))
+        return false;
+    if (fault == Fault::OtherName)
+        return true;
+    QFile nameFile(folder.filePath(base + QStringLiteral(".TXT")));
+    return nameFile.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           nameFile.write(site.name.data(), static_cast<qint64>(site.name.size())) ==
+               static_cast<qint64>(site.name.size());
+}
+
+bool WriteRecords(const QDir &folder, int number)
+{
+    const Fault fault = FaultOf(number);
+    const QString base = QString::fromStdString(RecordName(number));
+    return WriteFile(folder.filePath(base + QStringLiteral(".ARM")), Army(number, fault), fault) &&
+           WriteFile(folder.filePath(base + QStringLiteral(".HER")), Hero(number, fault), fault) &&
+           WriteFile(folder.filePath(base + QStringLiteral(".SPL")), Spell(number, fault), fault) &&
+           WriteFile(folder.filePath(base + QStringLiteral(".ITM")), Item(number, fault), fault) &&
+           WriteSite(folder, number, fault);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "Usage: %s FOLDER [COUNT_PER_KIND]\n", argv[0]);
+        return 2;
+    }
+    const int count = argc == 3 ? std::atoi(argv[2]) : 2000;
+    if (count < 1 || count > 10000) {
+        std::fprintf(stderr, "COUNT_PER_KIND must be 1 to 10000\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);
+        return 1;
+    }
+    for (int number = 0; number < count; ++number) {
+        if (!WriteRecords(folder, number)) {
+            std::fprintf(stderr, "cannot write the records numbered %d in %s\n", number, argv[1]);
+            return 1;
+        }
+    }
+    return 0;
+}
