@@ -22,13 +22,18 @@ ItemPage::ItemPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::I
         {ui->ItemRelPowerUD, ui->Edit11},
     });
     setRanges();
-    for (std::size_t number = 0; number < ImageList1.size(); ++number)
-        ImageList1[number] = CornerKeyedPixmap(QStringLiteral(":/pictures/items/item_%1.png").arg(number, 2, 10, QLatin1Char('0')));
-    ui->Image2->setPixmap(MagentaKeyedPixmap(QStringLiteral(":/pictures/item_frame.png")));
     connect(ui->ItemPictureUD, &UpDown::clicked, this, &ItemPage::ItemPictureUDClick);
 }
 
 ItemPage::~ItemPage() = default;
+
+// The frame is decoded when the page is first shown, not at start-up.
+void ItemPage::showEvent(QShowEvent *event)
+{
+    if (ui->Image2->pixmap().isNull())
+        ui->Image2->setPixmap(MagentaKeyedPixmap(QStringLiteral(":/pictures/item_frame.png")));
+    QWidget::showEvent(event);
+}
 
 void ItemPage::setRanges()
 {
@@ -80,5 +85,14 @@ ItemRecord ItemPage::record() const
 
 void ItemPage::ItemPictureUDClick()
 {
-    ui->Image1->setPixmap(ImageList1[static_cast<std::size_t>(ui->ItemPictureUD->position())]);
+    ui->Image1->setPixmap(itemPicture(static_cast<std::size_t>(ui->ItemPictureUD->position())));
+}
+
+// Decoded when first shown, so that start-up decodes only the one New shows.
+const QPixmap &ItemPage::itemPicture(std::size_t number)
+{
+    QPixmap &picture = ImageList1[number];
+    if (picture.isNull())
+        picture = CornerKeyedPixmap(QStringLiteral(":/pictures/items/item_%1.png").arg(number, 2, 10, QLatin1Char('0')));
+    return picture;
 }

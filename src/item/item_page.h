@@ -34,11 +34,15 @@ signals:
     void powerList1Picked();
     void powerList2Picked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void setRanges();
+    const QPixmap &itemPicture(std::size_t number);
 
     std::unique_ptr<Ui::ItemPage> ui;
     // The 32 item pictures, each see-through where it has the colour of its
-    // bottom-left pixel.
+    // bottom-left pixel; null until first shown.
     std::array<QPixmap, kItemPictureCount> ImageList1;
 };
