@@ -12,9 +12,13 @@ using namespace vellgard;
 
 void FillChoiceBox(QComboBox *box, ChoiceList items)
 {
-    box->clear();
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string_view item : items)
-        box->addItem(FromAnsi(item));
+        texts.append(FromAnsi(item));
+    box->clear();
+    // All at once: the box announces one insertion instead of one per item.
+    box->addItems(texts);
 }
 
 void UseButtonFaceBackground(QLineEdit *edit)

@@ -139,8 +139,13 @@ int UpDown::steppedPosition(int steps) const
 
 void UpDown::showPosition()
 {
-    if (buddy)
-        buddy->setText(UpDownText(value));
+    // Setting a text lays it out again even when it is the one shown, and
+    // start-up shows each position several times.
+    if (buddy) {
+        const QString text = UpDownText(value);
+        if (buddy->text() != text)
+            buddy->setText(text);
+    }
     update();
 }
 
