@@ -4,6 +4,7 @@ spread from the 25th to the 75th percentile, the ratio of the medians and
 the target it is held to."""
 
 import json
+import random
 import statistics
 import sys
 from pathlib import Path
@@ -19,10 +20,20 @@ def ms(values):
     return median, f"{median:8.2f} ms [{q1:.2f}–{q3:.2f}]"
 
 
+def ratio_interval(values, references):
+    """A 95% bootstrap interval of the ratio of the two medians."""
+    draw = random.Random(14)
+    ratios = sorted(
+        statistics.median(draw.choices(values, k=len(values)))
+        / statistics.median(draw.choices(references, k=len(references)))
+        for _ in range(2000))
+    return f"(95% {ratios[50]:.2f}–{ratios[1949]:.2f})"
+
+
 def verdict(ratio, limit):
     if ratio <= limit:
         return f"target ≤ {limit:g}×: met"
-    return f"target ≤ {limit:g}×: not met, {100 * (ratio / limit - 1):.0f}% over"
+    return f"target ≤ {limit:g}×: not met, {100 * (ratio / limit - 1):.1f}% over"
 
 
 def hyperfine_times(folder, pattern):
@@ -51,7 +62,8 @@ def startup(folder, platform):
         empty_median, empty_text = ms(empty)
         ratio = editor_median / bare_median
         target = f"   {verdict(ratio, 1.2)}" if end == "first-frame" else ""
-        print(f"  {label:12} editor {editor_text}   bare window {bare_text}   ratio {ratio:.2f}×{target}")
+        print(f"  {label:12} editor {editor_text}   bare window {bare_text}   "
+              f"ratio {ratio:.3f}× {ratio_interval(editor, bare)}{target}")
         print(f"  {'':12} {'':6} {'':31}   window without text {empty_text}   ratio {editor_median / empty_median:.2f}×"
               f"   ({len(editor)} runs each)")
     kilobytes = {}
@@ -105,11 +117,14 @@ def save(path):
 
 def toolkit(folder, files):
     times = hyperfine_times(folder, "toolkit-*.json")
-    check_median, check_text = ms(pick(times, lambda c: " check " in c))
-    cat_median, cat_text = ms(pick(times, lambda c: c.startswith("cat ")))
+    check = pick(times, lambda c: " check " in c)
+    cat = pick(times, lambda c: c.startswith("cat "))
+    check_median, check_text = ms(check)
+    cat_median, cat_text = ms(cat)
     ratio = check_median / cat_median
     print(f"Record toolkit ({files} files, wall time of the whole process, median [25th–75th percentile]):")
-    print(f"  check {check_text}   cat {cat_text}   ratio {ratio:.2f}×   {verdict(ratio, 2)}")
+    print(f"  check {check_text}   cat {cat_text}   ratio {ratio:.2f}× {ratio_interval(check, cat)}   "
+          f"{verdict(ratio, 2)}")
 
 
 if __name__ == "__main__":

@@ -23,6 +23,6 @@ done
 : >"$out/memory.txt"
 for ((run = 1; run <= rounds * 2; run++)); do
     for program in "$editor" "$bare"; do
-        /usr/bin/time -f "$(basename "$program") %M" -a -o "$out/memory.txt" "$program" idle
+        /usr/bin/time -f "$(basename "$program") %M" -a -o "$out/memory.txt" "$program" idle 2>>"$out/probes.log"
     done
 done

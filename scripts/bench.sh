@@ -5,15 +5,18 @@
 # the codecs against memcpy, the safe save against cp, and the record
 # toolkit's check against cat. The machine is shared and noisy: every
 # comparison alternates its commands and reports medians with their spread.
-# Usage: scripts/bench.sh           (BENCH_ROUNDS and BENCH_RUNS set how
-#                                    many start-up rounds, of how many runs)
+# Usage: scripts/bench.sh [startup] [codecs] [save] [toolkit]   (all when
+#        none is named; BENCH_ROUNDS and BENCH_RUNS set how many rounds of
+#        how many runs each hyperfine comparison makes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh hyperfine libbenchmark-dev time python3
 
 build=build-bench
-rounds=${BENCH_ROUNDS:-6}
+rounds=${BENCH_ROUNDS:-10}
 runs=${BENCH_RUNS:-10}
+parts=("${@:-startup codecs save toolkit}")
+wanted() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLGARD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build"
 
@@ -25,23 +28,30 @@ figures() { python3 bench/figures.py "$@"; }
 echo "Machine: $(nproc) cores, $(lscpu | sed -n 's/^Model name: *//p'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 
-QT_QPA_PLATFORM=offscreen bench/time_startup.sh "$build/bench" "$results/offscreen" "$rounds" "$runs"
-figures startup "$results/offscreen" offscreen
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
-    bench/time_startup.sh "$build/bench" "$results/xvfb" "$rounds" "$runs"
-figures startup "$results/xvfb" "Xvfb"
-echo
+if wanted startup; then
+    QT_QPA_PLATFORM=offscreen bench/time_startup.sh "$build/bench" "$results/offscreen" "$rounds" "$runs"
+    figures startup "$results/offscreen" offscreen
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+        bench/time_startup.sh "$build/bench" "$results/xvfb" "$rounds" "$runs"
+    figures startup "$results/xvfb" "Xvfb"
+    echo
+fi
 
 gbench=(--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true --benchmark_min_time=0.05
         --benchmark_format=console --benchmark_out_format=json)
-"$build/bench/bench_codecs" "${gbench[@]}" --benchmark_out="$results/codecs.json" >"$results/codecs.log" 2>&1
-figures codecs "$results/codecs.json"
-(cd "$build" && bench/bench_save "${gbench[@]}" --benchmark_out=bench-results/save.json >bench-results/save.log 2>&1)
-figures save "$results/save.json"
-echo
+if wanted codecs; then
+    "$build/bench/bench_codecs" "${gbench[@]}" --benchmark_out="$results/codecs.json" >"$results/codecs.log" 2>&1
+    figures codecs "$results/codecs.json"
+fi
+if wanted save; then
+    (cd "$build" && bench/bench_save "${gbench[@]}" --benchmark_out=bench-results/save.json >bench-results/save.log 2>&1)
+    figures save "$results/save.json"
+fi
 
 # The toolkit is built where its target exists.
-if ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
+if ! wanted toolkit; then
+    :
+elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
     records=$results/records
     "$build/bench/make_records" "$records" 2000
     files=$(find "$records" -type f | wc -l)
