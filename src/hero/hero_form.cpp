@@ -46,7 +46,22 @@ void SelectEntryByText(QComboBox *box, ChoiceList items, std::string_view text)
     box->setCurrentIndex(selection);
 }
 
+// Headings as big as the cells of the grid's fixed side, whatever their text.
+class FixedSizeHeadings : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return {kColumnWidths[0], kRowHeight}; }
+};
+
 } // namespace
+
+LevelGrid::LevelGrid(QWidget *parent) : QTableWidget(parent)
+{
+    setHorizontalHeader(new FixedSizeHeadings(Qt::Horizontal, this));
+    setVerticalHeader(new FixedSizeHeadings(Qt::Vertical, this));
+}
 
 THeroForm::THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::THeroForm>()), lastSpellFile(lastSpellFile)

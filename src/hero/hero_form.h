@@ -3,6 +3,7 @@
 #include "hero/hero_file.h"
 
 #include <QDialog>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -11,6 +12,14 @@ class HeroPage;
 namespace Ui {
 class THeroForm;
 }
+
+// The level table's grid. Its headings take the fixed size the table gives
+// them, so their texts are never measured: measuring loads the bold font
+// headings are measured in, at start-up, for a dialog not yet shown.
+class LevelGrid : public QTableWidget {
+public:
+    explicit LevelGrid(QWidget *parent = nullptr);
+};
 
 // The level table of the hero being edited: a grid that is the only store of
 // its ten levels, and an edit panel below it, a working copy of one level
