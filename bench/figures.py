@@ -122,7 +122,7 @@ def toolkit(folder, files):
     check_median, check_text = ms(check)
     cat_median, cat_text = ms(cat)
     ratio = check_median / cat_median
-    print(f"Record toolkit ({files} files, wall time of the whole process, median [25th–75th percentile]):")
+    print(f"Record toolkit ({files}, wall time of the whole process, median [25th–75th percentile]):")
     print(f"  check {check_text}   cat {cat_text}   ratio {ratio:.2f}× {ratio_interval(check, cat)}   "
           f"{verdict(ratio, 2)}")
 

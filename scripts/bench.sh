@@ -54,7 +54,7 @@ if ! wanted toolkit; then
 elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
     records=$results/records
     "$build/bench/make_records" "$records" 2000
-    files=$(find "$records" -type f | wc -l)
+    files="$(find "$records" -type f ! -name '*.TXT' | wc -l) records and $(find "$records" -name '*.TXT' | wc -l) site name files"
     for ((round = 1; round <= rounds; round++)); do
         commands=("$build/src/vellgard-records check $records" "cat $records/*")
         ((round % 2)) || commands=("${commands[1]}" "${commands[0]}")
