@@ -16,8 +16,9 @@
 
 namespace {
 
-// The editor's window: its 548 x 406 pixel client area under its menu bar.
-constexpr QSize kEditorWindowSize(548, 427);
+// The editor's window: its 548 x 406 pixel client area under an 18 pixel
+// menu bar.
+constexpr QSize kEditorWindowSize(548, 424);
 
 } // namespace
 

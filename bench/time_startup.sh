@@ -11,12 +11,17 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 editor="$probes/probe_editor"
 bare="$probes/probe_bare_window"
+# hyperfine's report goes to the log, which is shown when it fails.
+timed() {
+    hyperfine --style none --shell=none --warmup 3 --runs "$runs" "$@" >>"$out/hyperfine.log" 2>&1 ||
+        { cat "$out/hyperfine.log" >&2; return 1; }
+}
+
 for end in first-frame idle; do
     for ((round = 1; round <= rounds; round++)); do
         commands=("$editor $end" "$bare $end" "$bare $end --no-menu")
         ((round % 2)) || commands=("$bare $end --no-menu" "$bare $end" "$editor $end")
-        hyperfine --style none --shell=none --warmup 3 --runs "$runs" \
-            --export-json "$out/$end-$round.json" "${commands[@]}" >>"$out/hyperfine.log" 2>&1
+        timed --export-json "$out/$end-$round.json" "${commands[@]}"
     done
 done
 

@@ -59,7 +59,8 @@ elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
         commands=("$build/src/vellgard-records check $records" "cat $records/*")
         ((round % 2)) || commands=("${commands[1]}" "${commands[0]}")
         hyperfine --style none --ignore-failure --warmup 2 --runs "$runs" \
-            --export-json "$results/toolkit-$round.json" "${commands[@]}" >>"$results/toolkit.log" 2>&1
+            --export-json "$results/toolkit-$round.json" "${commands[@]}" >>"$results/toolkit.log" 2>&1 ||
+            { cat "$results/toolkit.log" >&2; exit 1; }
     done
     figures toolkit "$results" "$files"
 else
