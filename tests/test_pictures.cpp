@@ -14,6 +14,7 @@ private slots:
     void itemFrame();
     void windowIconHasAPictureForEverySize_data();
     void windowIconHasAPictureForEverySize();
+    void windowSystemIsOfferedTheSmallPicturesOnly();
 };
 
 void PicturesTest::itemPicturesLoad()
@@ -77,6 +78,16 @@ void PicturesTest::windowIconHasAPictureForEverySize()
     const QImage shown =
         QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(shown, drawn);
+}
+
+// A window system copies every size it is offered into the window; the
+// large picture is drawn only for those that ask for a size above 128.
+void PicturesTest::windowSystemIsOfferedTheSmallPicturesOnly()
+{
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    // Drawn from the large picture; the largest small one would stay at 128.
+    QCOMPARE(icon.pixmap(200).size(), QSize(200, 200));
 }
 
 QTEST_MAIN(PicturesTest)

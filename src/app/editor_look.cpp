@@ -12,56 +12,70 @@
 
 namespace {
 
-// An icon whose pictures are decoded when one is first asked for: nothing
-// on the way to the first frame needs them, and a window system that shows
-// no icons never does.
-class DeferredIconEngine final : public QIconEngine {
-public:
-    explicit DeferredIconEngine(QIcon (*build)()) : build(build) {}
+constexpr int kLargestTitleBarIcon = 128;
 
-    QIconEngine *clone() const override { return new DeferredIconEngine(*this); }
+// The pictures drawn for title bars and task lists, one for each size.
+QIcon DecodedSmallIcons()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, kLargestTitleBarIcon})
+        icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QIcon DecodedLargeIcon()
+{
+    return QIcon(QStringLiteral(":/pictures/app_icon.png"));
+}
+
+// The application icon. Its pictures are decoded when first drawn, as
+// nothing on the way to the first frame needs them. The window system is
+// offered the small pictures only: with the 256-pixel one, which is drawn
+// for those that ask for that size, the window's icon property would be
+// four times as large and cost some 7 ms before the first frame under X.
+class ApplicationIconEngine final : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new ApplicationIconEngine(*this); }
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        iconFor(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        return iconFor(size).actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().pixmap(size, 1.0, mode, state);
+        return iconFor(size).pixmap(size, 1.0, mode, state);
     }
     // size counts device pixels; the icon multiplies its logical size by scale.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return icon().pixmap(size / scale, scale, mode, state);
+        return iconFor(size).pixmap(size / scale, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().availableSizes(mode, state);
+        return Decoded(small, DecodedSmallIcons).availableSizes(mode, state);
     }
 
 private:
-    const QIcon &icon()
+    const QIcon &iconFor(const QSize &size)
     {
-        if (!built)
-            built = build();
-        return *built;
+        if (size.width() > kLargestTitleBarIcon || size.height() > kLargestTitleBarIcon)
+            return Decoded(large, DecodedLargeIcon);
+        return Decoded(small, DecodedSmallIcons);
     }
 
-    QIcon (*build)();
-    std::optional<QIcon> built;
-};
+    static const QIcon &Decoded(std::optional<QIcon> &icon, QIcon (*decode)())
+    {
+        if (!icon)
+            icon = decode();
+        return *icon;
+    }
 
-// One picture for each size, drawn for it.
-QIcon DecodedApplicationIcon()
-{
-    QIcon icon(QStringLiteral(":/pictures/app_icon.png"));
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/pictures/app_icon_%1.png").arg(size), QSize(size, size));
-    return icon;
-}
+    std::optional<QIcon> small;
+    std::optional<QIcon> large;
+};
 
 } // namespace
 
@@ -85,5 +99,5 @@ void SetUpEditorApplication()
 
 QIcon ApplicationIcon()
 {
-    return QIcon(new DeferredIconEngine(DecodedApplicationIcon));
+    return QIcon(new ApplicationIconEngine);
 }

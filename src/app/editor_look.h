@@ -9,5 +9,6 @@ void SetUpEditorApplication();
 
 // The application icon, with a picture of its own for each small size, so
 // that a title bar does not shrink the large one into a blob. The pictures
-// are decoded when the icon is first drawn.
+// are decoded when first drawn; the window system is offered those up to
+// 128 pixels.
 QIcon ApplicationIcon();
