@@ -1,0 +1,285 @@
+#include "tools/commands.h"
+
+#include "common/ansi_text.h"
+#include "tools/console.h"
+#include "tools/field_changes.h"
+#include "tools/field_values.h"
+#include "tools/file_head.h"
+#include "tools/record_kinds.h"
+#include "tools/record_views.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+using namespace vellgard;
+
+namespace {
+
+enum class Severity { Warning, Error };
+
+struct Finding {
+    QString path;
+    std::size_t offset;
+    Severity severity;
+    QString field; // empty for the file as a whole
+    QString message;
+
+    QString severityText() const { return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"); }
+};
+
+// The file names of folders, case folded: the game's platform finds a file
+// whatever the case of its name.
+class FolderNames {
+public:
+    bool Holds(const QString &folder, const QString &fileName)
+    {
+        auto names = folders.find(folder);
+        if (names == folders.end()) {
+            QSet<QString> folded;
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+                folded.insert(name.toCaseFolded());
+            names = folders.insert(folder, folded);
+        }
+        return names->contains(fileName.toCaseFolded());
+    }
+
+private:
+    QHash<QString, QSet<QString>> folders;
+};
+
+bool CanReadFolder(const QString &folder)
+{
+    return access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0;
+}
+
+QString Counted(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+class Checker {
+public:
+    void CheckPath(const QString &path);
+    void PrintFindings() const;
+    void PrintJson() const;
+    int status() const { return errors > 0 ? 2 : warnings > 0 ? 1 : 0; }
+
+private:
+    void CheckFolder(const QString &folder);
+    void CheckEntry(const QFileInfo &entry);
+    void CheckFile(const QString &path, const RecordKind &kind);
+    void CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt);
+    void CheckLinks(const QString &path, const RecordKind &kind, const ReplayedSave &save);
+    void Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
+                const QString &message);
+    bool ReportedInThisFile(const QString &field) const;
+
+    std::vector<Finding> findings;
+    std::size_t fileStart = 0; // the current file's first finding
+    int files = 0;
+    int errors = 0;
+    int warnings = 0;
+    FileHead head;
+    FolderNames folderNames;
+};
+
+void Checker::Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
+                     const QString &message)
+{
+    findings.push_back({path, offset, severity, field, message});
+    ++(severity == Severity::Error ? errors : warnings);
+}
+
+bool Checker::ReportedInThisFile(const QString &field) const
+{
+    return std::any_of(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
+                       [&](const Finding &finding) { return finding.field == field; });
+}
+
+void Checker::CheckPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        CheckFolder(path);
+    else if (!info.exists() && !info.isSymLink())
+        Report(Severity::Error, path, 0, {}, QStringLiteral("no such file or folder"));
+    else if (!KindOfPath(path))
+        Report(Severity::Error, path, 0, {},
+               QStringLiteral("not a record file: its extension is none of ") + KindExtensions());
+    else
+        CheckEntry(info);
+}
+
+void Checker::CheckFolder(const QString &folder)
+{
+    if (!CanReadFolder(folder)) {
+        Report(Severity::Error, folder, 0, {}, QStringLiteral("cannot read the folder"));
+        return;
+    }
+    // Sorted, so that findings come in the same order on every file system.
+    std::vector<QFileInfo> entries;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        walk.next();
+        const QFileInfo entry = walk.fileInfo();
+        if ((entry.isDir() && !CanReadFolder(entry.filePath())) || (!entry.isDir() && KindOfPath(entry.fileName())))
+            entries.push_back(entry);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const QFileInfo &a, const QFileInfo &b) { return a.filePath() < b.filePath(); });
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir())
+            Report(Severity::Error, entry.filePath(), 0, {}, QStringLiteral("cannot read the folder"));
+        else
+            CheckEntry(entry);
+    }
+}
+
+// A record file, or a broken link standing for one; a pipe or device with a
+// record's name is never opened, as reading it could wait for ever.
+void Checker::CheckEntry(const QFileInfo &entry)
+{
+    if (!entry.isFile() && !entry.isSymLink()) {
+        ++files;
+        Report(Severity::Error, entry.filePath(), 0, {}, QStringLiteral("not a regular file"));
+        return;
+    }
+    CheckFile(entry.filePath(), *KindOfPath(entry.fileName()));
+}
+
+void Checker::CheckFile(const QString &path, const RecordKind &kind)
+{
+    ++files;
+    fileStart = findings.size();
+    if (!head.Read(path, kind.fileSize())) {
+        Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the file: ") + head.error());
+        return;
+    }
+    const std::span<const std::uint8_t> bytes = head.bytes();
+    const ByteText recordName = RecordNameOfPath(path);
+    const ReplayedSave save = kind.ReplaySave(bytes, recordName);
+    CheckLength(path, kind, save.stoppedAt);
+    if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin())) {
+        const auto changes =
+            ChangedFields(bytes, kind.Load(bytes).fields, save.bytes, kind.SavedFields(bytes, recordName));
+        for (const FieldChange &change : changes)
+            Report(Severity::Warning, path, change.offset, change.field, change.message);
+    }
+    CheckLinks(path, kind, save);
+    std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
+}
+
+void Checker::CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt)
+{
+    const qint64 recordSize = static_cast<qint64>(kind.fileSize());
+    const qint64 size = head.fileSize();
+    if (stoppedAt) {
+        const FieldEntry *field = FieldAt(kind.layout(), *stoppedAt);
+        Report(Severity::Error, path, *stoppedAt, field ? PathText(field->path) : QString(),
+               QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor's load stops here")
+                   .arg(Counted(static_cast<int>(size), "byte", "bytes"))
+                   .arg(recordSize));
+    } else if (size < recordSize) {
+        Report(Severity::Warning, path, static_cast<std::size_t>(size), {},
+               QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor loads it and saves "
+                              "all %2")
+                   .arg(Counted(static_cast<int>(size), "byte", "bytes"))
+                   .arg(recordSize));
+    } else if (size > recordSize) {
+        Report(Severity::Warning, path, kind.fileSize(), {},
+               QStringLiteral("%1 after the record's %2; the editor's save drops them")
+                   .arg(Counted(static_cast<int>(size - recordSize), "byte", "bytes"))
+                   .arg(recordSize));
+    }
+}
+
+// Links name records by their record name: a file of the linked kind in the
+// same folder.
+void Checker::CheckLinks(const QString &path, const RecordKind &kind, const ReplayedSave &save)
+{
+    std::optional<FieldLog> saved;
+    const FieldLog &layout = kind.layout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].shape != FieldShape::Link)
+            continue;
+        const std::string_view name = StoredText(layout[i], save.bytes);
+        if (name.empty())
+            continue;
+        if (!saved)
+            saved = kind.SavedFields(head.bytes(), RecordNameOfPath(path));
+        const FieldEntry &link = (*saved)[i];
+        const QString field = PathText(link.path);
+        if (!link.link.underItsPower) {
+            if (!ReportedInThisFile(field))
+                Report(Severity::Warning, path, link.offset, field,
+                       QStringLiteral("%1 is kept under a power other than \"%2\"")
+                           .arg(Quoted(FromAnsi(name)), QString::fromLatin1(link.link.power)));
+            continue;
+        }
+        const QString extension = QString::fromLatin1(link.link.extension);
+        const QString target = FromAnsi(name) + QLatin1Char('.') + extension;
+        if (!folderNames.Holds(QFileInfo(path).path(), target)) {
+            const RecordKind *linked = KindWithExtension(extension);
+            Report(Severity::Error, path, link.offset, field,
+                   QStringLiteral("no %1 file %2 in this folder")
+                       .arg(linked ? linked->name() : extension, Quoted(target)));
+        }
+    }
+}
+
+void Checker::PrintFindings() const
+{
+    for (const Finding &finding : findings) {
+        const QString field = finding.field.isEmpty() ? QString() : finding.field + QStringLiteral(": ");
+        PrintLine(QStringLiteral("%1:%2: %3: %4%5")
+                      .arg(finding.path)
+                      .arg(finding.offset)
+                      .arg(finding.severityText(), field, finding.message));
+    }
+    PrintLine(QStringLiteral("%1 checked: %2, %3")
+                  .arg(Counted(files, "file", "files"), Counted(errors, "error", "errors"),
+                       Counted(warnings, "warning", "warnings")));
+}
+
+void Checker::PrintJson() const
+{
+    QJsonArray list;
+    for (const Finding &finding : findings) {
+        list.append(QJsonObject{{QStringLiteral("file"), finding.path},
+                                {QStringLiteral("offset"), static_cast<qint64>(finding.offset)},
+                                {QStringLiteral("severity"), finding.severityText()},
+                                {QStringLiteral("field"), finding.field},
+                                {QStringLiteral("message"), finding.message}});
+    }
+    const QJsonObject report{{QStringLiteral("files"), files},
+                             {QStringLiteral("errors"), errors},
+                             {QStringLiteral("warnings"), warnings},
+                             {QStringLiteral("findings"), list}};
+    PrintText(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+}
+
+} // namespace
+
+int CheckRecords(const QStringList &paths, bool json)
+{
+    Checker checker;
+    for (const QString &path : paths)
+        checker.CheckPath(path);
+    if (json)
+        checker.PrintJson();
+    else
+        checker.PrintFindings();
+    return checker.status();
+}

@@ -1,0 +1,149 @@
+#include "tools/field_changes.h"
+
+#include "common/ansi_text.h"
+#include "tools/field_values.h"
+
+#include <algorithm>
+
+using namespace vellgard;
+
+namespace {
+
+// One field's bytes as held and as saved; held bytes may end early.
+struct FieldBytes {
+    std::span<const std::uint8_t> held;
+    std::span<const std::uint8_t> saved;
+
+    // The text up to its first zero byte.
+    static std::string_view TextOf(std::span<const std::uint8_t> bytes)
+    {
+        const auto end = std::find(bytes.begin(), bytes.end(), 0);
+        return {reinterpret_cast<const char *>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())};
+    }
+    std::string_view heldText() const { return TextOf(held); }
+    std::string_view savedText() const { return TextOf(saved); }
+    int heldNumber() const
+    {
+        int number = 0;
+        for (std::size_t i = 0; i < held.size(); ++i)
+            number += held[i] << (8 * i);
+        return number;
+    }
+    int savedNumber() const
+    {
+        int number = 0;
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            number += saved[i] << (8 * i);
+        return number;
+    }
+};
+
+QString QuotedAnsi(std::string_view text)
+{
+    return Quoted(FromAnsi(text));
+}
+
+QString ItemText(const FieldEntry &entry)
+{
+    return QuotedAnsi(entry.number >= 0 && entry.number < static_cast<int>(entry.items.size())
+                          ? entry.items[static_cast<std::size_t>(entry.number)]
+                          : std::string_view());
+}
+
+QString TextChange(const FieldBytes &bytes)
+{
+    if (bytes.savedText().empty())
+        return QStringLiteral("the editor clears %1").arg(QuotedAnsi(bytes.heldText()));
+    return QStringLiteral("the editor saves %1 instead of %2")
+        .arg(QuotedAnsi(bytes.savedText()), QuotedAnsi(bytes.heldText()));
+}
+
+QString NumberChange(const FieldEntry &held, const FieldEntry &saved, const FieldBytes &bytes)
+{
+    if (held.number != saved.number)
+        return QStringLiteral("%1 is outside %2..%3; the editor saves %4")
+            .arg(held.number)
+            .arg(held.range.minimum)
+            .arg(held.range.maximum)
+            .arg(saved.number);
+    return QStringLiteral("the file holds %1, which reads as %2; the editor saves %3")
+        .arg(bytes.heldNumber())
+        .arg(held.number)
+        .arg(bytes.savedNumber());
+}
+
+QString ListTextChange(const FieldEntry &saved, const FieldBytes &bytes)
+{
+    int match = kNoSelection;
+    if (!SelectByText(saved.items, bytes.heldText(), match))
+        return QStringLiteral("%1 is no item of its list; the editor saves %2")
+            .arg(QuotedAnsi(bytes.heldText()), ItemText(saved));
+    return TextChange(bytes);
+}
+
+// Why the field changes; empty when the change does not count.
+QString Explanation(const FieldEntry &held, const FieldEntry &saved, const FieldBytes &bytes, std::size_t firstChange)
+{
+    const bool isText = held.shape == FieldShape::Text || held.shape == FieldShape::RecordName ||
+                        held.shape == FieldShape::Link || held.shape == FieldShape::ListText;
+    if (isText && firstChange > bytes.heldText().size())
+        return QStringLiteral("bytes after the text's first zero byte are not zero; the editor writes zeros");
+    switch (held.shape) {
+    case FieldShape::Reserved:
+        return QStringLiteral("reserved bytes are not zero; the editor writes zeros");
+    case FieldShape::RecordName:
+        if (EqualIgnoringCase(bytes.heldText(), bytes.savedText()))
+            return {};
+        return QStringLiteral("the file holds the record name %1 where its own name gives %2")
+            .arg(QuotedAnsi(bytes.heldText()), QuotedAnsi(bytes.savedText()));
+    case FieldShape::Link:
+        if (!held.link.underItsPower && !IsNoLink(held.text))
+            return QStringLiteral("%1 is kept under a power other than \"%2\"; the editor drops it")
+                .arg(QuotedAnsi(held.text), QString::fromLatin1(held.link.power));
+        return TextChange(bytes);
+    case FieldShape::Text:
+        return TextChange(bytes);
+    case FieldShape::ListText:
+        return ListTextChange(saved, bytes);
+    case FieldShape::Byte:
+    case FieldShape::Word:
+        return NumberChange(held, saved, bytes);
+    case FieldShape::ListIndex:
+        return QStringLiteral("%1 is beyond the %2 items of its list; the editor saves %3")
+            .arg(bytes.heldNumber())
+            .arg(saved.items.size())
+            .arg(bytes.savedNumber());
+    case FieldShape::Power:
+        return QStringLiteral("%1 is no power's code; the editor saves %2 (%3)")
+            .arg(bytes.heldNumber())
+            .arg(bytes.savedNumber())
+            .arg(Quoted(PowerDisplayName(saved.number).value_or(QString())));
+    case FieldShape::Flag:
+        return QStringLiteral("the file holds %1; the editor saves %2").arg(bytes.heldNumber()).arg(bytes.savedNumber());
+    }
+    return {};
+}
+
+} // namespace
+
+std::vector<FieldChange> ChangedFields(std::span<const std::uint8_t> held, const FieldLog &heldFields,
+                                       std::span<const std::uint8_t> saved, const FieldLog &savedFields)
+{
+    std::vector<FieldChange> changes;
+    for (std::size_t i = 0; i < savedFields.size() && i < heldFields.size(); ++i) {
+        const FieldEntry &entry = savedFields[i];
+        if (entry.offset >= held.size())
+            break;
+        const std::size_t width = static_cast<std::size_t>(entry.width);
+        const FieldBytes bytes{held.subspan(entry.offset, std::min(width, held.size() - entry.offset)),
+                               saved.subspan(entry.offset, width)};
+        const auto [heldAt, savedAt] = std::mismatch(bytes.held.begin(), bytes.held.end(), bytes.saved.begin());
+        if (heldAt == bytes.held.end())
+            continue;
+        const auto firstChange = static_cast<std::size_t>(heldAt - bytes.held.begin());
+        const QString why = Explanation(heldFields[i], entry, bytes, firstChange);
+        if (!why.isEmpty())
+            changes.push_back({entry.offset + firstChange, PathText(entry.path), why});
+    }
+    return changes;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "records/field_layout.h"
+
+#include <QString>
+
+#include <span>
+
+// The text a field's bytes hold up to its first zero byte, as far as the
+// bytes reach.
+std::string_view StoredText(const vellgard::FieldEntry &field, std::span<const std::uint8_t> bytes);
+
+// The field that holds the byte at the offset; null past the layout.
+const vellgard::FieldEntry *FieldAt(const vellgard::FieldLog &layout, std::size_t offset);
+
+// The record name a file holds, its first record name field; nothing when
+// the kind stores none.
+std::optional<QString> StoredRecordName(const vellgard::FieldLog &layout, std::span<const std::uint8_t> bytes);
