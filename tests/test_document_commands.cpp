@@ -268,7 +268,7 @@ void DocumentCommandsTest::unwritableTargetKeepsCaptionAndFiles()
 void DocumentCommandsTest::pagesWithoutARecordKindYetDoNothing()
 {
     EditorFixture editor;
-    for (const RecordKind kind : {RecordKind::Hero, RecordKind::Spell, RecordKind::Item, RecordKind::Site}) {
+    for (const RecordKind kind : {RecordKind::Hero}) {
         editor.showPage(kind);
         editor.window->setWindowTitle(QStringLiteral("unchanged"));
         editor.trigger("New1");

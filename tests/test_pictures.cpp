@@ -1,4 +1,5 @@
 #include "app/editor_look.h"
+#include "common/pictures.h"
 
 #include <QBitmap>
 #include <QtTest>

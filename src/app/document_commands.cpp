@@ -31,8 +31,8 @@ std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kin
     const auto path = ChooseRecordFile(parent, FileDialogMode::Save, QStringLiteral("Save As"), kind.fileType, lastFile);
     if (!path || !AcceptedRecordName(parent, *path, kind.fileType.nameLimit))
         return std::nullopt;
-    if (!kind.write(*path)) {
-        ShowMessage(parent, QStringLiteral("Cannot write file ") + *path);
+    if (const QString unwritten = kind.write(*path); !unwritten.isEmpty()) {
+        ShowMessage(parent, QStringLiteral("Cannot write file ") + unwritten);
         return std::nullopt;
     }
     return DocumentCaption(*path);

@@ -20,7 +20,8 @@ struct RecordKindEntry {
     const char *iniKey;
     std::function<void()> reset;
     std::function<LoadStatus(const QString &path)> read;
-    std::function<bool(const QString &path)> write;
+    // The file it could not write; empty when it wrote every file.
+    std::function<QString(const QString &path)> write;
 
     bool served() const { return static_cast<bool>(reset); }
 };

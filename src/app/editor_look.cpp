@@ -3,7 +3,6 @@
 #include "common/modal_dialogs.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QFont>
 #include <QIcon>
 #include <QStyleFactory>
@@ -22,12 +21,4 @@ void SetUpEditorApplication()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
-}
-
-QPixmap MagentaKeyedPixmap(const QString &path)
-{
-    QPixmap picture(path);
-    if (!picture.isNull())
-        picture.setMask(picture.createMaskFromColor(QColor(255, 0, 255)));
-    return picture;
 }

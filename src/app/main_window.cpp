@@ -1,11 +1,14 @@
 #include "app/main_window.h"
 
 #include "app/about_box.h"
-#include "app/editor_look.h"
 #include "app/intro_form.h"
 #include "app/settings_file.h"
 #include "army/army_page.h"
 #include "common/modal_dialogs.h"
+#include "spell/spell_page.h"
+#include "common/pictures.h"
+#include "item/item_page.h"
+#include "site/site_page.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -27,13 +30,25 @@ constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
     0, 1, -1, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1, 0, 3, -1, -1, -1, -1, -1,
 };
 
+// A writer of one file tells whether it wrote it; a writer of more files
+// names the one it could not write.
+QString UnwrittenFile(bool written, const QString &path)
+{
+    return written ? QString() : path;
+}
+
+QString UnwrittenFile(const QString &unwritten, const QString &)
+{
+    return unwritten;
+}
+
 // A kind served by a page: New resets it, Open shows what its reader loaded,
 // Save As writes what it shows.
-template <typename Page, typename Record>
+template <typename Page, typename Record, typename WriteResult>
 RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, Page *page,
                            void (Page::*reset)(),
                            std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &),
-                           bool (*write)(const QString &, const Record &))
+                           WriteResult (*write)(const QString &, const Record &))
 {
     return {
         fileType,
@@ -46,7 +61,7 @@ RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, P
             page->showLoad(*load);
             return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
         },
-        [page, write](const QString &path) { return write(path, page->record()); },
+        [page, write](const QString &path) { return UnwrittenFile(write(path, page->record()), path); },
     };
 }
 
@@ -57,6 +72,14 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
 {
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
+    spellPage = ui->ItemSheet;
+    itemPage = ui->SiteSheet;
+    sitePage = ui->TabSheet1;
+    spellPage->useArmyLastFile(&LastFiles[static_cast<std::size_t>(RecordKind::Army)]);
+    // The item page's power lists raise the spell page's handlers, which
+    // look at the spell page's own lists only.
+    connect(itemPage, &ItemPage::powerList1Picked, spellPage, &SpellPage::SpellPower1Change);
+    connect(itemPage, &ItemPage::powerList2Picked, spellPage, &SpellPage::SpellPower2Change);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
@@ -91,9 +114,9 @@ void TForm1::setUpKinds()
     kinds = {{
         ServedKind(kArmyFileType, "LastArmy", armyPage, &ArmyPage::ResetArmyPage, ReadArmyFile, WriteArmyFile),
         {{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7}, "LastHero", {}, {}, {}},
-        {{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8}, "LastSpell", {}, {}, {}},
-        {{QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"), QStringLiteral("ITM"), 8}, "LastItem", {}, {}, {}},
-        {{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8}, "LastSite", {}, {}, {}},
+        ServedKind(kSpellFileType, "LastSpell", spellPage, &SpellPage::ResetSpellPage, ReadSpellFile, WriteSpellFile),
+        ServedKind(kItemFileType, "LastItem", itemPage, &ItemPage::ResetItemPage, ReadItemFile, WriteItemFile),
+        ServedKind(kSiteFileType, "LastSite", sitePage, &SitePage::ResetSitePage, ReadSiteFile, WriteSiteFile),
     }};
 }
 
@@ -126,6 +149,9 @@ void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
     armyPage->ResetArmyPage();
+    sitePage->ResetSitePage();
+    spellPage->ResetSpellPage();
+    itemPage->ResetItemPage();
     const QStringList remembered = ReadIniValues(settingsPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();

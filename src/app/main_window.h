@@ -11,6 +11,9 @@
 #include <memory>
 
 class ArmyPage;
+class SpellPage;
+class ItemPage;
+class SitePage;
 
 namespace Ui {
 class TForm1;
@@ -57,6 +60,9 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     ArmyPage *armyPage = nullptr;
+    SpellPage *spellPage = nullptr;
+    ItemPage *itemPage = nullptr;
+    SitePage *sitePage = nullptr;
     QString settingsPath;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;

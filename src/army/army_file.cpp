@@ -14,7 +14,7 @@ constexpr std::size_t kFirstMoveBonusAt = 178;
 
 ByteBuffer EncodeArmy(const ArmyRecord &army, std::string_view recordName)
 {
-    LayoutWriter out(recordName);
+    LayoutWriter out(kArmyFileSize, recordName);
     ArmyLayout(out, army);
     return out.bytes();
 }

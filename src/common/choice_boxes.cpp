@@ -17,12 +17,17 @@ void FillChoiceBox(QComboBox *box, ChoiceList items)
         box->addItem(FromAnsi(item));
 }
 
+void UseButtonFaceBackground(QLineEdit *edit)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    edit->setPalette(palette);
+}
+
 void BindNumberEdits(const QList<std::pair<UpDown *, QLineEdit *>> &pairs)
 {
     for (const auto &[upDown, edit] : pairs) {
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-        edit->setPalette(palette);
+        UseButtonFaceBackground(edit);
         upDown->setBuddy(edit);
     }
 }

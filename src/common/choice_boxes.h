@@ -14,6 +14,9 @@ class UpDown;
 // Fills a pick-only list with the items of a choice list, in order.
 void FillChoiceBox(QComboBox *box, vellgard::ChoiceList items);
 
+// A read-only edit whose text only the program sets: grey as a button face.
+void UseButtonFaceBackground(QLineEdit *edit);
+
 // Binds each up-down to its read-only number edit, which takes the colour
 // of a button face.
 void BindNumberEdits(const QList<std::pair<UpDown *, QLineEdit *>> &pairs);

@@ -22,6 +22,9 @@ ByteText WithCrLfLineBreaks(std::string_view text);
 // Builds a record in one forward pass, field after field.
 class RecordWriter {
 public:
+    // recordSize: what the record will take, reserved up front.
+    explicit RecordWriter(std::size_t recordSize = 0) { buffer.reserve(recordSize); }
+
     void WriteText(std::string_view text);
     void WriteZeros(int count);
     // A padded field never changes its width: a text that would leave no

@@ -7,7 +7,10 @@ bool IsNoLink(std::string_view text)
     return text.empty() || EqualIgnoringCase(text, "none");
 }
 
-LayoutWriter::LayoutWriter(std::string_view recordName, FieldLog *log) : recordName(recordName), log(log) {}
+LayoutWriter::LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log)
+    : out(recordSize), recordName(recordName), log(log)
+{
+}
 
 FieldEntry *LayoutWriter::Note(FieldShape shape, FieldPath path, std::size_t start)
 {

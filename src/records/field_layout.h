@@ -90,7 +90,8 @@ using FieldLog = std::vector<FieldEntry>;
 // log the writer also notes every field as a FieldEntry.
 class LayoutWriter {
 public:
-    explicit LayoutWriter(std::string_view recordName = {}, FieldLog *log = nullptr);
+    // recordSize: what the record will take, reserved up front.
+    explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {}, FieldLog *log = nullptr);
 
     void Text(FieldPath path, std::string_view text, int width);
     // The record name followed by the suffix, as a padded text field.

@@ -83,7 +83,7 @@ protected:
 private:
     ByteBuffer Encode(const Record &record, std::string_view recordName) const
     {
-        LayoutWriter out(recordName);
+        LayoutWriter out(fileSize(), recordName);
         layOut(out, record);
         return out.bytes();
     }
@@ -91,7 +91,7 @@ private:
     FieldLog FieldsOf(const Record &record, std::string_view recordName) const
     {
         FieldLog fields;
-        LayoutWriter out(recordName, &fields);
+        LayoutWriter out(fileSize(), recordName, &fields);
         layOut(out, record);
         return fields;
     }

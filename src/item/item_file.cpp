@@ -1,0 +1,75 @@
+#include "item/item_file.h"
+
+#include "records/powers.h"
+
+using namespace vellgard;
+
+namespace {
+
+// The picture is stored as its number times four.
+constexpr int kPictureScale = 4;
+constexpr std::array<std::size_t, 2> kSlotAt = {184, 200};
+
+} // namespace
+
+ByteBuffer EncodeItem(const ItemRecord &item, std::string_view recordName)
+{
+    RecordWriter out;
+    out.WritePaddedText(item.name, 32);
+    out.WritePaddedText(item.description, 128);
+    out.WritePaddedText(recordName, 16);
+    out.WriteByte(item.picture * kPictureScale);
+    out.WriteZeros(1);
+    out.WriteByte(item.relativePower);
+    out.WriteZeros(1);
+    out.WriteWord(item.cost);
+    out.WriteZeros(2);
+    for (const ItemPowerSlot &slot : item.powerSlots) {
+        out.WriteByte(slot.power);
+        out.WriteZeros(1);
+        out.WriteByte(slot.value);
+        out.WriteZeros(13);
+    }
+    return out.bytes();
+}
+
+RecordLoad<ItemRecord> DecodeItem(std::span<const std::uint8_t> bytes)
+{
+    FieldLoader in(bytes);
+    ItemRecord item;
+    in.Text(0, 31, item.name);
+    in.Text(32, 127, item.description);
+    int storedPicture = item.picture * kPictureScale;
+    in.Byte(176, storedPicture);
+    item.picture = storedPicture / kPictureScale;
+    in.Byte(178, item.relativePower);
+    in.Word(180, item.cost);
+    for (std::size_t i = 0; i < item.powerSlots.size(); ++i) {
+        in.Byte(kSlotAt[i], item.powerSlots[i].power);
+        in.Byte(kSlotAt[i] + 2, item.powerSlots[i].value);
+    }
+    return {item, in.stoppedAt()};
+}
+
+ItemRecord ItemAsPageShows(ItemRecord item)
+{
+    item.picture = ItemRange::picture.clamp(item.picture);
+    item.relativePower = ItemRange::relativePower.clamp(item.relativePower);
+    item.cost = ItemRange::cost.clamp(item.cost);
+    for (ItemPowerSlot &slot : item.powerSlots) {
+        slot.power = PowerCodeOf(PowerNameOf(slot.power));
+        slot.value = ItemRange::powerValue.clamp(slot.value);
+    }
+    item.description = WithCrLfLineBreaks(item.description);
+    return item;
+}
+
+std::optional<RecordLoad<ItemRecord>> ReadItemFile(const QString &path)
+{
+    return ReadRecordFile(path, kItemFileSize, DecodeItem);
+}
+
+bool WriteItemFile(const QString &path, const ItemRecord &item)
+{
+    return WriteRecordBytes(path, EncodeItem(item, RecordNameOfPath(path)));
+}

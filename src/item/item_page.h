@@ -1,0 +1,44 @@
+#pragma once
+
+#include "item/item_file.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class ItemPage;
+}
+
+// The Item Editor page: its controls are the only copy of the item being
+// edited, and the frame shows the picture the item names.
+class ItemPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ItemPage(QWidget *parent = nullptr);
+    ~ItemPage() override;
+
+    void ResetItemPage();
+    void showLoad(const vellgard::RecordLoad<ItemRecord> &load);
+    void showRecord(const ItemRecord &item);
+    ItemRecord record() const;
+
+    // Shows the picture ItemPictureUD names in the frame.
+    void ItemPictureUDClick();
+
+signals:
+    // The user picked an entry of the first or the second power list.
+    void powerList1Picked();
+    void powerList2Picked();
+
+private:
+    void setRanges();
+
+    std::unique_ptr<Ui::ItemPage> ui;
+    // The 32 item pictures, each see-through where it has the colour of its
+    // bottom-left pixel.
+    std::array<QPixmap, kItemPictureCount> ImageList1;
+};

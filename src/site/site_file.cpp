@@ -1,0 +1,71 @@
+#include "site/site_file.h"
+
+#include "common/ansi_text.h"
+#include "records/powers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace vellgard;
+
+ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
+{
+    RecordWriter out;
+    out.WritePaddedText(site.name, 16);
+    out.WritePaddedText(recordName, 9);
+    out.WriteZeros(1);
+    out.WriteByte(site.power);
+    out.WriteZeros(1);
+    out.WriteByte(site.value);
+    out.WriteZeros(13);
+    for (const bool flag : {site.canBeRazed, site.operationalAnimation, site.razedAnimation})
+        out.WriteByte(flag ? 1 : 0);
+    out.WriteZeros(1);
+    return out.bytes();
+}
+
+RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes)
+{
+    FieldLoader in(bytes);
+    SiteRecord site;
+    in.Text(0, 15, site.name);
+    in.Byte(26, site.power);
+    in.Byte(28, site.value);
+    std::size_t offset = 42;
+    for (bool *flag : {&site.canBeRazed, &site.operationalAnimation, &site.razedAnimation}) {
+        int stored = *flag ? 1 : 0;
+        in.Byte(offset++, stored);
+        *flag = stored != 0;
+    }
+    return {site, in.stoppedAt()};
+}
+
+SiteRecord SiteAsPageShows(SiteRecord site)
+{
+    site.power = PowerCodeOf(PowerNameOf(site.power));
+    site.value = SiteRange::value.clamp(site.value);
+    return site;
+}
+
+QString SiteNameFilePath(const QString &sitePath)
+{
+    return QFileInfo(sitePath).dir().filePath(FromAnsi(RecordNameOfPath(sitePath)) + QStringLiteral(".TXT"));
+}
+
+std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
+{
+    return ReadRecordFile(path, kSiteFileSize, DecodeSite);
+}
+
+QString WriteSiteFile(const QString &path, const SiteRecord &site)
+{
+    if (!WriteRecordBytes(path, EncodeSite(site, RecordNameOfPath(path))))
+        return path;
+    const QString namePath = SiteNameFilePath(path);
+    // A site file chosen as NAME.TXT would be replaced by its own name file.
+    if (QFileInfo(namePath) == QFileInfo(path))
+        return namePath;
+    if (!WriteFileSafely(namePath, QByteArrayView(site.name.data(), static_cast<qsizetype>(site.name.size()))))
+        return namePath;
+    return {};
+}

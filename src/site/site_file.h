@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/record_file.h"
+#include "records/field_io.h"
+#include "records/number_range.h"
+
+#include <QString>
+
+#include <optional>
+
+// One map site. A new record holds the values a new site starts with.
+struct SiteRecord {
+    vellgard::ByteText name;
+    int power = 0; // a power code
+    int value = 0;
+    bool canBeRazed = true;
+    bool operationalAnimation = true;
+    bool razedAnimation = true;
+
+    bool operator==(const SiteRecord &) const = default;
+};
+
+constexpr std::size_t kSiteFileSize = 46;
+inline const RecordFileType kSiteFileType{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8};
+
+// The Site Editor page's number control.
+namespace SiteRange {
+constexpr vellgard::NumberRange value{0, 255};
+} // namespace SiteRange
+
+// The site as the Site Editor page shows it once loaded, and so as the next
+// save writes it.
+SiteRecord SiteAsPageShows(SiteRecord site);
+
+vellgard::ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName);
+vellgard::RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes);
+
+// The site name file that goes with a site file: the record name with the
+// extension ".TXT", in the site file's folder.
+QString SiteNameFilePath(const QString &sitePath);
+
+// Empty when the file cannot be opened. The site name file is never read.
+std::optional<vellgard::RecordLoad<SiteRecord>> ReadSiteFile(const QString &path);
+// Writes the site file with the record name of the path, then the site name
+// file holding exactly the name's bytes. Returns the path of the file that
+// could not be written, or an empty text when both were; a site file that
+// could not be written is left as it was and no site name file is written.
+QString WriteSiteFile(const QString &path, const SiteRecord &site);

@@ -1,0 +1,80 @@
+#include "spell/spell_file.h"
+
+#include "records/choice_lists.h"
+#include "records/powers.h"
+
+using namespace vellgard;
+
+namespace {
+
+constexpr std::size_t kFirstSlotAt = 146;
+constexpr std::size_t kSlotWidth = 16;
+constexpr int kArmyNameWidth = 10;
+constexpr int kArmyNameLength = 8;
+constexpr PowerCode kSummonArmy = 22;
+
+} // namespace
+
+bool IsNoArmy(std::string_view summonArmy)
+{
+    return summonArmy.empty() || LowerCased(summonArmy) == "none";
+}
+
+ByteBuffer EncodeSpell(const SpellRecord &spell)
+{
+    RecordWriter out(kSpellFileSize);
+    out.WritePaddedText(spell.name, 16);
+    out.WritePaddedText(spell.description, 128);
+    out.WriteByte(spell.manaCost);
+    out.WriteZeros(1);
+    for (const SpellPowerSlot &slot : spell.powerSlots) {
+        for (const int figure : {slot.power, slot.value, slot.summonValue}) {
+            out.WriteByte(figure);
+            out.WriteZeros(1);
+        }
+        out.WritePaddedText(IsNoArmy(slot.summonArmy) ? std::string_view() : slot.summonArmy, kArmyNameWidth);
+    }
+    return out.bytes();
+}
+
+RecordLoad<SpellRecord> DecodeSpell(std::span<const std::uint8_t> bytes)
+{
+    FieldLoader in(bytes);
+    SpellRecord spell;
+    in.Text(0, 15, spell.name);
+    in.Text(16, 127, spell.description);
+    in.Byte(144, spell.manaCost);
+    std::size_t slotAt = kFirstSlotAt;
+    for (SpellPowerSlot &slot : spell.powerSlots) {
+        in.Byte(slotAt, slot.power);
+        in.Byte(slotAt + 2, slot.value);
+        in.Byte(slotAt + 4, slot.summonValue);
+        in.Text(slotAt + 6, kArmyNameLength, slot.summonArmy);
+        slotAt += kSlotWidth;
+    }
+    return {spell, in.stoppedAt()};
+}
+
+SpellRecord SpellAsPageShows(SpellRecord spell)
+{
+    spell.manaCost = SpellRange::manaCost.clamp(spell.manaCost);
+    for (SpellPowerSlot &slot : spell.powerSlots) {
+        slot.power = PowerCodeOf(PowerNameOf(slot.power));
+        slot.value = SpellRange::value.clamp(slot.value);
+        slot.summonValue = SpellRange::summonValue.clamp(slot.summonValue);
+        if (slot.power != kSummonArmy || IsNoArmy(slot.summonArmy))
+            slot.summonArmy.clear();
+    }
+    spell.description = WithCrLfLineBreaks(spell.description);
+    return spell;
+}
+
+std::optional<RecordLoad<SpellRecord>> ReadSpellFile(const QString &path)
+{
+    return ReadRecordFile(path, kSpellFileSize, DecodeSpell);
+}
+
+bool WriteSpellFile(const QString &path, const SpellRecord &spell)
+{
+    return WriteRecordBytes(path, EncodeSpell(spell));
+}

@@ -1,0 +1,33 @@
+#include "support/spell_samples.h"
+
+QByteArray NewSpellBytes()
+{
+    QByteArray bytes(210, '\0');
+    bytes[144] = 1;
+    return bytes;
+}
+
+SpellRecord SampleSpell()
+{
+    SpellRecord spell;
+    spell.name = "Call of the Orc";
+    spell.description = "Raises a war band\r\nfrom the \xE6ther";
+    spell.manaCost = 200;
+    spell.powerSlots = {{
+        {22, 3, 5, "ORCS"},     // Summon Army
+        {25, 200, 7, ""},       // Bless
+        {57, 0, 255, ""},       // Questing
+        {22, 1, 12, "DRAGONS"}, // Summon Army
+    }};
+    return spell;
+}
+
+QByteArray AsBytes(const vellgard::ByteBuffer &buffer)
+{
+    return QByteArray(reinterpret_cast<const char *>(buffer.data()), static_cast<qsizetype>(buffer.size()));
+}
+
+vellgard::ByteBuffer AsBuffer(const QByteArray &bytes)
+{
+    return vellgard::ByteBuffer(bytes.begin(), bytes.end());
+}

@@ -1,0 +1,217 @@
+#include "site/site_file.h"
+#include "support/byte_buffers.h"
+#include "support/editor_fixture.h"
+#include "support/site_samples.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vellgard;
+
+class SiteFormatTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newSiteGivesTheKnownBytes();
+    void fieldsEncodeAtTheirOffsets_data();
+    void fieldsEncodeAtTheirOffsets();
+    void decodeGivesBackWhatWasEncoded();
+    void flagBytesReadAsNotZero_data();
+    void flagBytesReadAsNotZero();
+    void unknownPowerShowsNone();
+    void nameKeepsOneClosingZero();
+    void shortFileStopsAtTheFirstByteFieldPastTheEnd();
+    void siteNameFileBesideTheSiteFile_data();
+    void siteNameFileBesideTheSiteFile();
+    void saveWritesBothFiles();
+    void siteNameFileIsReplacedOnTheNextSave();
+    void unwritableFilesAreNamed();
+    void siteFileChosenAsItsOwnNameFileKeepsTheRecord();
+};
+
+void SiteFormatTest::newSiteGivesTheKnownBytes()
+{
+    QCOMPARE(AsBytes(EncodeSite(SiteRecord{}, "RUINS")), NewRuinsBytes());
+    const auto load = DecodeSite(AsBuffer(NewRuinsBytes()));
+    QVERIFY(!load.stoppedAt);
+    QVERIFY(load.record == SiteRecord{});
+}
+
+void SiteFormatTest::fieldsEncodeAtTheirOffsets_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("name") << 0 << QByteArray("Dark Tow\xEAr").leftJustified(16, '\0');
+    QTest::newRow("record name, 8 letters and a zero") << 16 << QByteArray("DARKTOWR\0\0", 10);
+    QTest::newRow("power Production 200") << 26 << QByteArray("\x15\0\xC8", 3) + QByteArray(13, '\0');
+    QTest::newRow("flags, reserved") << 42 << QByteArray("\0\x01\0\0", 4);
+}
+
+void SiteFormatTest::fieldsEncodeAtTheirOffsets()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    const QByteArray bytes = AsBytes(EncodeSite(SampleSite(), "DARKTOWR"));
+    QCOMPARE(bytes.size(), 46);
+    QCOMPARE(bytes.mid(offset, stored.size()), stored);
+}
+
+void SiteFormatTest::decodeGivesBackWhatWasEncoded()
+{
+    const SiteRecord site = SampleSite();
+    const auto load = DecodeSite(EncodeSite(site, "DARKTOWR"));
+    QVERIFY(!load.stoppedAt);
+    QVERIFY(load.record == site);
+    QVERIFY(SiteAsPageShows(site) == site);
+}
+
+void SiteFormatTest::flagBytesReadAsNotZero_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("storedByte");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("razable 0") << 42 << 0 << false;
+    QTest::newRow("razable 2") << 42 << 2 << true;
+    QTest::newRow("operational 255") << 43 << 255 << true;
+    QTest::newRow("operational 0") << 43 << 0 << false;
+    QTest::newRow("razed 1") << 44 << 1 << true;
+    QTest::newRow("razed 128") << 44 << 128 << true;
+}
+
+void SiteFormatTest::flagBytesReadAsNotZero()
+{
+    QFETCH(int, offset);
+    QFETCH(int, storedByte);
+    QFETCH(bool, checked);
+    QByteArray bytes = NewRuinsBytes();
+    bytes[offset] = char(storedByte);
+    const SiteRecord site = DecodeSite(AsBuffer(bytes)).record;
+    const bool flags[] = {site.canBeRazed, site.operationalAnimation, site.razedAnimation};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(flags[i], 42 + i == offset ? checked : true);
+    QCOMPARE(AsBytes(EncodeSite(site, "RUINS")).at(offset), char(checked ? 1 : 0));
+}
+
+void SiteFormatTest::unknownPowerShowsNone()
+{
+    QByteArray bytes = NewRuinsBytes();
+    bytes[26] = 34;
+    bytes[27] = 7; // reserved, never read
+    const SiteRecord loaded = DecodeSite(AsBuffer(bytes)).record;
+    QCOMPARE(loaded.power, 34);
+    QCOMPARE(SiteAsPageShows(loaded).power, 0);
+    QCOMPARE(AsBytes(EncodeSite(SiteAsPageShows(loaded), "RUINS")), NewRuinsBytes());
+}
+
+void SiteFormatTest::nameKeepsOneClosingZero()
+{
+    SiteRecord site;
+    site.name = std::string(15, 's');
+    QCOMPARE(AsBytes(EncodeSite(site, "RUINS")).left(17), QByteArray(15, 's') + QByteArray("\0R", 2));
+    QByteArray bytes = NewRuinsBytes();
+    bytes.replace(0, 16, QByteArray(16, 'x'));
+    QCOMPARE(DecodeSite(AsBuffer(bytes)).record.name, std::string(15, 'x'));
+}
+
+void SiteFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
+{
+    const QByteArray full = AsBytes(EncodeSite(SampleSite(), "DARKTOWR"));
+    for (int length = 0; length <= 46; ++length) {
+        const auto load = DecodeSite(AsBuffer(full.left(length)));
+        const SiteRecord &site = load.record;
+        std::optional<std::size_t> expectedStop;
+        for (const int byteField : {26, 28, 42, 43, 44}) {
+            if (length <= byteField) {
+                expectedStop = static_cast<std::size_t>(byteField);
+                break;
+            }
+        }
+        QCOMPARE(load.stoppedAt, expectedStop);
+        QCOMPARE(QByteArray::fromStdString(site.name), full.left(std::min(length, 10)));
+        QCOMPARE(site.power, length > 26 ? 21 : 0);
+        QCOMPARE(site.value, length > 28 ? 200 : 0);
+        QCOMPARE(site.canBeRazed, length <= 42);
+        QCOMPARE(site.operationalAnimation, true);
+        QCOMPARE(site.razedAnimation, length <= 44);
+    }
+}
+
+void SiteFormatTest::siteNameFileBesideTheSiteFile_data()
+{
+    QTest::addColumn<QString>("sitePath");
+    QTest::addColumn<QString>("namePath");
+    QTest::newRow("upper case") << "/maps/RUINS.SIT" << "/maps/RUINS.TXT";
+    QTest::newRow("lower case keeps its case") << "/maps/old/tower.sit" << "/maps/old/tower.TXT";
+    QTest::newRow("dots in the folder") << "/maps.v2/a.b/KEEP.SIT" << "/maps.v2/a.b/KEEP.TXT";
+}
+
+void SiteFormatTest::siteNameFileBesideTheSiteFile()
+{
+    QFETCH(QString, sitePath);
+    QFETCH(QString, namePath);
+    QCOMPARE(SiteNameFilePath(sitePath), namePath);
+}
+
+void SiteFormatTest::saveWritesBothFiles()
+{
+    QTemporaryDir dir;
+    SiteRecord site = SampleSite();
+    site.name = "Dark Tower";
+    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), site), QString());
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("TOWER.TXT"))), QByteArray("Dark Tower"));
+    const QByteArray siteBytes = FileBytes(dir.filePath(QStringLiteral("TOWER.SIT")));
+    QCOMPARE(siteBytes.size(), 46);
+    QCOMPARE(siteBytes.mid(16, 10), QByteArray("TOWER\0\0\0\0\0", 10));
+    const auto load = ReadSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")));
+    QVERIFY(load && !load->stoppedAt);
+    QVERIFY(load->record == site);
+
+    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("RUINS.SIT")), SiteRecord{}), QString());
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("RUINS.SIT"))), NewRuinsBytes());
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("RUINS.TXT"))));
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("RUINS.TXT"))), QByteArray());
+    QVERIFY(!ReadSiteFile(dir.filePath(QStringLiteral("missing.SIT"))));
+}
+
+void SiteFormatTest::siteNameFileIsReplacedOnTheNextSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KEEP.SIT"));
+    SiteRecord site;
+    site.name = "Old Keep of Ash";
+    QCOMPARE(WriteSiteFile(path, site), QString());
+    site.name = "Keep";
+    QCOMPARE(WriteSiteFile(path, site), QString());
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("KEEP.TXT"))), QByteArray("Keep"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"KEEP.SIT", "KEEP.TXT"}));
+}
+
+void SiteFormatTest::unwritableFilesAreNamed()
+{
+    QTemporaryDir dir;
+    const QString noFolder = dir.filePath(QStringLiteral("no/such/folder/RUINS.SIT"));
+    QCOMPARE(WriteSiteFile(noFolder, SampleSite()), noFolder);
+
+    // A folder where the site file would go: nothing is written.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TAKEN.SIT")));
+    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TAKEN.SIT")), SampleSite()),
+             dir.filePath(QStringLiteral("TAKEN.SIT")));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("TAKEN.TXT"))));
+
+    // A folder where the site name file would go: the site file is written.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TOWER.TXT")));
+    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), SampleSite()),
+             dir.filePath(QStringLiteral("TOWER.TXT")));
+    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("TOWER.SIT"))), AsBytes(EncodeSite(SampleSite(), "TOWER")));
+}
+
+void SiteFormatTest::siteFileChosenAsItsOwnNameFileKeepsTheRecord()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TOWER.TXT"));
+    QCOMPARE(WriteSiteFile(path, SampleSite()), path);
+    QCOMPARE(FileBytes(path), AsBytes(EncodeSite(SampleSite(), "TOWER")));
+}
+
+QTEST_GUILESS_MAIN(SiteFormatTest)
+#include "test_site_format.moc"

@@ -1,0 +1,304 @@
+#include "common/up_down.h"
+#include "site/site_page.h"
+#include "support/byte_buffers.h"
+#include "support/editor_fixture.h"
+#include "support/site_samples.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionButton>
+
+Q_DECLARE_METATYPE(SiteRecord)
+
+namespace {
+
+const char *const kBoxes[] = {"CanBeRazed", "OperationalAnim", "RazedAnim"};
+
+SitePage *ShownSitePage(EditorFixture &editor)
+{
+    editor.showPage(RecordKind::Site);
+    return editor.find<SitePage>("TabSheet1");
+}
+
+QString CaptionFor(const QString &path)
+{
+    return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
+}
+
+} // namespace
+
+class SitePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void labels_data();
+    void labels();
+    void nameValueAndPower();
+    void checkBoxes_data();
+    void checkBoxes();
+    void tabOrder();
+    void valueWrapsAtBothEnds();
+    void newShowsTheNewSite();
+    void pageAgreesWithWhatSitesShow_data();
+    void pageAgreesWithWhatSitesShow();
+    void newSiteSavedAsRuins();
+    void darkTowerWritesItsSiteNameFile();
+    void clearedBoxesAreSavedAndReopenedCleared();
+    void unwritableFilesAreReportedByName();
+    void shortFileLoadsUpToWhereItStops();
+};
+
+void SitePageTest::labels_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("name") << "Site Name:" << QPoint(8, 72);
+    QTest::newRow("power") << "Power Type:" << QPoint(8, 136);
+}
+
+void SitePageTest::labels()
+{
+    QFETCH(QString, caption);
+    QFETCH(QPoint, at);
+    EditorFixture editor;
+    const QList<QLabel *> found = ShownSitePage(editor)->findChildren<QLabel *>();
+    const auto label = std::find_if(found.begin(), found.end(), [&](QLabel *l) { return l->text() == caption; });
+    QVERIFY(label != found.end());
+    QCOMPARE((*label)->pos(), at);
+    QVERIFY((*label)->fontMetrics().horizontalAdvance(caption) <= (*label)->width());
+}
+
+void SitePageTest::nameValueAndPower()
+{
+    EditorFixture editor;
+    ShownSitePage(editor);
+    auto *name = editor.find<QLineEdit>("SiteName");
+    QCOMPARE(name->geometry(), QRect(80, 64, 121, 21));
+    QTest::keyClicks(name, "The Sunken Citadel");
+    QCOMPARE(name->text(), QStringLiteral("The Sunken Cita"));
+    const auto *edit = editor.find<QLineEdit>("Edit2");
+    QCOMPARE(edit->geometry(), QRect(161, 152, 25, 21));
+    QVERIFY(edit->isReadOnly());
+    QCOMPARE(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button));
+    const auto *upDown = editor.find<UpDown>("SitePowerUD");
+    QCOMPARE(upDown->geometry(), QRect(186, 152, 15, 21));
+    QCOMPARE(upDown->minimum(), 0);
+    QCOMPARE(upDown->maximum(), 255);
+    QCOMPARE(upDown->singleStep(), 1);
+    QVERIFY(upDown->wrapping());
+    const auto *power = editor.find<QComboBox>("SitePower");
+    QCOMPARE(power->geometry(), QRect(8, 152, 124, 21));
+    QVERIFY(!power->isEditable());
+    QCOMPARE(power->count(), 57);
+    QCOMPARE(power->itemText(56), QStringLiteral("Warding"));
+}
+
+void SitePageTest::checkBoxes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("razable") << kBoxes[0] << QRect(240, 152, 267, 17) << "This Site Can be Razed";
+    QTest::newRow("operational") << kBoxes[1] << QRect(240, 176, 267, 17) << "Regular Animation when Operational";
+    QTest::newRow("razed") << kBoxes[2] << QRect(240, 200, 267, 17) << "Regular Animation when Razed";
+}
+
+void SitePageTest::checkBoxes()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    EditorFixture editor;
+    ShownSitePage(editor);
+    const auto *box = editor.find<QCheckBox>(qPrintable(name));
+    QCOMPARE(box->geometry(), geometry);
+    QCOMPARE(box->text(), caption);
+    QVERIFY(box->isChecked());
+    // The caption stands left of the box and fits beside it.
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    QVERIFY(contents.right() < indicator.left());
+    QCOMPARE(indicator.right(), box->width() - 1);
+    QVERIFY(box->fontMetrics().horizontalAdvance(caption) <= contents.width());
+}
+
+void SitePageTest::tabOrder()
+{
+    EditorFixture editor;
+    QWidget *first = editor.find("SiteName");
+    QStringList order;
+    QWidget *widget = first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && editor.find("TabSheet1")->isAncestorOf(widget))
+            order.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QCOMPARE(order, (QStringList{"SiteName", "SitePowerUD", "Edit2", "SitePower", "CanBeRazed", "OperationalAnim",
+                                 "RazedAnim"}));
+}
+
+void SitePageTest::valueWrapsAtBothEnds()
+{
+    EditorFixture editor;
+    ShownSitePage(editor);
+    auto *upDown = editor.find<UpDown>("SitePowerUD");
+    auto *edit = editor.find<QLineEdit>("Edit2");
+    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(7, 17));
+    QCOMPARE(upDown->position(), 255);
+    QCOMPARE(edit->text(), QStringLiteral("255"));
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(upDown->position(), 0);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+}
+
+void SitePageTest::newShowsTheNewSite()
+{
+    EditorFixture editor;
+    auto *page = ShownSitePage(editor);
+    QVERIFY(page->record() == SiteRecord{});
+    QCOMPARE(editor.find<QComboBox>("SitePower")->currentText(), QStringLiteral("None"));
+    QCOMPARE(editor.find<QLineEdit>("Edit2")->text(), QStringLiteral("0"));
+    page->showRecord(SampleSite());
+    QCOMPARE(editor.find<QComboBox>("SitePower")->currentText(), QStringLiteral("Production"));
+    editor.trigger("New1");
+    QVERIFY(page->record() == SiteRecord{});
+    QCOMPARE(editor.find<QLineEdit>("SiteName")->text(), QString());
+    for (const char *box : kBoxes)
+        QVERIFY(editor.find<QCheckBox>(box)->isChecked());
+}
+
+void SitePageTest::pageAgreesWithWhatSitesShow_data()
+{
+    QTest::addColumn<SiteRecord>("stored");
+    const auto with = [](auto change) {
+        SiteRecord site = SampleSite();
+        change(site);
+        return site;
+    };
+    QTest::newRow("sample") << SampleSite();
+    QTest::newRow("new") << SiteRecord{};
+    QTest::newRow("unknown power 34") << with([](SiteRecord &s) { s.power = 34; });
+    QTest::newRow("unknown power 255") << with([](SiteRecord &s) { s.power = 255; });
+    QTest::newRow("value 255, flags cleared") << with([](SiteRecord &s) {
+        s.value = 255;
+        s.operationalAnimation = false;
+    });
+    QTest::newRow("15-letter name") << with([](SiteRecord &s) { s.name = "Fifteen letters"; });
+}
+
+void SitePageTest::pageAgreesWithWhatSitesShow()
+{
+    QFETCH(SiteRecord, stored);
+    EditorFixture editor;
+    auto *page = ShownSitePage(editor);
+    page->showRecord(stored);
+    QVERIFY(page->record() == SiteAsPageShows(stored));
+}
+
+void SitePageTest::newSiteSavedAsRuins()
+{
+    EditorFixture editor;
+    ShownSitePage(editor);
+    const QString path = editor.pathOf(QStringLiteral("RUINS.SIT"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(FileBytes(path), NewRuinsBytes());
+    QVERIFY(QFile::exists(editor.pathOf(QStringLiteral("RUINS.TXT"))));
+    QCOMPARE(FileBytes(editor.pathOf(QStringLiteral("RUINS.TXT"))), QByteArray());
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    QCOMPARE(editor.window->lastFiles()[4], path);
+    const auto &request = editor.dialogs.fileDialogs.last().request;
+    QCOMPARE(request.filter, QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("SIT"));
+    QVERIFY(editor.dialogs.messages.isEmpty());
+}
+
+void SitePageTest::darkTowerWritesItsSiteNameFile()
+{
+    EditorFixture editor;
+    ShownSitePage(editor);
+    editor.find<QLineEdit>("SiteName")->setText(QStringLiteral("Dark Tower"));
+    auto *power = editor.find<QComboBox>("SitePower");
+    power->setCurrentIndex(power->findText(QStringLiteral("Production")));
+    editor.find<UpDown>("SitePowerUD")->setPosition(200);
+    // An older name file of the same name is replaced.
+    WriteBytes(editor.pathOf(QStringLiteral("TOWER.TXT")), "The Old Watchtower of the Hills");
+    const QString path = editor.pathOf(QStringLiteral("TOWER.SIT"));
+    editor.dialogs.fileAnswers = {path, path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(FileBytes(editor.pathOf(QStringLiteral("TOWER.TXT"))), QByteArray("Dark Tower"));
+    QCOMPARE(FileBytes(path).mid(26, 3), QByteArray("\x15\0\xC8", 3));
+
+    editor.trigger("New1");
+    editor.trigger("Open1");
+    QCOMPARE(editor.find<QLineEdit>("SiteName")->text(), QStringLiteral("Dark Tower"));
+    QCOMPARE(power->currentText(), QStringLiteral("Production"));
+    QCOMPARE(editor.find<QLineEdit>("Edit2")->text(), QStringLiteral("200"));
+}
+
+void SitePageTest::clearedBoxesAreSavedAndReopenedCleared()
+{
+    EditorFixture editor;
+    ShownSitePage(editor);
+    for (const char *box : kBoxes)
+        QTest::mouseClick(editor.find<QCheckBox>(box), Qt::LeftButton);
+    const QString path = editor.pathOf(QStringLiteral("CAVE.SIT"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(FileBytes(path).mid(42, 4), QByteArray(4, '\0'));
+    editor.trigger("Exit1");
+
+    editor.restart();
+    editor.showPage(RecordKind::Site);
+    for (const char *box : kBoxes)
+        QVERIFY(editor.find<QCheckBox>(box)->isChecked());
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    for (const char *box : kBoxes)
+        QVERIFY(!editor.find<QCheckBox>(box)->isChecked());
+}
+
+void SitePageTest::unwritableFilesAreReportedByName()
+{
+    EditorFixture editor;
+    ShownSitePage(editor);
+    QVERIFY(QDir(editor.folder.path()).mkdir(QStringLiteral("KEEP.SIT")));
+    QVERIFY(QDir(editor.folder.path()).mkdir(QStringLiteral("TOWER.TXT")));
+    const QString siteTaken = editor.pathOf(QStringLiteral("KEEP.SIT"));
+    const QString tower = editor.pathOf(QStringLiteral("TOWER.SIT"));
+    editor.dialogs.fileAnswers = {siteTaken, tower};
+    editor.trigger("SaveAs1");
+    editor.trigger("SaveAs1");
+    QCOMPARE(editor.dialogs.messages, (QStringList{"Cannot write file " + siteTaken,
+                                                   "Cannot write file " + editor.pathOf(QStringLiteral("TOWER.TXT"))}));
+    QVERIFY(!QFile::exists(editor.pathOf(QStringLiteral("KEEP.TXT"))));
+    // The site file itself was saved.
+    QCOMPARE(FileBytes(tower), AsBytes(EncodeSite(SiteRecord{}, "TOWER")));
+    QCOMPARE(editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
+    QCOMPARE(editor.window->lastFiles()[4], tower);
+}
+
+void SitePageTest::shortFileLoadsUpToWhereItStops()
+{
+    EditorFixture editor;
+    auto *page = ShownSitePage(editor);
+    QByteArray bytes = AsBytes(EncodeSite(SampleSite(), "SHORT"));
+    bytes[43] = 0;
+    const QString path = editor.pathOf(QStringLiteral("SHORT.SIT"));
+    WriteBytes(path, bytes.left(44));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    QCOMPARE(editor.dialogs.errorReports, QStringList{"Range check error."});
+    SiteRecord expected = SampleSite();
+    expected.operationalAnimation = false;
+    expected.razedAnimation = true; // never read: its New value
+    QVERIFY(page->record() == expected);
+}
+
+QTEST_MAIN(SitePageTest)
+#include "test_site_page.moc"
