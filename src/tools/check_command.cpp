@@ -37,24 +37,28 @@ struct Finding {
     QString severityText() const { return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"); }
 };
 
-// The file names of folders, case folded: the game's platform finds a file
-// whatever the case of its name.
-class FolderNames {
+// The files of folders by their case-folded names: the game's platform
+// finds a file whatever the case of its name.
+class FolderFiles {
 public:
-    bool Holds(const QString &folder, const QString &fileName)
+    // The path of the file in the folder with that name, case ignored.
+    std::optional<QString> Find(const QString &folder, const QString &fileName)
     {
         auto names = folders.find(folder);
         if (names == folders.end()) {
-            QSet<QString> folded;
+            QHash<QString, QString> folded;
             for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
-                folded.insert(name.toCaseFolded());
+                folded.insert(name.toCaseFolded(), name);
             names = folders.insert(folder, folded);
         }
-        return names->contains(fileName.toCaseFolded());
+        const auto name = names->constFind(fileName.toCaseFolded());
+        if (name == names->constEnd())
+            return std::nullopt;
+        return QDir(folder).filePath(*name);
     }
 
 private:
-    QHash<QString, QSet<QString>> folders;
+    QHash<QString, QHash<QString, QString>> folders;
 };
 
 bool CanReadFolder(const QString &folder)
@@ -80,6 +84,7 @@ private:
     void CheckFile(const QString &path, const RecordKind &kind);
     void CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt);
     void CheckLinks(const QString &path, const RecordKind &kind, const ReplayedSave &save);
+    void CheckNameFile(const QString &path, const RecordKind &kind, const ReplayedSave &save);
     void Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
                 const QString &message);
     bool ReportedInThisFile(const QString &field) const;
@@ -90,7 +95,7 @@ private:
     int errors = 0;
     int warnings = 0;
     FileHead head;
-    FolderNames folderNames;
+    FolderFiles folderFiles;
 };
 
 void Checker::Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
@@ -177,6 +182,7 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
             Report(Severity::Warning, path, change.offset, change.field, change.message);
     }
     CheckLinks(path, kind, save);
+    CheckNameFile(path, kind, save);
     std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
 }
@@ -230,13 +236,45 @@ void Checker::CheckLinks(const QString &path, const RecordKind &kind, const Repl
         }
         const QString extension = QString::fromLatin1(link.link.extension);
         const QString target = FromAnsi(name) + QLatin1Char('.') + extension;
-        if (!folderNames.Holds(QFileInfo(path).path(), target)) {
+        if (!folderFiles.Find(QFileInfo(path).path(), target)) {
             const RecordKind *linked = KindWithExtension(extension);
             Report(Severity::Error, path, link.offset, field,
                    QStringLiteral("no %1 file %2 in this folder")
                        .arg(linked ? linked->name() : extension, Quoted(target)));
         }
     }
+}
+
+// The name file holds exactly the name the record holds, as the editor's
+// save writes it.
+void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const ReplayedSave &save)
+{
+    const auto expected = kind.NameFileOf(path);
+    if (!expected)
+        return;
+    const QFileInfo expectedFile(*expected);
+    const auto found = folderFiles.Find(expectedFile.path(), expectedFile.fileName());
+    const QString quotedName = Quoted(expectedFile.fileName());
+    if (!found) {
+        Report(Severity::Error, path, 0, QStringLiteral("name"),
+               QStringLiteral("no %1 name file %2 in this folder").arg(kind.name(), quotedName));
+        return;
+    }
+    const FieldEntry *nameField = FieldNamed(kind.layout(), "name");
+    const std::string_view name = StoredText(*nameField, save.bytes);
+    QFile file(*found);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Report(Severity::Error, path, 0, QStringLiteral("name"),
+               QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, file.errorString()));
+        return;
+    }
+    // Enough to tell a longer text from the name.
+    const QByteArray held = file.read(static_cast<qint64>(nameField->width) + 1);
+    if (std::string_view(held.constData(), static_cast<std::size_t>(held.size())) != name)
+        Report(Severity::Warning, path, 0, QStringLiteral("name"),
+               QStringLiteral("the %1 name file %2 holds %3%4, not the name %5")
+                   .arg(kind.name(), quotedName, Quoted(FromAnsi({held.constData(), static_cast<std::size_t>(held.size())})),
+                        file.atEnd() ? QString() : QStringLiteral("..."), Quoted(FromAnsi(name))));
 }
 
 void Checker::PrintFindings() const

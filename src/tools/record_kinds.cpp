@@ -1,6 +1,9 @@
 #include "tools/record_kinds.h"
 
 #include "army/army_file.h"
+#include "item/item_file.h"
+#include "site/site_file.h"
+#include "spell/spell_file.h"
 #include "tools/field_changes.h"
 #include "tools/json_fields.h"
 
@@ -10,8 +13,8 @@
 
 using namespace vellgard;
 
-RecordKind::RecordKind(QString name, const RecordFileType &fileType, std::size_t fileSize)
-    : kindName(std::move(name)), type(fileType), size(fileSize)
+RecordKind::RecordKind(QString name, const RecordFileType &fileType, std::size_t fileSize, NameFileRule nameFile)
+    : kindName(std::move(name)), type(fileType), size(fileSize), nameFile(nameFile)
 {
 }
 
@@ -20,6 +23,13 @@ const FieldLog &RecordKind::layout() const
     if (!newFields)
         newFields = NewFields();
     return *newFields;
+}
+
+std::optional<QString> RecordKind::NameFileOf(const QString &recordPath) const
+{
+    if (!nameFile)
+        return std::nullopt;
+    return nameFile(recordPath);
 }
 
 namespace {
@@ -35,8 +45,9 @@ public:
     using Shown = Record (*)(Record);
 
     RecordKindOf(QString name, const RecordFileType &fileType, std::size_t fileSize, Decode decode, Shown shown,
-                 Layout layout, Write write)
-        : RecordKind(std::move(name), fileType, fileSize), decode(decode), shown(shown), layOut(layout), write(write)
+                 Layout layout, Write write, NameFileRule nameFile = nullptr)
+        : RecordKind(std::move(name), fileType, fileSize, nameFile), decode(decode), shown(shown), layOut(layout),
+          write(write)
     {
     }
 
@@ -116,7 +127,16 @@ const std::vector<const RecordKind *> &RecordKinds()
     static const RecordKindOf army(
         QStringLiteral("army"), kArmyFileType, kArmyFileSize, DecodeArmy, ArmyAsPageShows,
         [](auto &fields, auto &record) { ArmyLayout(fields, record); }, SaveReportingPath(WriteArmyFile));
-    static const std::vector<const RecordKind *> kinds{&army};
+    static const RecordKindOf spell(
+        QStringLiteral("spell"), kSpellFileType, kSpellFileSize, DecodeSpell, SpellAsPageShows,
+        [](auto &fields, auto &record) { SpellLayout(fields, record); }, SaveReportingPath(WriteSpellFile));
+    static const RecordKindOf item(
+        QStringLiteral("item"), kItemFileType, kItemFileSize, DecodeItem, ItemAsPageShows,
+        [](auto &fields, auto &record) { ItemLayout(fields, record); }, SaveReportingPath(WriteItemFile));
+    static const RecordKindOf site(
+        QStringLiteral("site"), kSiteFileType, kSiteFileSize, DecodeSite, SiteAsPageShows,
+        [](auto &fields, auto &record) { SiteLayout(fields, record); }, WriteSiteFile, SiteNameFilePath);
+    static const std::vector<const RecordKind *> kinds{&army, &spell, &item, &site};
     return kinds;
 }
 

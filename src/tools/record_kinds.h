@@ -37,7 +37,10 @@ struct BuildOutcome {
 // the kind's codec, the page's view of a record and the kind's field layout.
 class RecordKind {
 public:
-    RecordKind(QString name, const RecordFileType &fileType, std::size_t fileSize);
+    // The path of the name file a save writes beside the record file.
+    using NameFileRule = QString (*)(const QString &recordPath);
+
+    RecordKind(QString name, const RecordFileType &fileType, std::size_t fileSize, NameFileRule nameFile);
     virtual ~RecordKind() = default;
 
     const QString &name() const { return kindName; } // "army", as JSON names the kind
@@ -45,6 +48,9 @@ public:
     std::size_t fileSize() const { return size; }
     // Every field of the kind at its place, with the values of a new record.
     const vellgard::FieldLog &layout() const;
+    // The name file beside a record file, holding exactly the record's
+    // "name" field; nothing when the kind writes none.
+    std::optional<QString> NameFileOf(const QString &recordPath) const;
 
     // Decode, bring within the page's ranges, encode with the record name.
     virtual ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const = 0;
@@ -64,6 +70,7 @@ private:
     QString kindName;
     const RecordFileType &type;
     std::size_t size;
+    NameFileRule nameFile;
     mutable std::optional<vellgard::FieldLog> newFields;
 };
 

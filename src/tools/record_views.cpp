@@ -23,6 +23,13 @@ const FieldEntry *FieldAt(const FieldLog &layout, std::size_t offset)
     return field == layout.end() ? nullptr : &*field;
 }
 
+const FieldEntry *FieldNamed(const FieldLog &layout, std::string_view name)
+{
+    const auto field = std::find_if(layout.begin(), layout.end(),
+                                    [&](const FieldEntry &entry) { return entry.path.name == name; });
+    return field == layout.end() ? nullptr : &*field;
+}
+
 std::optional<QString> StoredRecordName(const FieldLog &layout, std::span<const std::uint8_t> bytes)
 {
     const auto field = std::find_if(layout.begin(), layout.end(),

@@ -13,6 +13,9 @@ std::string_view StoredText(const vellgard::FieldEntry &field, std::span<const s
 // The field that holds the byte at the offset; null past the layout.
 const vellgard::FieldEntry *FieldAt(const vellgard::FieldLog &layout, std::size_t offset);
 
+// The field with that name; the layout must have it.
+const vellgard::FieldEntry *FieldNamed(const vellgard::FieldLog &layout, std::string_view name);
+
 // The record name a file holds, its first record name field; nothing when
 // the kind stores none.
 std::optional<QString> StoredRecordName(const vellgard::FieldLog &layout, std::span<const std::uint8_t> bytes);
