@@ -2,6 +2,10 @@
 // the floor any codec of a fixed layout is measured against.
 
 #include "army/army_file.h"
+#include "hero/hero_file.h"
+#include "item/item_file.h"
+#include "site/site_file.h"
+#include "spell/spell_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,6 +59,13 @@ int main(int argc, char **argv)
 {
     RegisterKind<ArmyRecord>("army", kArmyFileSize, [](const ArmyRecord &army) { return EncodeArmy(army, "KNIGHT"); },
                              DecodeArmy);
+    RegisterKind<HeroRecord>("hero", kHeroFileSize, [](const HeroRecord &hero) { return EncodeHero(hero, "KNIGHT"); },
+                             DecodeHero);
+    RegisterKind<SpellRecord>("spell", kSpellFileSize, EncodeSpell, DecodeSpell);
+    RegisterKind<ItemRecord>("item", kItemFileSize, [](const ItemRecord &item) { return EncodeItem(item, "SWORD"); },
+                             DecodeItem);
+    RegisterKind<SiteRecord>("site", kSiteFileSize, [](const SiteRecord &site) { return EncodeSite(site, "RUINS"); },
+                             DecodeSite);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

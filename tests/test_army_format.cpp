@@ -1,24 +1,11 @@
 #include "army/army_file.h"
 #include "support/army_samples.h"
+#include "support/byte_buffers.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vellgard;
-
-namespace {
-
-QByteArray AsBytes(const ByteBuffer &buffer)
-{
-    return QByteArray(reinterpret_cast<const char *>(buffer.data()), static_cast<qsizetype>(buffer.size()));
-}
-
-ByteBuffer AsBuffer(const QByteArray &bytes)
-{
-    return ByteBuffer(bytes.begin(), bytes.end());
-}
-
-} // namespace
 
 class ArmyFormatTest : public QObject {
     Q_OBJECT

@@ -26,6 +26,13 @@ QImage BannerPicture(int number)
     return QImage(QStringLiteral(":/pictures/banner_%1.png").arg(number)).convertToFormat(QImage::Format_RGB32);
 }
 
+// The About box and the story intro are gone once closed; the level table
+// lives as long as the window.
+bool OnlyLastingDialogsRemain(const EditorFixture &editor)
+{
+    return editor.window->findChildren<QDialog *>() == QList<QDialog *>{editor.find<QDialog>("HeroForm")};
+}
+
 QImage Shown(const EditorFixture &editor)
 {
     return editor.find<QLabel>("Banner")->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
@@ -100,7 +107,7 @@ void BannerTest::modalWindowsStopTheBannerAndKeepItsStep()
     QVERIFY(timer->isActive());
     QCOMPARE(editor.window->bannerCounter(), 9);
     QVERIFY(Shown(editor) == before);
-    QVERIFY(editor.window->findChildren<QDialog *>().isEmpty());
+    QVERIFY(OnlyLastingDialogsRemain(editor));
     editor.window->Timer1Timer();
     QCOMPARE(editor.window->bannerCounter(), 10);
 }
@@ -112,7 +119,7 @@ void BannerTest::failedModalWindowStillRestartsTheBanner()
     QTest::mouseClick(editor.find("Banner"), Qt::LeftButton);
     QCOMPARE(editor.dialogs.errorReports, QStringList{"Out of ink."});
     QVERIFY(editor.window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
-    QVERIFY(editor.window->findChildren<QDialog *>().isEmpty());
+    QVERIFY(OnlyLastingDialogsRemain(editor));
 }
 
 void BannerTest::everyStoryIntroStartsAfresh()

@@ -35,7 +35,8 @@ private slots:
     void settingsFileKeepsWhatElseItHolds();
     void unwritableSettingsFileIsReportedAndTheWindowCloses();
     void unwritableTargetKeepsCaptionAndFiles();
-    void pagesWithoutARecordKindYetDoNothing();
+    void everyPageServesItsKind_data();
+    void everyPageServesItsKind();
     void settingsPathBesideTheExecutable_data();
     void settingsPathBesideTheExecutable();
 };
@@ -265,18 +266,41 @@ void DocumentCommandsTest::unwritableTargetKeepsCaptionAndFiles()
              QStringList{"TAKEN.ARM"});
 }
 
-void DocumentCommandsTest::pagesWithoutARecordKindYetDoNothing()
+void DocumentCommandsTest::everyPageServesItsKind_data()
 {
+    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("army") << RecordKind::Army << "Vellgard Army Files (*.ARM)|*.ARM" << "ARM";
+    QTest::newRow("hero") << RecordKind::Hero << "Vellgard Hero Files (*.HER)|*.HER" << "HER";
+    QTest::newRow("spell") << RecordKind::Spell << "Vellgard Spell Files (*.SPL)|*.SPL" << "SPL";
+    QTest::newRow("item") << RecordKind::Item << "Vellgard Item Files (*.ITM)|*.ITM" << "ITM";
+    QTest::newRow("site") << RecordKind::Site << "Vellgard Site Files (*.SIT)|*.SIT" << "SIT";
+}
+
+void DocumentCommandsTest::everyPageServesItsKind()
+{
+    QFETCH(RecordKind, kind);
+    QFETCH(QString, filter);
+    QFETCH(QString, extension);
     EditorFixture editor;
-    for (const RecordKind kind : {RecordKind::Hero}) {
-        editor.showPage(kind);
-        editor.window->setWindowTitle(QStringLiteral("unchanged"));
-        editor.trigger("New1");
-        editor.trigger("Open1");
-        editor.trigger("SaveAs1");
-        QCOMPARE(editor.window->windowTitle(), QStringLiteral("unchanged"));
+    editor.showPage(kind);
+    const QString path = editor.pathOf(QStringLiteral("SAVED"));
+    editor.dialogs.fileAnswers = {path, QString()};
+    editor.trigger("SaveAs1");
+    const QString saved = path + QLatin1Char('.') + extension;
+    QVERIFY(QFile::exists(saved));
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(saved));
+    editor.trigger("Open1");
+    for (const auto &call : editor.dialogs.fileDialogs) {
+        QCOMPARE(call.request.filter, filter);
+        QCOMPARE(call.request.defaultSuffix, extension);
     }
-    QVERIFY(editor.dialogs.fileDialogs.isEmpty());
+    QCOMPARE(editor.dialogs.fileDialogs.last().request.startFile, saved);
+    for (int other = 0; other < kRecordKindCount; ++other)
+        QCOMPARE(editor.window->lastFiles()[other], other == static_cast<int>(kind) ? saved : QString());
+    editor.trigger("New1");
+    QCOMPARE(editor.window->windowTitle(), kNewCaption);
 }
 
 void DocumentCommandsTest::settingsPathBesideTheExecutable_data()

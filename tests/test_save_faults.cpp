@@ -1,4 +1,5 @@
 #include "common/record_file.h"
+#include "support/byte_buffers.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,6 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QByteArray AsBytes(const ByteBuffer &buffer)
-{
-    return QByteArray(reinterpret_cast<const char *>(buffer.data()), static_cast<qsizetype>(buffer.size()));
-}
 
 // Runs the work in a child process and gives its exit status, or -1 when
 // it did not exit by itself.

@@ -22,8 +22,6 @@ struct RecordKindEntry {
     std::function<LoadStatus(const QString &path)> read;
     // The file it could not write; empty when it wrote every file.
     std::function<QString(const QString &path)> write;
-
-    bool served() const { return static_cast<bool>(reset); }
 };
 
 inline const QString kDesignCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");

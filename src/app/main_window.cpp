@@ -5,10 +5,12 @@
 #include "app/settings_file.h"
 #include "army/army_page.h"
 #include "common/modal_dialogs.h"
-#include "spell/spell_page.h"
 #include "common/pictures.h"
+#include "hero/hero_form.h"
+#include "hero/hero_page.h"
 #include "item/item_page.h"
 #include "site/site_page.h"
+#include "spell/spell_page.h"
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
@@ -72,6 +74,7 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
 {
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
+    heroPage = ui->HeroSheet;
     spellPage = ui->ItemSheet;
     itemPage = ui->SiteSheet;
     sitePage = ui->TabSheet1;
@@ -89,6 +92,8 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
     setUpKinds();
     connectCommands();
     FormCreate();
+    // The level table lives as long as the window, which deletes it.
+    new THeroForm(heroPage, &LastFiles[static_cast<std::size_t>(RecordKind::Spell)], this);
 }
 
 TForm1::~TForm1() = default;
@@ -113,7 +118,7 @@ void TForm1::setUpKinds()
 {
     kinds = {{
         ServedKind(kArmyFileType, "LastArmy", armyPage, &ArmyPage::ResetArmyPage, ReadArmyFile, WriteArmyFile),
-        {{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7}, "LastHero", {}, {}, {}},
+        ServedKind(kHeroFileType, "LastHero", heroPage, &HeroPage::ResetHeroPage, ReadHeroFile, WriteHeroFile),
         ServedKind(kSpellFileType, "LastSpell", spellPage, &SpellPage::ResetSpellPage, ReadSpellFile, WriteSpellFile),
         ServedKind(kItemFileType, "LastItem", itemPage, &ItemPage::ResetItemPage, ReadItemFile, WriteItemFile),
         ServedKind(kSiteFileType, "LastSite", sitePage, &SitePage::ResetSitePage, ReadSiteFile, WriteSiteFile),
@@ -207,24 +212,18 @@ QString &TForm1::activeLastFile()
 
 void TForm1::New1Click()
 {
-    if (!activeKind().served())
-        return;
     activeKind().reset();
     setWindowTitle(kDesignCaption);
 }
 
 void TForm1::Open1Click()
 {
-    if (!activeKind().served())
-        return;
     if (const auto caption = OpenPattern(this, activeKind(), activeLastFile()))
         setWindowTitle(*caption);
 }
 
 void TForm1::SaveAs1Click()
 {
-    if (!activeKind().served())
-        return;
     if (const auto caption = SaveAsPattern(this, activeKind(), activeLastFile()))
         setWindowTitle(*caption);
 }

@@ -14,6 +14,7 @@ class ArmyPage;
 class SpellPage;
 class ItemPage;
 class SitePage;
+class HeroPage;
 
 namespace Ui {
 class TForm1;
@@ -63,6 +64,7 @@ private:
     SpellPage *spellPage = nullptr;
     ItemPage *itemPage = nullptr;
     SitePage *sitePage = nullptr;
+    HeroPage *heroPage = nullptr;
     QString settingsPath;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;

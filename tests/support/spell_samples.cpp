@@ -21,13 +21,3 @@ SpellRecord SampleSpell()
     }};
     return spell;
 }
-
-QByteArray AsBytes(const vellgard::ByteBuffer &buffer)
-{
-    return QByteArray(reinterpret_cast<const char *>(buffer.data()), static_cast<qsizetype>(buffer.size()));
-}
-
-vellgard::ByteBuffer AsBuffer(const QByteArray &bytes)
-{
-    return vellgard::ByteBuffer(bytes.begin(), bytes.end());
-}

@@ -2,6 +2,8 @@
 
 #include "spell/spell_file.h"
 
+#include "support/byte_buffers.h"
+
 #include <QByteArray>
 
 // The 210 bytes of a new spell with an empty description.
@@ -11,5 +13,3 @@ QByteArray NewSpellBytes();
 // field away from its New value and bytes beyond ASCII in its texts.
 SpellRecord SampleSpell();
 
-QByteArray AsBytes(const vellgard::ByteBuffer &buffer);
-vellgard::ByteBuffer AsBuffer(const QByteArray &bytes);

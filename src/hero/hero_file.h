@@ -1,0 +1,97 @@
+#pragma once
+
+#include "common/record_file.h"
+#include "records/choice_lists.h"
+#include "records/field_io.h"
+#include "records/number_range.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// One level of a hero as the level table holds it: every field is the text
+// of one cell, numbers as decimal text. A level keeps the texts it was read
+// with (a lower-case power name, an XP of 0, a description beside a power
+// other than "Spell") until the user sets it again in the level table.
+struct HeroLevel {
+    vellgard::ByteText maleLevelName;
+    vellgard::ByteText femaleLevelName;
+    vellgard::ByteText xp;
+    vellgard::ByteText ap;
+    vellgard::ByteText power; // a power name, in either case
+    vellgard::ByteText powerValue;
+    vellgard::ByteText powerText; // "None", or the spell record a "Spell" power casts
+    vellgard::ByteText powerCost;
+    vellgard::ByteText defaultName;
+    vellgard::ByteText gender; // "Male" or "Female"
+
+    bool operator==(const HeroLevel &) const = default;
+};
+
+constexpr int kHeroLevelCount = 10;
+using HeroLevels = std::array<HeroLevel, kHeroLevelCount>;
+
+// The ten levels of a new hero.
+HeroLevels NewHeroLevels();
+
+// One hero. A new record holds the values a new hero starts with; list
+// fields hold item indexes of their choice lists.
+struct HeroRecord {
+    vellgard::ByteText maleName;
+    vellgard::ByteText femaleName;
+    vellgard::ByteText description; // lines joined by CR LF
+    int medalChance = 5;
+    int strength = 1;
+    int hits = 1;
+    int view = 1;
+    int move = 18;
+    std::array<int, 4> moveBonuses{};
+    int combatTerrain = 0;
+    int combatBonus = 0;
+    int sound = 0;
+    int facing = vellgard::kSouthFacing;
+    HeroLevels levels = NewHeroLevels();
+
+    bool operator==(const HeroRecord &) const = default;
+};
+
+constexpr std::size_t kHeroFileSize = 1380;
+inline const RecordFileType kHeroFileType{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7};
+
+// The Hero Editor page's number controls.
+namespace HeroRange {
+constexpr vellgard::NumberRange medalChance{-50, 50};
+constexpr vellgard::NumberRange strength{1, 9};
+constexpr vellgard::NumberRange hits{1, 4};
+constexpr vellgard::NumberRange view{1, 7};
+constexpr vellgard::NumberRange move{6, 99};
+constexpr vellgard::NumberRange combatBonus{0, 255};
+} // namespace HeroRange
+
+// The number controls of the level table's edit panel. A power's value and
+// cost are stored in one byte each, so their controls stop at 255.
+namespace HeroLevelRange {
+constexpr vellgard::NumberRange level{1, kHeroLevelCount};
+constexpr vellgard::NumberRange xp{1, 9999};
+constexpr vellgard::NumberRange ap{1, 99};
+constexpr vellgard::NumberRange powerValue{0, 255};
+constexpr vellgard::NumberRange powerCost{0, 255};
+} // namespace HeroLevelRange
+
+// The number a level's cell holds; 0 for a text that is no decimal number.
+int HeroCellNumber(std::string_view cell);
+
+// The hero as the Hero Editor page shows it once loaded, and so as the next
+// save writes it: every number of the page within its control's range. The
+// levels stay as they are: the level table holds text.
+HeroRecord HeroAsPageShows(HeroRecord hero);
+
+// The record name is stored three times: as it is, and with "m" and "f".
+vellgard::ByteBuffer EncodeHero(const HeroRecord &hero, std::string_view recordName);
+vellgard::RecordLoad<HeroRecord> DecodeHero(std::span<const std::uint8_t> bytes);
+
+// Empty when the file cannot be opened.
+std::optional<vellgard::RecordLoad<HeroRecord>> ReadHeroFile(const QString &path);
+// Stores the record name of the path with the record.
+bool WriteHeroFile(const QString &path, const HeroRecord &hero);

@@ -1,0 +1,211 @@
+#include "hero/hero_form.h"
+
+#include "common/ansi_text.h"
+#include "common/choice_boxes.h"
+#include "common/record_dialogs.h"
+#include "hero/hero_page.h"
+#include "records/powers.h"
+#include "ui_hero_form.h"
+
+#include <string>
+
+using namespace vellgard;
+
+namespace {
+
+constexpr QSize kClientSize(546, 401);
+constexpr int kRowHeight = 20;
+// Column 0, the level labels, is the grid's fixed side; row 0 its headings.
+constexpr std::array<int, 11> kColumnWidths = {20, 120, 120, 50, 50, 100, 50, 100, 50, 100, 50};
+
+// The cells of level columns 1 to 10.
+constexpr std::array<ByteText HeroLevel::*, 10> kLevelCells = {
+    &HeroLevel::maleLevelName, &HeroLevel::femaleLevelName, &HeroLevel::xp,         &HeroLevel::ap,
+    &HeroLevel::power,         &HeroLevel::powerValue,      &HeroLevel::powerText,  &HeroLevel::powerCost,
+    &HeroLevel::defaultName,   &HeroLevel::gender,
+};
+
+// A level's description names a spell record; the dialog adds no extension.
+const RecordFileType kSpellPick{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QString(), 8};
+
+QString LevelLabel(int level)
+{
+    return QString::number(level) + QLatin1Char('.');
+}
+
+ByteText CellNumber(const UpDown *upDown)
+{
+    return std::to_string(upDown->position());
+}
+
+// The select-by-text rule: a text no entry equals keeps the selection.
+void SelectEntryByText(QComboBox *box, ChoiceList items, std::string_view text)
+{
+    int selection = box->currentIndex();
+    SelectByText(items, text, selection);
+    box->setCurrentIndex(selection);
+}
+
+} // namespace
+
+THeroForm::THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::THeroForm>()), lastSpellFile(lastSpellFile)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    FillChoiceBox(ui->PowerComboBox, PowerChoiceList);
+    FillChoiceBox(ui->GenderComboBox, GenderList);
+    BindNumberEdits({
+        {ui->LevelUD, ui->LevelEdit},           {ui->LevelXPUD, ui->LevelXPEdit},
+        {ui->LevelAPUD, ui->LevelAPEdit},       {ui->PowerValueUD, ui->PowerValueEdit},
+        {ui->PowerCostUD, ui->PowerCostEdit},
+    });
+    setRanges();
+    connectHandlers();
+    heroPage->setLevelTable(this);
+    FormCreate(heroPage);
+}
+
+THeroForm::~THeroForm() = default;
+
+void THeroForm::FormCreate(HeroPage *heroPage)
+{
+    setUpGrid();
+    heroPage->ResetHeroPage();
+}
+
+void THeroForm::setUpGrid()
+{
+    QHeaderView *headings = ui->HeroGrid->horizontalHeader();
+    QHeaderView *labels = ui->HeroGrid->verticalHeader();
+    for (QHeaderView *fixedSide : {headings, labels}) {
+        fixedSide->setSectionResizeMode(QHeaderView::Fixed);
+        fixedSide->setSectionsClickable(false);
+    }
+    headings->setFixedHeight(kRowHeight);
+    labels->setFixedWidth(kColumnWidths[0]);
+    for (int column = 1; column < static_cast<int>(kColumnWidths.size()); ++column)
+        headings->resizeSection(column - 1, kColumnWidths[static_cast<std::size_t>(column)]);
+}
+
+void THeroForm::setRanges()
+{
+    ui->LevelUD->setRange(HeroLevelRange::level);
+    ui->LevelXPUD->setRange(HeroLevelRange::xp);
+    ui->LevelAPUD->setRange(HeroLevelRange::ap);
+    ui->PowerValueUD->setRange(HeroLevelRange::powerValue);
+    ui->PowerCostUD->setRange(HeroLevelRange::powerCost);
+}
+
+void THeroForm::connectHandlers()
+{
+    connect(ui->LevelUD, &UpDown::clicked, this, &THeroForm::LevelUDClick);
+    connect(ui->Set, &QPushButton::clicked, this, &THeroForm::SetClick);
+    connect(ui->PowerComboBox, &QComboBox::activated, this, &THeroForm::PowerComboBoxChange);
+    connect(ui->Button1, &QPushButton::clicked, this, &THeroForm::Button1Click);
+}
+
+QString THeroForm::cellText(int column, int row) const
+{
+    const QTableWidgetItem *cell =
+        column == 0 ? ui->HeroGrid->verticalHeaderItem(row - 1) : ui->HeroGrid->item(row - 1, column - 1);
+    return cell ? cell->text() : QString();
+}
+
+void THeroForm::setCellText(int column, int row, const QString &text)
+{
+    if (column == 0)
+        ui->HeroGrid->verticalHeaderItem(row - 1)->setText(text);
+    else if (QTableWidgetItem *cell = ui->HeroGrid->item(row - 1, column - 1))
+        cell->setText(text);
+    else
+        ui->HeroGrid->setItem(row - 1, column - 1, new QTableWidgetItem(text));
+}
+
+HeroLevel THeroForm::levelInRow(int row) const
+{
+    HeroLevel level;
+    for (std::size_t i = 0; i < kLevelCells.size(); ++i)
+        level.*kLevelCells[i] = ToAnsi(cellText(static_cast<int>(i) + 1, row));
+    return level;
+}
+
+void THeroForm::setRow(int row, const HeroLevel &level)
+{
+    setCellText(0, row, LevelLabel(row));
+    for (std::size_t i = 0; i < kLevelCells.size(); ++i)
+        setCellText(static_cast<int>(i) + 1, row, FromAnsi(level.*kLevelCells[i]));
+}
+
+HeroLevels THeroForm::levels() const
+{
+    HeroLevels levels;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        levels[i] = levelInRow(static_cast<int>(i) + 1);
+    return levels;
+}
+
+void THeroForm::setLevels(const HeroLevels &levels)
+{
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        setRow(static_cast<int>(i) + 1, levels[i]);
+}
+
+void THeroForm::selectRow(int row)
+{
+    ui->HeroGrid->clearSelection();
+    ui->HeroGrid->setRangeSelected(QTableWidgetSelectionRange(row - 1, 0, row - 1, ui->HeroGrid->columnCount() - 1),
+                                   true);
+}
+
+void THeroForm::LoadLevelIntoPanel()
+{
+    const int row = ui->LevelUD->position();
+    const HeroLevel level = levelInRow(row);
+    ui->LevelNamesMaleEdit->setText(FromAnsi(level.maleLevelName));
+    ui->LevelNamesFemaleEdit->setText(FromAnsi(level.femaleLevelName));
+    ui->LevelXPUD->setPosition(HeroCellNumber(level.xp));
+    ui->LevelAPUD->setPosition(HeroCellNumber(level.ap));
+    SelectEntryByText(ui->PowerComboBox, PowerChoiceList, level.power);
+    ui->PowerValueUD->setPosition(HeroCellNumber(level.powerValue));
+    ui->PowerDescription->setText(FromAnsi(level.powerText));
+    ui->PowerCostUD->setPosition(HeroCellNumber(level.powerCost));
+    ui->DefaultNameEdit->setText(FromAnsi(level.defaultName));
+    SelectEntryByText(ui->GenderComboBox, GenderList, level.gender);
+    selectRow(row);
+    PowerComboBoxChange();
+}
+
+void THeroForm::LevelUDClick()
+{
+    LoadLevelIntoPanel();
+}
+
+HeroLevel THeroForm::panelLevel() const
+{
+    return {ToAnsi(ui->LevelNamesMaleEdit->text()), ToAnsi(ui->LevelNamesFemaleEdit->text()),
+            CellNumber(ui->LevelXPUD),                 CellNumber(ui->LevelAPUD),
+            ToAnsi(ui->PowerComboBox->currentText()),  CellNumber(ui->PowerValueUD),
+            ToAnsi(ui->PowerDescription->text()),      CellNumber(ui->PowerCostUD),
+            ToAnsi(ui->DefaultNameEdit->text()),       ToAnsi(ui->GenderComboBox->currentText())};
+}
+
+void THeroForm::SetClick()
+{
+    setRow(ui->LevelUD->position(), panelLevel());
+}
+
+void THeroForm::PowerComboBoxChange()
+{
+    const bool castsASpell = ui->PowerComboBox->currentText() == QLatin1String("Spell");
+    ui->Button1->setEnabled(castsASpell);
+    if (!castsASpell)
+        ui->PowerDescription->setText(QStringLiteral("None"));
+}
+
+void THeroForm::Button1Click()
+{
+    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellPick, *lastSpellFile))
+        ui->PowerDescription->setText(FromAnsi(*spell));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "hero/hero_file.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class HeroPage;
+
+namespace Ui {
+class THeroForm;
+}
+
+// The level table of the hero being edited: a grid that is the only store of
+// its ten levels, and an edit panel below it, a working copy of one level
+// that reaches the grid only through "Set". It lives from start-up to exit,
+// shown or not.
+class THeroForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // Takes its place beside the hero page and resets it. lastSpellFile is
+    // the remembered spell path the spell picker starts from and updates.
+    THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent = nullptr);
+    ~THeroForm() override;
+
+    HeroLevels levels() const;
+    // Replaces all ten rows; the panel keeps what it shows.
+    void setLevels(const HeroLevels &levels);
+    // The text of a cell of level row 1 to 10; column 0 labels the level.
+    QString cellText(int column, int row) const;
+
+    // Shows the row of the level chosen with the level spinner in the panel.
+    void LoadLevelIntoPanel();
+    void LevelUDClick();
+    // Writes the whole panel into the row of its level, unchecked.
+    void SetClick();
+    // Only a "Spell" power has a description, picked with "...".
+    void PowerComboBoxChange();
+    void Button1Click();
+
+private:
+    void FormCreate(HeroPage *heroPage);
+    void setUpGrid();
+    void setRanges();
+    void connectHandlers();
+    HeroLevel levelInRow(int row) const;
+    void setRow(int row, const HeroLevel &level);
+    void setCellText(int column, int row, const QString &text);
+    void selectRow(int row);
+    HeroLevel panelLevel() const;
+
+    std::unique_ptr<Ui::THeroForm> ui;
+    QString *lastSpellFile;
+};

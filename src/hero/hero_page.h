@@ -1,0 +1,51 @@
+#pragma once
+
+#include "hero/hero_file.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class THeroForm;
+
+namespace Ui {
+class HeroPage;
+}
+
+// The Hero Editor page: its controls are the only copy of the hero's own
+// fields; the level table keeps the hero's ten levels.
+class HeroPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HeroPage(QWidget *parent = nullptr);
+    ~HeroPage() override;
+
+    // The level table that holds the levels of the hero this page shows.
+    void setLevelTable(THeroForm *levelTable);
+
+    // New values on the page and in all ten levels.
+    void ResetHeroPage();
+    void showLoad(const vellgard::RecordLoad<HeroRecord> &load);
+    void showRecord(const HeroRecord &hero);
+    HeroRecord record() const;
+
+    // No move-bonus terrain may be chosen twice; runs on the user's picks only.
+    void HeroMove1Change(QComboBox *changed);
+    // Shows the level table until the user closes it.
+    void Button1Click();
+
+protected:
+    // "Advanced Properties" is the page's default button.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void setRanges();
+    void showPageFields(const HeroRecord &hero);
+    std::array<QComboBox *, 4> moveBonusBoxes() const;
+
+    std::unique_ptr<Ui::HeroPage> ui;
+    THeroForm *levelTable = nullptr;
+};

@@ -1,0 +1,452 @@
+#include "common/limited_memo.h"
+#include "common/up_down.h"
+#include "hero/hero_page.h"
+#include "records/choice_lists.h"
+#include "support/hero_samples.h"
+#include "support/hero_windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kNewCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");
+const char *const kMoveBoxes[] = {"HeroMove1", "HeroMove2", "HeroMove3", "HeroMove4"};
+
+QString CaptionFor(const QString &path)
+{
+    return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
+}
+
+HeroPage *Page(const EditorFixture &editor)
+{
+    return editor.find<HeroPage>("HeroSheet");
+}
+
+QByteArray WithBytes(QByteArray bytes, int offset, const QByteArray &stored)
+{
+    return bytes.replace(offset, stored.size(), stored);
+}
+
+} // namespace
+
+class HeroPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void labels_data();
+    void labels();
+    void numberControls_data();
+    void numberControls();
+    void listControls_data();
+    void listControls();
+    void namesMemoAndButton();
+    void tabOrder();
+    void arrowsWrapAtBothEnds_data();
+    void arrowsWrapAtBothEnds();
+    void moveBonusRule_data();
+    void moveBonusRule();
+    void pageShowsWhatItWillSave_data();
+    void pageShowsWhatItWillSave();
+    void enterPressesAdvancedProperties_data();
+    void enterPressesAdvancedProperties();
+    void newThenSaveAsWritesTheNewHero();
+    void recordNameLimitOfSeven();
+    void newResetsThePageTheLevelsAndTheCaption();
+    void editedHeroReopensAsSaved();
+    void openOfAMissingFileChangesNothing();
+    void shortFileLoadsUpToWhereItStops_data();
+    void shortFileLoadsUpToWhereItStops();
+};
+
+void HeroPageTest::labels_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QPoint>("at");
+    const std::pair<const char *, QPoint> labels[] = {
+        {"Male Name:", {8, 24}},      {"Female Name:", {8, 56}},   {"Strength:", {8, 96}},
+        {"Hits:", {120, 96}},         {"View:", {224, 96}},        {"Move:", {352, 96}},
+        {"Move Bonuses:", {215, 128}}, {"Combat Bonus:", {8, 152}}, {"Sound:", {319, 152}},
+        {"Medal Chance:", {439, 152}}, {"Facing:", {319, 200}},    {"Description:", {8, 248}},
+    };
+    for (const auto &[caption, at] : labels)
+        QTest::newRow(caption) << QString::fromLatin1(caption) << at;
+}
+
+void HeroPageTest::labels()
+{
+    QFETCH(QString, caption);
+    QFETCH(QPoint, at);
+    EditorFixture editor;
+    const QList<QLabel *> found = editor.find("HeroSheet")->findChildren<QLabel *>();
+    const auto label = std::find_if(found.begin(), found.end(), [&](QLabel *l) { return l->text() == caption; });
+    QVERIFY(label != found.end());
+    QCOMPARE((*label)->pos(), at);
+    QVERIFY((*label)->fontMetrics().horizontalAdvance(caption) <= (*label)->width());
+}
+
+void HeroPageTest::numberControls_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("upDown");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("newValue");
+    QTest::newRow("strength") << "HeroStrength" << "HeroStrengthUD" << QRect(56, 88, 33, 21) << 1 << 9 << 1;
+    QTest::newRow("hits") << "HeroHits" << "HeroHitsUD" << QRect(152, 88, 33, 21) << 1 << 4 << 1;
+    QTest::newRow("view") << "HeroView" << "HeroViewUD" << QRect(272, 88, 33, 21) << 1 << 7 << 1;
+    QTest::newRow("move") << "HeroMove" << "HeroMoveUD" << QRect(392, 88, 33, 21) << 6 << 99 << 18;
+    QTest::newRow("medal chance") << "HeroMedals" << "HeroMedalsUD" << QRect(452, 168, 33, 21) << -50 << 50 << 5;
+    QTest::newRow("combat bonus") << "HeroCombatEdit" << "HeroCombatUD" << QRect(141, 168, 25, 21) << 0 << 255 << 0;
+}
+
+void HeroPageTest::numberControls()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, upDown);
+    QFETCH(QRect, geometry);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, newValue);
+    EditorFixture editor;
+    const auto *numberEdit = OnHeroPage<QLineEdit>(editor, qPrintable(edit));
+    const auto *arrows = OnHeroPage<UpDown>(editor, qPrintable(upDown));
+    QCOMPARE(numberEdit->geometry(), geometry);
+    QVERIFY(numberEdit->isReadOnly());
+    QCOMPARE(arrows->geometry(), QRect(geometry.right() + 1, geometry.top(), 15, 21));
+    QCOMPARE(arrows->minimum(), minimum);
+    QCOMPARE(arrows->maximum(), maximum);
+    QCOMPARE(arrows->singleStep(), 1);
+    QVERIFY(arrows->wrapping());
+    QCOMPARE(arrows->position(), newValue);
+    QCOMPARE(numberEdit->text(), QString::number(newValue));
+}
+
+void HeroPageTest::listControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("lastItem");
+    QTest::addColumn<QString>("newValue");
+    for (int i = 0; i < 4; ++i)
+        QTest::newRow(kMoveBoxes[i]) << kMoveBoxes[i] << QRect(215, 144 + 24 * i, 83, 21) << 8 << "Marsh" << "None";
+    QTest::newRow("combat") << "HeroCombat" << QRect(8, 168, 124, 21) << 7 << "Woods" << "None";
+    QTest::newRow("sound") << "HeroSound" << QRect(319, 168, 83, 21) << 11 << "Fire" << "None";
+    QTest::newRow("facing") << "HeroFacing" << QRect(319, 216, 83, 21) << 8 << "Northwest" << "South";
+}
+
+void HeroPageTest::listControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, items);
+    QFETCH(QString, lastItem);
+    QFETCH(QString, newValue);
+    EditorFixture editor;
+    const auto *box = OnHeroPage<QComboBox>(editor, qPrintable(name));
+    QCOMPARE(box->geometry(), geometry);
+    QVERIFY(!box->isEditable());
+    QCOMPARE(box->count(), items);
+    QCOMPARE(box->itemText(items - 1), lastItem);
+    QCOMPARE(box->currentText(), newValue);
+}
+
+void HeroPageTest::namesMemoAndButton()
+{
+    EditorFixture editor;
+    for (const auto &[name, geometry] : {std::pair{"MaleName", QRect(88, 16, 121, 21)}, {"FemaleName", QRect(88, 48, 121, 21)}}) {
+        auto *edit = OnHeroPage<QLineEdit>(editor, name);
+        QCOMPARE(edit->geometry(), geometry);
+        QTest::keyClicks(edit, QString(40, 'n'));
+        QCOMPARE(edit->text(), QString(31, 'n'));
+    }
+    auto *memo = OnHeroPage<LimitedMemo>(editor, "HeroDescription");
+    QCOMPARE(memo->geometry(), QRect(8, 265, 297, 57));
+    QCOMPARE(memo->maxLength(), 127);
+    auto *button = OnHeroPage<QPushButton>(editor, "Button1");
+    QCOMPARE(button->geometry(), QRect(240, 32, 113, 25));
+    QCOMPARE(button->text(), QStringLiteral("Advanced Properties"));
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 8);
+}
+
+void HeroPageTest::tabOrder()
+{
+    EditorFixture editor;
+    QWidget *first = OnHeroPage(editor, "MaleName");
+    QStringList order;
+    QWidget *widget = first;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && editor.find("HeroSheet")->isAncestorOf(widget))
+            order.append(widget->objectName());
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    const QStringList expected = {
+        "MaleName",   "HeroStrength", "HeroHits",  "HeroView",  "HeroMove",  "HeroMedals",
+        "HeroSound",  "HeroFacing",   "HeroCombat", "HeroCombatEdit", "HeroMove4", "HeroMove3",
+        "HeroMove2",  "HeroMove1",    "HeroDescription", "FemaleName", "Button1",
+    };
+    QCOMPARE(order, expected);
+}
+
+void HeroPageTest::arrowsWrapAtBothEnds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("strength 9 up") << "HeroStrength" << 9 << true << 1;
+    QTest::newRow("medal chance -50 down") << "HeroMedals" << -50 << false << 50;
+    QTest::newRow("medal chance 50 up") << "HeroMedals" << 50 << true << -50;
+    QTest::newRow("move 6 down") << "HeroMove" << 6 << false << 99;
+    QTest::newRow("combat bonus 255 up") << "HeroCombat" << 255 << true << 0;
+}
+
+void HeroPageTest::arrowsWrapAtBothEnds()
+{
+    QFETCH(QString, name);
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QFETCH(int, expected);
+    EditorFixture editor;
+    auto *arrows = OnHeroPage<UpDown>(editor, qPrintable(name + "UD"));
+    arrows->setPosition(start);
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, up ? 4 : 17));
+    QCOMPARE(arrows->position(), expected);
+    const QString edit = name == QLatin1String("HeroCombat") ? name + "Edit" : name;
+    QCOMPARE(OnHeroPage<QLineEdit>(editor, qPrintable(edit))->text(), UpDownText(expected));
+}
+
+void HeroPageTest::moveBonusRule_data()
+{
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("changed");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<QList<int>>("after");
+    QTest::newRow("Desert twice") << QList<int>{1, 0, 0, 0} << 2 << "Desert" << 1 << QList<int>{1, 0, 0, 0};
+    QTest::newRow("None everywhere") << QList<int>{0, 0, 0, 0} << 3 << "None" << 0 << QList<int>{0, 0, 0, 0};
+    QTest::newRow("another terrain") << QList<int>{1, 0, 0, 0} << 3 << "Ice" << 0 << QList<int>{1, 0, 0, 6};
+    QTest::newRow("a repeat from a file blocks a third terrain")
+        << QList<int>{5, 5, 0, 0} << 2 << "Fly" << 1 << QList<int>{5, 5, 0, 0};
+}
+
+void HeroPageTest::moveBonusRule()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, changed);
+    QFETCH(QString, picked);
+    QFETCH(int, messages);
+    QFETCH(QList<int>, after);
+    EditorFixture editor;
+    HeroRecord hero;
+    std::copy(before.begin(), before.end(), hero.moveBonuses.begin());
+    Page(editor)->showRecord(hero);
+    QVERIFY(editor.dialogs.messages.isEmpty());
+    PickEntry(OnHeroPage<QComboBox>(editor, kMoveBoxes[changed]), picked);
+    QCOMPARE(editor.dialogs.messages,
+             QStringList(messages, QStringLiteral("You cannot select the same move bonus twice!")));
+    QList<int> shown;
+    for (const char *name : kMoveBoxes)
+        shown.append(OnHeroPage<QComboBox>(editor, name)->currentIndex());
+    QCOMPARE(shown, after);
+}
+
+void HeroPageTest::pageShowsWhatItWillSave_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    const QByteArray knight = NewKnightHeroBytes();
+    QTest::newRow("new hero") << knight;
+    QTest::newRow("sample hero") << AsBytes(EncodeHero(SampleHero(), "SAMPLE"));
+    QTest::newRow("figures beyond the ranges") << WithBytes(knight, 219, QByteArray("\xFF\xC8\x00\x00\xFF", 5));
+    QTest::newRow("figures below the ranges") << WithBytes(knight, 219, QByteArray("\x00\x00\x05\x00\x00", 5));
+    QTest::newRow("sound and facing beyond the lists") << WithBytes(knight, 1370, QByteArray("\x0B\xFF"));
+    QTest::newRow("one terrain twice") << WithBytes(knight, 224, QByteArray("ice\0\0\0\0\0\0ICE", 12));
+    QTest::newRow("lone line breaks") << WithBytes(knight, 64, QByteArray("north\rsouth\neast"));
+    QTest::newRow("level cells as the file holds them")
+        << WithBytes(WithBytes(knight, 976, QByteArray(2, '\0')), 1036, QByteArray("\x04\0\xFF\0\0\0Stale", 11));
+    QTest::newRow("default name of 16 characters") << WithBytes(knight, 1200, QByteArray(16, 'd'));
+}
+
+void HeroPageTest::pageShowsWhatItWillSave()
+{
+    QFETCH(QByteArray, stored);
+    EditorFixture editor;
+    const HeroRecord hero = DecodeHero(AsBuffer(stored)).record;
+    Page(editor)->showRecord(hero);
+    QVERIFY(Page(editor)->record() == HeroAsPageShows(hero));
+}
+
+void HeroPageTest::enterPressesAdvancedProperties_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shows");
+    QTest::newRow("male name") << "MaleName" << int(Qt::Key_Return) << true;
+    QTest::newRow("number edit") << "HeroStrength" << int(Qt::Key_Return) << true;
+    QTest::newRow("list") << "HeroSound" << int(Qt::Key_Enter) << true;
+    QTest::newRow("the button itself") << "Button1" << int(Qt::Key_Return) << true;
+    QTest::newRow("memo") << "HeroDescription" << int(Qt::Key_Return) << false;
+    QTest::newRow("memo, keypad") << "HeroDescription" << int(Qt::Key_Enter) << false;
+}
+
+void HeroPageTest::enterPressesAdvancedProperties()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, shows);
+    EditorFixture editor;
+    editor.showPage(RecordKind::Hero);
+    QTest::keyClick(OnHeroPage(editor, qPrintable(focus)), Qt::Key(key));
+    QCOMPARE(editor.dialogs.shownWindows, shows ? QStringList{"HeroForm"} : QStringList());
+    if (!shows)
+        QCOMPARE(OnHeroPage<LimitedMemo>(editor, "HeroDescription")->memoText(), QStringLiteral("\r\n"));
+}
+
+void HeroPageTest::newThenSaveAsWritesTheNewHero()
+{
+    EditorFixture editor;
+    editor.showPage(RecordKind::Hero);
+    OnHeroPage<QLineEdit>(editor, "MaleName")->setText(QStringLiteral("Rowan"));
+    editor.trigger("New1");
+    const QString path = editor.pathOf(QStringLiteral("KNIGHT.HER"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(FileBytes(path), NewKnightHeroBytes());
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    QCOMPARE(editor.window->lastFiles()[1], path);
+    const auto &request = editor.dialogs.fileDialogs.constFirst().request;
+    QCOMPARE(request.filter, QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("HER"));
+    QCOMPARE(request.startFile, QString());
+}
+
+void HeroPageTest::recordNameLimitOfSeven()
+{
+    EditorFixture editor;
+    editor.showPage(RecordKind::Hero);
+    const QString refused = editor.pathOf(QStringLiteral("PALADINS.HER"));
+    editor.dialogs.fileAnswers = {refused, QString()};
+    editor.trigger("SaveAs1");
+    QCOMPARE(editor.dialogs.messages, QStringList{"The filename length must be up to 7 characters!"});
+    QVERIFY(!QFile::exists(refused));
+    QCOMPARE(editor.window->windowTitle(), kNewCaption);
+    QCOMPARE(editor.window->lastFiles()[1], refused);
+    editor.trigger("Open1");
+    QCOMPARE(editor.dialogs.fileDialogs.last().request.startFile, refused);
+
+    const QString seven = editor.pathOf(QStringLiteral("PALADIN.HER"));
+    editor.dialogs.fileAnswers = {seven};
+    editor.trigger("SaveAs1");
+    QCOMPARE(editor.dialogs.messages.size(), 1);
+    QCOMPARE(FileBytes(seven).mid(192, 27), QByteArray("PALADIN\0\0PALADINm\0PALADINf\0", 27));
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(seven));
+}
+
+void HeroPageTest::newResetsThePageTheLevelsAndTheCaption()
+{
+    EditorFixture editor;
+    editor.showPage(RecordKind::Hero);
+    Page(editor)->showRecord(SampleHero());
+    QTest::keyClick(InLevelTable<UpDown>(editor, "LevelUD"), Qt::Key_Up);
+    editor.window->setWindowTitle(QStringLiteral("before"));
+    editor.trigger("New1");
+    QCOMPARE(editor.window->windowTitle(), kNewCaption);
+    QVERIFY(Page(editor)->record() == HeroRecord{});
+    // The panel shows the level it showed, as New made it.
+    QCOMPARE(InLevelTable<UpDown>(editor, "LevelUD")->position(), 2);
+    QCOMPARE(InLevelTable<QLineEdit>(editor, "LevelNamesMaleEdit")->text(), QStringLiteral("Level2Male"));
+    QCOMPARE(InLevelTable<QComboBox>(editor, "PowerComboBox")->currentText(), QStringLiteral("None"));
+}
+
+void HeroPageTest::editedHeroReopensAsSaved()
+{
+    EditorFixture editor;
+    Page(editor)->showRecord(SampleHero());
+    const QString spell = editor.pathOf(QStringLiteral("FROSTBIT.SPL"));
+    editor.dialogs.fileAnswers = {spell};
+    WithLevelTableShown(editor, [&](THeroForm &table) {
+        QTest::keyClick(table.findChild<UpDown *>("LevelUD"), Qt::Key_Up);
+        PickEntry(table.findChild<QComboBox *>("PowerComboBox"), QStringLiteral("Spell"));
+        QTest::mouseClick(table.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+        table.findChild<QLineEdit *>("LevelNamesMaleEdit")->setText(QStringLiteral("Battle Mage"));
+        QTest::mouseClick(table.findChild<QPushButton *>("Set"), Qt::LeftButton);
+    });
+    HeroRecord saved = SampleHero();
+    saved.levels[1] = {"Battle Mage", "Dame", "1", "1", "Spell", "3", "FROSTBIT", "0", "Default Name", "Male"};
+    QVERIFY(Page(editor)->record() == saved);
+
+    const QString path = editor.pathOf(QStringLiteral("MAGE.HER"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(FileBytes(path).mid(1036, 16), QByteArray("\x14\0\x03\0\0\0FROSTBIT\0\0", 16));
+    editor.trigger("Exit1");
+    editor.restart();
+    QCOMPARE(editor.window->lastFiles()[2], spell);
+    editor.showPage(RecordKind::Hero);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    for (HeroLevel &level : saved.levels)
+        level.power = vellgard::LowerCased(level.power);
+    QVERIFY(Page(editor)->record() == saved);
+}
+
+void HeroPageTest::openOfAMissingFileChangesNothing()
+{
+    EditorFixture editor;
+    editor.showPage(RecordKind::Hero);
+    Page(editor)->showRecord(SampleHero());
+    const QString missing = editor.pathOf(QStringLiteral("NOWHERE.HER"));
+    editor.dialogs.fileAnswers = {missing};
+    editor.trigger("Open1");
+    QCOMPARE(editor.dialogs.messages, QStringList{"Cannot open file " + missing});
+    QVERIFY(Page(editor)->record() == SampleHero());
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(missing));
+}
+
+void HeroPageTest::shortFileLoadsUpToWhereItStops_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("maleName");
+    QTest::addColumn<int>("strength");
+    QTest::addColumn<QString>("levelName");
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<int>("facing");
+    QTest::newRow("empty") << 0 << "" << 1 << "Level1Male" << "None" << 4;
+    QTest::newRow("stops at strength") << 220 << "Sir Ald\u00E9ric" << 1 << "Level1Male" << "None" << 4;
+    QTest::newRow("stops at level 6's power") << 1100 << "Sir Ald\u00E9ric" << 9 << "Squire" << "Spell" << 4;
+    QTest::newRow("stops at facing") << 1371 << "Sir Ald\u00E9ric" << 9 << "Squire" << "Spell" << 4;
+    QTest::newRow("whole without the reserved tail") << 1372 << "Sir Ald\u00E9ric" << 9 << "Squire" << "Spell" << 7;
+}
+
+void HeroPageTest::shortFileLoadsUpToWhereItStops()
+{
+    QFETCH(int, length);
+    QFETCH(QString, maleName);
+    QFETCH(int, strength);
+    QFETCH(QString, levelName);
+    QFETCH(QString, power);
+    QFETCH(int, facing);
+    EditorFixture editor;
+    editor.showPage(RecordKind::Hero);
+    const QString path = editor.pathOf(QStringLiteral("SHORT.HER"));
+    WriteBytes(path, AsBytes(EncodeHero(SampleHero(), "SHORT")).left(length));
+    editor.window->setWindowTitle(QStringLiteral("before"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+
+    const bool complete = length >= 1372;
+    QCOMPARE(editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
+    QCOMPARE(editor.window->windowTitle(), complete ? CaptionFor(path) : QStringLiteral("before"));
+    QCOMPARE(editor.window->lastFiles()[1], path);
+    QCOMPARE(OnHeroPage<QLineEdit>(editor, "MaleName")->text(), maleName);
+    QCOMPARE(OnHeroPage<UpDown>(editor, "HeroStrengthUD")->position(), strength);
+    QCOMPARE(OnHeroPage<QComboBox>(editor, "HeroFacing")->currentIndex(), facing);
+    // The panel shows its level as the table holds it after the load.
+    QCOMPARE(InLevelTable<QLineEdit>(editor, "LevelNamesMaleEdit")->text(), levelName);
+    QCOMPARE(InLevelTable<QComboBox>(editor, "PowerComboBox")->currentText(), power);
+}
+
+QTEST_MAIN(HeroPageTest)
+#include "test_hero_page.moc"
