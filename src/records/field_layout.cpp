@@ -1,10 +1,22 @@
 #include "records/field_layout.h"
 
+#include "records/powers.h"
+
+#include <algorithm>
+#include <charconv>
+
 namespace vellgard {
 
 bool IsNoLink(std::string_view text)
 {
     return text.empty() || EqualIgnoringCase(text, "none");
+}
+
+int CellNumber(std::string_view cell)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return error == std::errc() && end == cell.data() + cell.size() ? value : 0;
 }
 
 LayoutWriter::LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log)
@@ -23,6 +35,16 @@ void LayoutWriter::Text(FieldPath path, std::string_view text, int width)
 {
     const std::size_t start = out.bytes().size();
     out.WritePaddedText(text, width);
+    if (FieldEntry *entry = Note(FieldShape::Text, path, start))
+        entry->text = text;
+}
+
+void LayoutWriter::WholeText(FieldPath path, std::string_view text, int width)
+{
+    const std::size_t start = out.bytes().size();
+    const std::string_view fitting = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+    out.WriteText(fitting);
+    out.WriteZeros(width - static_cast<int>(fitting.size()));
     if (FieldEntry *entry = Note(FieldShape::Text, path, start))
         entry->text = text;
 }
@@ -57,6 +79,16 @@ void LayoutWriter::Word(FieldPath path, int value, NumberRange range)
     }
 }
 
+void LayoutWriter::Byte(FieldPath path, const ByteText &cell, NumberRange range, ByteStorage storage)
+{
+    Byte(path, CellNumber(cell), range, storage);
+}
+
+void LayoutWriter::Word(FieldPath path, const ByteText &cell, NumberRange range)
+{
+    Word(path, CellNumber(cell), range);
+}
+
 void LayoutWriter::ListText(FieldPath path, int selection, ChoiceList items, int width, NoneStoredAs none)
 {
     const std::size_t start = out.bytes().size();
@@ -75,6 +107,21 @@ void LayoutWriter::ListIndex(FieldPath path, int selection, ChoiceList items)
         entry->number = selection;
         entry->items = items;
     }
+}
+
+void LayoutWriter::Gender(FieldPath path, std::string_view gender)
+{
+    const std::size_t start = out.bytes().size();
+    out.WriteByte(GenderByteOf(gender));
+    if (FieldEntry *entry = Note(FieldShape::Gender, path, start)) {
+        entry->number = GenderByteOf(gender);
+        entry->items = GenderList;
+    }
+}
+
+void LayoutWriter::Power(FieldPath path, const ByteText &name)
+{
+    Power(path, PowerCodeOf(name));
 }
 
 void LayoutWriter::Power(FieldPath path, int code)

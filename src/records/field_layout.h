@@ -33,6 +33,7 @@ enum class FieldShape {
     Word,       // a number in a 16-bit little-endian field
     ListText,   // a list item as its lower-case text
     ListIndex,  // a list item as its index; 255 for no selection
+    Gender,     // 0 for exactly "Male", 1 for any other text
     Power,      // a PowerCode
     Flag,       // 1 for yes, 0 for no
     Link,       // the record name of another record file; zero bytes for none
@@ -65,7 +66,7 @@ struct FieldEntry {
     FieldPath path;
     std::size_t offset;
     int width;
-    int number = 0; // Byte, Word, ListText, ListIndex, Power, Flag
+    int number = 0; // Byte, Word, ListText, ListIndex, Gender, Power, Flag
     ByteText text;  // Text, RecordName, Link
     NumberRange range{0, 0};
     ByteStorage storage{};
@@ -74,6 +75,10 @@ struct FieldEntry {
 };
 
 using FieldLog = std::vector<FieldEntry>;
+
+// The number a text cell holds, as a table keeps numbers; 0 for a text that
+// is no decimal number.
+int CellNumber(std::string_view cell);
 
 // Encodes a record as its layout names the fields, in one forward pass. A
 // layout is a function template walking a record's fields in file order:
@@ -94,13 +99,21 @@ public:
     explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {}, FieldLog *log = nullptr);
 
     void Text(FieldPath path, std::string_view text, int width);
+    // A text that may fill its field's whole width, with no zero byte after it.
+    void WholeText(FieldPath path, std::string_view text, int width);
     // The record name followed by the suffix, as a padded text field.
     void RecordName(int width, std::string_view suffix = {});
     void Byte(FieldPath path, int value, NumberRange range, ByteStorage storage = {});
     void Word(FieldPath path, int value, NumberRange range);
+    // Numbers a table holds as decimal text (CellNumber).
+    void Byte(FieldPath path, const ByteText &cell, NumberRange range, ByteStorage storage = {});
+    void Word(FieldPath path, const ByteText &cell, NumberRange range);
     void ListText(FieldPath path, int selection, ChoiceList items, int width, NoneStoredAs none);
     void ListIndex(FieldPath path, int selection, ChoiceList items);
+    void Gender(FieldPath path, std::string_view gender);
     void Power(FieldPath path, int code);
+    // A power held by its name, in either case (PowerCodeOf).
+    void Power(FieldPath path, const ByteText &name);
     void Flag(FieldPath path, bool value);
     // Zero bytes when the text is empty or "none" in any case.
     void Link(FieldPath path, std::string_view text, int width, LinkTarget target);

@@ -227,11 +227,9 @@ void Checker::CheckLinks(const QString &path, const RecordKind &kind, const Repl
             saved = kind.SavedFields(head.bytes(), RecordNameOfPath(path));
         const FieldEntry &link = (*saved)[i];
         const QString field = PathText(link.path);
-        if (!link.link.underItsPower) {
+        if (const QString leftover = LeftoverLink(link); !leftover.isEmpty()) {
             if (!ReportedInThisFile(field))
-                Report(Severity::Warning, path, link.offset, field,
-                       QStringLiteral("%1 is kept under a power other than \"%2\"")
-                           .arg(Quoted(FromAnsi(name)), QString::fromLatin1(link.link.power)));
+                Report(Severity::Warning, path, link.offset, field, leftover);
             continue;
         }
         const QString extension = QString::fromLatin1(link.link.extension);

@@ -81,6 +81,18 @@ QString ListTextChange(const FieldEntry &saved, const FieldBytes &bytes)
     return TextChange(bytes);
 }
 
+} // namespace
+
+QString LeftoverLink(const FieldEntry &link)
+{
+    if (link.shape != FieldShape::Link || link.link.underItsPower || IsNoLink(link.text))
+        return {};
+    return QStringLiteral("%1 is kept under a power other than \"%2\"")
+        .arg(Quoted(FromAnsi(link.text)), QString::fromLatin1(link.link.power));
+}
+
+namespace {
+
 // Why the field changes; empty when the change does not count.
 QString Explanation(const FieldEntry &held, const FieldEntry &saved, const FieldBytes &bytes, std::size_t firstChange)
 {
@@ -97,9 +109,8 @@ QString Explanation(const FieldEntry &held, const FieldEntry &saved, const Field
         return QStringLiteral("the file holds the record name %1 where its own name gives %2")
             .arg(QuotedAnsi(bytes.heldText()), QuotedAnsi(bytes.savedText()));
     case FieldShape::Link:
-        if (!held.link.underItsPower && !IsNoLink(held.text))
-            return QStringLiteral("%1 is kept under a power other than \"%2\"; the editor drops it")
-                .arg(QuotedAnsi(held.text), QString::fromLatin1(held.link.power));
+        if (const QString leftover = LeftoverLink(held); !leftover.isEmpty())
+            return leftover + QStringLiteral("; the editor drops it");
         return TextChange(bytes);
     case FieldShape::Text:
         return TextChange(bytes);
@@ -119,6 +130,7 @@ QString Explanation(const FieldEntry &held, const FieldEntry &saved, const Field
             .arg(bytes.savedNumber())
             .arg(Quoted(PowerDisplayName(saved.number).value_or(QString())));
     case FieldShape::Flag:
+    case FieldShape::Gender:
         return QStringLiteral("the file holds %1; the editor saves %2").arg(bytes.heldNumber()).arg(bytes.savedNumber());
     }
     return {};

@@ -19,5 +19,10 @@ struct FieldChange {
 // as the held bytes load, savedFields those saved; both follow one layout.
 // A record name that differs only in case is no change: the game's platform
 // compares names case-blind.
+// Why a link field holds a leftover: a record name kept under a power other
+// than the one that uses it, which the game ignores. Empty for a link in use
+// and for none.
+QString LeftoverLink(const vellgard::FieldEntry &link);
+
 std::vector<FieldChange> ChangedFields(std::span<const std::uint8_t> held, const vellgard::FieldLog &heldFields,
                                        std::span<const std::uint8_t> saved, const vellgard::FieldLog &savedFields);

@@ -79,6 +79,7 @@ QJsonValue ReadableValue(const FieldEntry &entry)
         return entry.number;
     case FieldShape::ListText:
     case FieldShape::ListIndex:
+    case FieldShape::Gender:
         return ItemValue(entry);
     case FieldShape::Power:
         if (const auto name = PowerDisplayName(entry.number))
@@ -132,6 +133,7 @@ QString ListingText(const FieldEntry &entry)
         return Quoted(value.toString());
     case FieldShape::ListText:
     case FieldShape::ListIndex:
+    case FieldShape::Gender:
         return value.isNull() ? QStringLiteral("(no item: beyond the list)") : value.toString();
     case FieldShape::Power:
         return value.isString() ? value.toString() : QStringLiteral("%1 (no power has this code)").arg(entry.number);

@@ -131,6 +131,40 @@ void JsonFieldReader::Text(FieldPath path, ByteText &text, int width)
         text = std::move(*value);
 }
 
+void JsonFieldReader::WholeText(FieldPath path, ByteText &text, int width)
+{
+    if (auto value = TextAt(path, width))
+        text = std::move(*value);
+}
+
+void JsonFieldReader::Byte(FieldPath path, ByteText &cell, NumberRange range, ByteStorage storage)
+{
+    if (const auto number = NumberAt(path, range, 255, storage))
+        cell = std::to_string(*number);
+}
+
+void JsonFieldReader::Word(FieldPath path, ByteText &cell, NumberRange range)
+{
+    if (const auto number = NumberAt(path, range, 65535, {}))
+        cell = std::to_string(*number);
+}
+
+void JsonFieldReader::Gender(FieldPath path, ByteText &gender)
+{
+    int selection = kNoSelection;
+    SelectItem(path, selection, GenderList);
+    if (selection != kNoSelection)
+        gender = GenderList[static_cast<std::size_t>(selection)];
+}
+
+void JsonFieldReader::Power(FieldPath path, ByteText &name)
+{
+    int code = -1;
+    Power(path, code);
+    if (code >= 0)
+        name = ToAnsi(*PowerDisplayName(code));
+}
+
 void JsonFieldReader::Byte(FieldPath path, int &value, NumberRange range, ByteStorage storage)
 {
     if (const auto number = NumberAt(path, range, 255, storage))

@@ -1,10 +1,12 @@
 #include "tools/record_kinds.h"
 
 #include "army/army_file.h"
+#include "hero/hero_file.h"
 #include "item/item_file.h"
 #include "site/site_file.h"
 #include "spell/spell_file.h"
 #include "tools/field_changes.h"
+#include "tools/field_values.h"
 #include "tools/json_fields.h"
 
 #include <QFileInfo>
@@ -68,11 +70,11 @@ public:
         return FieldsOf(shown(decode(bytes).record), recordName);
     }
 
-    BuildOutcome Build(const QJsonObject &fields, const QString &path) const override
+    BuildOutcome Build(const QJsonObject &json, const QString &path) const override
     {
-        BuildOutcome outcome{UnknownFields(fields, layout()), {}};
+        BuildOutcome outcome{UnknownFields(json, layout()), {}};
         Record record;
-        JsonFieldReader reader(fields, outcome.refusals);
+        JsonFieldReader reader(json, outcome.refusals);
         layOut(reader, record);
         if (!outcome.refusals.isEmpty())
             return outcome;
@@ -80,9 +82,14 @@ public:
         // file written holds exactly the fields given.
         const ByteText recordName = RecordNameOfPath(path);
         const Record onPage = shown(record);
-        for (const FieldChange &change : ChangedFields(Encode(record, recordName), FieldsOf(record, recordName),
-                                                       Encode(onPage, recordName), FieldsOf(onPage, recordName)))
+        const FieldLog given = FieldsOf(record, recordName);
+        for (const FieldChange &change :
+             ChangedFields(Encode(record, recordName), given, Encode(onPage, recordName), FieldsOf(onPage, recordName)))
             outcome.refusals << change.field + QStringLiteral(": ") + change.message;
+        for (const FieldEntry &field : given) {
+            if (const QString leftover = LeftoverLink(field); !leftover.isEmpty())
+                outcome.refusals << PathText(field.path) + QStringLiteral(": ") + leftover;
+        }
         if (outcome.refusals.isEmpty())
             outcome.unwritablePath = write(path, record);
         return outcome;
@@ -127,6 +134,9 @@ const std::vector<const RecordKind *> &RecordKinds()
     static const RecordKindOf army(
         QStringLiteral("army"), kArmyFileType, kArmyFileSize, DecodeArmy, ArmyAsPageShows,
         [](auto &fields, auto &record) { ArmyLayout(fields, record); }, SaveReportingPath(WriteArmyFile));
+    static const RecordKindOf hero(
+        QStringLiteral("hero"), kHeroFileType, kHeroFileSize, DecodeHero, HeroAsPageShows,
+        [](auto &fields, auto &record) { HeroLayout(fields, record); }, SaveReportingPath(WriteHeroFile));
     static const RecordKindOf spell(
         QStringLiteral("spell"), kSpellFileType, kSpellFileSize, DecodeSpell, SpellAsPageShows,
         [](auto &fields, auto &record) { SpellLayout(fields, record); }, SaveReportingPath(WriteSpellFile));
@@ -136,7 +146,7 @@ const std::vector<const RecordKind *> &RecordKinds()
     static const RecordKindOf site(
         QStringLiteral("site"), kSiteFileType, kSiteFileSize, DecodeSite, SiteAsPageShows,
         [](auto &fields, auto &record) { SiteLayout(fields, record); }, WriteSiteFile, SiteNameFilePath);
-    static const std::vector<const RecordKind *> kinds{&army, &spell, &item, &site};
+    static const std::vector<const RecordKind *> kinds{&army, &hero, &spell, &item, &site};
     return kinds;
 }
 
