@@ -19,14 +19,15 @@ int CellNumber(std::string_view cell)
     return error == std::errc() && end == cell.data() + cell.size() ? value : 0;
 }
 
-LayoutWriter::LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log)
-    : out(recordSize), recordName(recordName), log(log)
+LayoutWriter::LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log,
+                           std::optional<FieldShape> loggedShape)
+    : out(recordSize), recordName(recordName), log(log), loggedShape(loggedShape)
 {
 }
 
 FieldEntry *LayoutWriter::Note(FieldShape shape, FieldPath path, std::size_t start)
 {
-    if (!log)
+    if (!log || (loggedShape && shape != *loggedShape))
         return nullptr;
     return &log->emplace_back(shape, path, start, static_cast<int>(out.bytes().size() - start));
 }

@@ -4,6 +4,7 @@
 #include "records/field_io.h"
 #include "records/number_range.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -92,11 +93,13 @@ int CellNumber(std::string_view cell);
 //
 // The writer is one such Fields; tools walk the same layout with their own to
 // list, check or build records, so a field's place is stated once. With a
-// log the writer also notes every field as a FieldEntry.
+// log the writer also notes every field as a FieldEntry, or only the fields
+// of the logged shape.
 class LayoutWriter {
 public:
     // recordSize: what the record will take, reserved up front.
-    explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {}, FieldLog *log = nullptr);
+    explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {}, FieldLog *log = nullptr,
+                          std::optional<FieldShape> loggedShape = std::nullopt);
 
     void Text(FieldPath path, std::string_view text, int width);
     // A text that may fill its field's whole width, with no zero byte after it.
@@ -127,6 +130,7 @@ private:
     RecordWriter out;
     std::string_view recordName;
     FieldLog *log;
+    std::optional<FieldShape> loggedShape;
 };
 
 // Whether a link text names no record: empty, or "none" in any case.

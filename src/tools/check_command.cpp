@@ -80,10 +80,10 @@ public:
 
 private:
     void CheckFolder(const QString &folder);
-    void CheckEntry(const QFileInfo &entry);
+    void CheckEntry(const QString &path, const QFileInfo &entry);
     void CheckFile(const QString &path, const RecordKind &kind);
     void CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt);
-    void CheckLinks(const QString &path, const RecordKind &kind, const ReplayedSave &save);
+    void CheckLinks(const QString &path, const ReplayedSave &save);
     void CheckNameFile(const QString &path, const RecordKind &kind, const ReplayedSave &save);
     void Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
                 const QString &message);
@@ -122,7 +122,7 @@ void Checker::CheckPath(const QString &path)
         Report(Severity::Error, path, 0, {},
                QStringLiteral("not a record file: its extension is none of ") + KindExtensions());
     else
-        CheckEntry(info);
+        CheckEntry(path, info);
 }
 
 void Checker::CheckFolder(const QString &folder)
@@ -132,35 +132,34 @@ void Checker::CheckFolder(const QString &folder)
         return;
     }
     // Sorted, so that findings come in the same order on every file system.
-    std::vector<QFileInfo> entries;
+    std::vector<std::pair<QString, QFileInfo>> entries;
     QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                       QDirIterator::Subdirectories);
     while (walk.hasNext()) {
-        walk.next();
+        const QString path = walk.next();
         const QFileInfo entry = walk.fileInfo();
-        if ((entry.isDir() && !CanReadFolder(entry.filePath())) || (!entry.isDir() && KindOfPath(entry.fileName())))
-            entries.push_back(entry);
+        if (entry.isDir() ? !CanReadFolder(path) : KindOfPath(path) != nullptr)
+            entries.emplace_back(path, entry);
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const QFileInfo &a, const QFileInfo &b) { return a.filePath() < b.filePath(); });
-    for (const QFileInfo &entry : entries) {
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[path, entry] : entries) {
         if (entry.isDir())
-            Report(Severity::Error, entry.filePath(), 0, {}, QStringLiteral("cannot read the folder"));
+            Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the folder"));
         else
-            CheckEntry(entry);
+            CheckEntry(path, entry);
     }
 }
 
 // A record file, or a broken link standing for one; a pipe or device with a
 // record's name is never opened, as reading it could wait for ever.
-void Checker::CheckEntry(const QFileInfo &entry)
+void Checker::CheckEntry(const QString &path, const QFileInfo &entry)
 {
     if (!entry.isFile() && !entry.isSymLink()) {
         ++files;
-        Report(Severity::Error, entry.filePath(), 0, {}, QStringLiteral("not a regular file"));
+        Report(Severity::Error, path, 0, {}, QStringLiteral("not a regular file"));
         return;
     }
-    CheckFile(entry.filePath(), *KindOfPath(entry.fileName()));
+    CheckFile(path, *KindOfPath(path));
 }
 
 void Checker::CheckFile(const QString &path, const RecordKind &kind)
@@ -181,7 +180,7 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
         for (const FieldChange &change : changes)
             Report(Severity::Warning, path, change.offset, change.field, change.message);
     }
-    CheckLinks(path, kind, save);
+    CheckLinks(path, save);
     CheckNameFile(path, kind, save);
     std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
@@ -213,19 +212,12 @@ void Checker::CheckLength(const QString &path, const RecordKind &kind, std::opti
 
 // Links name records by their record name: a file of the linked kind in the
 // same folder.
-void Checker::CheckLinks(const QString &path, const RecordKind &kind, const ReplayedSave &save)
+void Checker::CheckLinks(const QString &path, const ReplayedSave &save)
 {
-    std::optional<FieldLog> saved;
-    const FieldLog &layout = kind.layout();
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].shape != FieldShape::Link)
-            continue;
-        const std::string_view name = StoredText(layout[i], save.bytes);
+    for (const FieldEntry &link : save.links) {
+        const std::string_view name = StoredText(link, save.bytes);
         if (name.empty())
             continue;
-        if (!saved)
-            saved = kind.SavedFields(head.bytes(), RecordNameOfPath(path));
-        const FieldEntry &link = (*saved)[i];
         const QString field = PathText(link.path);
         if (const QString leftover = LeftoverLink(link); !leftover.isEmpty()) {
             if (!ReportedInThisFile(field))

@@ -9,8 +9,6 @@
 #include "tools/field_values.h"
 #include "tools/json_fields.h"
 
-#include <QFileInfo>
-
 #include <utility>
 
 using namespace vellgard;
@@ -55,8 +53,13 @@ public:
 
     ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
     {
-        const RecordLoad<Record> load = decode(bytes);
-        return {Encode(shown(load.record), recordName), load.stoppedAt};
+        RecordLoad<Record> load = decode(bytes);
+        ReplayedSave save{{}, load.stoppedAt, {}};
+        LayoutWriter out(fileSize(), recordName, &save.links, FieldShape::Link);
+        const Record onPage = shown(std::move(load.record));
+        layOut(out, onPage);
+        save.bytes = out.bytes();
+        return save;
     }
 
     LoadedRecord Load(std::span<const std::uint8_t> bytes) const override
@@ -67,7 +70,7 @@ public:
 
     FieldLog SavedFields(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
     {
-        return FieldsOf(shown(decode(bytes).record), recordName);
+        return FieldsOf(shown(std::move(decode(bytes).record)), recordName);
     }
 
     BuildOutcome Build(const QJsonObject &json, const QString &path) const override
@@ -161,7 +164,10 @@ const RecordKind *KindWithExtension(QStringView extension)
 
 const RecordKind *KindOfPath(const QString &path)
 {
-    return KindWithExtension(QFileInfo(path).suffix());
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')))
+        return nullptr;
+    return KindWithExtension(QStringView(path).mid(dot + 1));
 }
 
 const RecordKind *KindNamed(const QString &name)

@@ -18,10 +18,12 @@ struct LoadedRecord {
     std::optional<std::size_t> stoppedAt;
 };
 
-// What opening the bytes in the editor and saving them again writes.
+// What opening the bytes in the editor and saving them again writes, with
+// the link fields of the record saved.
 struct ReplayedSave {
     vellgard::ByteBuffer bytes;
     std::optional<std::size_t> stoppedAt;
+    vellgard::FieldLog links;
 };
 
 // What building a record from JSON came to: the fields refused, each as
