@@ -19,25 +19,38 @@ int CellNumber(std::string_view cell)
     return error == std::errc() && end == cell.data() + cell.size() ? value : 0;
 }
 
-LayoutWriter::LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log,
-                           std::optional<FieldShape> loggedShape)
-    : out(recordSize), recordName(recordName), log(log), loggedShape(loggedShape)
+bool IsOutsideItsRange(const FieldEntry &field)
+{
+    return (field.shape == FieldShape::Byte || field.shape == FieldShape::Word) &&
+           (field.number < field.range.minimum || field.number > field.range.maximum);
+}
+
+LayoutWriter::LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log, FieldFilter logged)
+    : out(recordSize), recordName(recordName), log(log), logged(logged)
 {
 }
 
-FieldEntry *LayoutWriter::Note(FieldShape shape, FieldPath path, std::size_t start)
+std::optional<FieldEntry> LayoutWriter::Entry(FieldShape shape, FieldPath path, std::size_t start) const
 {
-    if (!log || (loggedShape && shape != *loggedShape))
-        return nullptr;
-    return &log->emplace_back(shape, path, start, static_cast<int>(out.bytes().size() - start));
+    if (!log)
+        return std::nullopt;
+    return FieldEntry(shape, path, start, static_cast<int>(out.bytes().size() - start));
+}
+
+void LayoutWriter::Keep(FieldEntry &entry, std::string_view text)
+{
+    if (logged && !logged(entry))
+        return;
+    entry.text = text;
+    log->push_back(std::move(entry));
 }
 
 void LayoutWriter::Text(FieldPath path, std::string_view text, int width)
 {
     const std::size_t start = out.bytes().size();
     out.WritePaddedText(text, width);
-    if (FieldEntry *entry = Note(FieldShape::Text, path, start))
-        entry->text = text;
+    if (auto entry = Entry(FieldShape::Text, path, start))
+        Keep(*entry, text);
 }
 
 void LayoutWriter::WholeText(FieldPath path, std::string_view text, int width)
@@ -46,8 +59,8 @@ void LayoutWriter::WholeText(FieldPath path, std::string_view text, int width)
     const std::string_view fitting = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
     out.WriteText(fitting);
     out.WriteZeros(width - static_cast<int>(fitting.size()));
-    if (FieldEntry *entry = Note(FieldShape::Text, path, start))
-        entry->text = text;
+    if (auto entry = Entry(FieldShape::Text, path, start))
+        Keep(*entry, text);
 }
 
 void LayoutWriter::RecordName(int width, std::string_view suffix)
@@ -55,18 +68,19 @@ void LayoutWriter::RecordName(int width, std::string_view suffix)
     const std::size_t start = out.bytes().size();
     const ByteText name = ByteText(recordName).append(suffix);
     out.WritePaddedText(name, width);
-    if (FieldEntry *entry = Note(FieldShape::RecordName, "recordName", start))
-        entry->text = name;
+    if (auto entry = Entry(FieldShape::RecordName, "recordName", start))
+        Keep(*entry, name);
 }
 
 void LayoutWriter::Byte(FieldPath path, int value, NumberRange range, ByteStorage storage)
 {
     const std::size_t start = out.bytes().size();
     out.WriteByte(value * storage.scale + storage.bias);
-    if (FieldEntry *entry = Note(FieldShape::Byte, path, start)) {
+    if (auto entry = Entry(FieldShape::Byte, path, start)) {
         entry->number = value;
         entry->range = range;
         entry->storage = storage;
+        Keep(*entry);
     }
 }
 
@@ -74,9 +88,10 @@ void LayoutWriter::Word(FieldPath path, int value, NumberRange range)
 {
     const std::size_t start = out.bytes().size();
     out.WriteWord(value);
-    if (FieldEntry *entry = Note(FieldShape::Word, path, start)) {
+    if (auto entry = Entry(FieldShape::Word, path, start)) {
         entry->number = value;
         entry->range = range;
+        Keep(*entry);
     }
 }
 
@@ -94,9 +109,10 @@ void LayoutWriter::ListText(FieldPath path, int selection, ChoiceList items, int
 {
     const std::size_t start = out.bytes().size();
     WriteItemText(out, items, selection, width, none);
-    if (FieldEntry *entry = Note(FieldShape::ListText, path, start)) {
+    if (auto entry = Entry(FieldShape::ListText, path, start)) {
         entry->number = selection;
         entry->items = items;
+        Keep(*entry);
     }
 }
 
@@ -104,9 +120,10 @@ void LayoutWriter::ListIndex(FieldPath path, int selection, ChoiceList items)
 {
     const std::size_t start = out.bytes().size();
     WriteItemIndex(out, selection);
-    if (FieldEntry *entry = Note(FieldShape::ListIndex, path, start)) {
+    if (auto entry = Entry(FieldShape::ListIndex, path, start)) {
         entry->number = selection;
         entry->items = items;
+        Keep(*entry);
     }
 }
 
@@ -114,9 +131,10 @@ void LayoutWriter::Gender(FieldPath path, std::string_view gender)
 {
     const std::size_t start = out.bytes().size();
     out.WriteByte(GenderByteOf(gender));
-    if (FieldEntry *entry = Note(FieldShape::Gender, path, start)) {
+    if (auto entry = Entry(FieldShape::Gender, path, start)) {
         entry->number = GenderByteOf(gender);
         entry->items = GenderList;
+        Keep(*entry);
     }
 }
 
@@ -129,25 +147,29 @@ void LayoutWriter::Power(FieldPath path, int code)
 {
     const std::size_t start = out.bytes().size();
     out.WriteByte(code);
-    if (FieldEntry *entry = Note(FieldShape::Power, path, start))
+    if (auto entry = Entry(FieldShape::Power, path, start)) {
         entry->number = code;
+        Keep(*entry);
+    }
 }
 
 void LayoutWriter::Flag(FieldPath path, bool value)
 {
     const std::size_t start = out.bytes().size();
     out.WriteByte(value ? 1 : 0);
-    if (FieldEntry *entry = Note(FieldShape::Flag, path, start))
+    if (auto entry = Entry(FieldShape::Flag, path, start)) {
         entry->number = value ? 1 : 0;
+        Keep(*entry);
+    }
 }
 
 void LayoutWriter::Link(FieldPath path, std::string_view text, int width, LinkTarget target)
 {
     const std::size_t start = out.bytes().size();
     out.WritePaddedText(IsNoLink(text) ? std::string_view() : text, width);
-    if (FieldEntry *entry = Note(FieldShape::Link, path, start)) {
-        entry->text = text;
+    if (auto entry = Entry(FieldShape::Link, path, start)) {
         entry->link = target;
+        Keep(*entry, text);
     }
 }
 
@@ -155,7 +177,8 @@ void LayoutWriter::Reserved(int count)
 {
     const std::size_t start = out.bytes().size();
     out.WriteZeros(count);
-    Note(FieldShape::Reserved, "reserved", start);
+    if (auto entry = Entry(FieldShape::Reserved, "reserved", start))
+        Keep(*entry);
 }
 
 } // namespace vellgard

@@ -81,6 +81,13 @@ using FieldLog = std::vector<FieldEntry>;
 // is no decimal number.
 int CellNumber(std::string_view cell);
 
+// Whether a number field holds a value outside its control's range.
+bool IsOutsideItsRange(const FieldEntry &field);
+
+// Which fields a log keeps. It sees every member of the entry but the text,
+// which is copied only for the fields kept.
+using FieldFilter = bool (*)(const FieldEntry &field);
+
 // Encodes a record as its layout names the fields, in one forward pass. A
 // layout is a function template walking a record's fields in file order:
 //
@@ -93,13 +100,13 @@ int CellNumber(std::string_view cell);
 //
 // The writer is one such Fields; tools walk the same layout with their own to
 // list, check or build records, so a field's place is stated once. With a
-// log the writer also notes every field as a FieldEntry, or only the fields
-// of the logged shape.
+// log the writer also notes every field as a FieldEntry, or those the filter
+// keeps.
 class LayoutWriter {
 public:
     // recordSize: what the record will take, reserved up front.
     explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {}, FieldLog *log = nullptr,
-                          std::optional<FieldShape> loggedShape = std::nullopt);
+                          FieldFilter logged = nullptr);
 
     void Text(FieldPath path, std::string_view text, int width);
     // A text that may fill its field's whole width, with no zero byte after it.
@@ -125,12 +132,14 @@ public:
     const ByteBuffer &bytes() const { return out.bytes(); }
 
 private:
-    FieldEntry *Note(FieldShape shape, FieldPath path, std::size_t start);
+    // The entry of the field just written when logging.
+    std::optional<FieldEntry> Entry(FieldShape shape, FieldPath path, std::size_t start) const;
+    void Keep(FieldEntry &entry, std::string_view text = {});
 
     RecordWriter out;
     std::string_view recordName;
     FieldLog *log;
-    std::optional<FieldShape> loggedShape;
+    FieldFilter logged;
 };
 
 // Whether a link text names no record: empty, or "none" in any case.

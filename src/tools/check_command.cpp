@@ -83,7 +83,8 @@ private:
     void CheckEntry(const QString &path, const QFileInfo &entry);
     void CheckFile(const QString &path, const RecordKind &kind);
     void CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt);
-    void CheckLinks(const QString &path, const ReplayedSave &save);
+    void CheckNotableFields(const QString &path, const ReplayedSave &save);
+    void CheckLink(const QString &path, const vellgard::FieldEntry &link, const ReplayedSave &save);
     void CheckNameFile(const QString &path, const RecordKind &kind, const ReplayedSave &save);
     void Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
                 const QString &message);
@@ -180,7 +181,7 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
         for (const FieldChange &change : changes)
             Report(Severity::Warning, path, change.offset, change.field, change.message);
     }
-    CheckLinks(path, save);
+    CheckNotableFields(path, save);
     CheckNameFile(path, kind, save);
     std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
                      [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
@@ -210,28 +211,39 @@ void Checker::CheckLength(const QString &path, const RecordKind &kind, std::opti
     }
 }
 
-// Links name records by their record name: a file of the linked kind in the
-// same folder.
-void Checker::CheckLinks(const QString &path, const ReplayedSave &save)
+// Numbers a record keeps outside their control's range, and links: a record
+// name standing for a file of the linked kind in the same folder.
+void Checker::CheckNotableFields(const QString &path, const ReplayedSave &save)
 {
-    for (const FieldEntry &link : save.links) {
-        const std::string_view name = StoredText(link, save.bytes);
-        if (name.empty())
-            continue;
-        const QString field = PathText(link.path);
-        if (const QString leftover = LeftoverLink(link); !leftover.isEmpty()) {
-            if (!ReportedInThisFile(field))
-                Report(Severity::Warning, path, link.offset, field, leftover);
-            continue;
-        }
-        const QString extension = QString::fromLatin1(link.link.extension);
-        const QString target = FromAnsi(name) + QLatin1Char('.') + extension;
-        if (!folderFiles.Find(QFileInfo(path).path(), target)) {
-            const RecordKind *linked = KindWithExtension(extension);
-            Report(Severity::Error, path, link.offset, field,
-                   QStringLiteral("no %1 file %2 in this folder")
-                       .arg(linked ? linked->name() : extension, Quoted(target)));
-        }
+    for (const FieldEntry &field : save.notable) {
+        if (IsOutsideItsRange(field) && !ReportedInThisFile(PathText(field.path)))
+            Report(Severity::Warning, path, field.offset, PathText(field.path),
+                   QStringLiteral("%1 is outside its control's range %2..%3")
+                       .arg(field.number)
+                       .arg(field.range.minimum)
+                       .arg(field.range.maximum));
+        else if (field.shape == FieldShape::Link)
+            CheckLink(path, field, save);
+    }
+}
+
+void Checker::CheckLink(const QString &path, const FieldEntry &link, const ReplayedSave &save)
+{
+    const std::string_view name = StoredText(link, save.bytes);
+    if (name.empty())
+        return;
+    const QString field = PathText(link.path);
+    if (const QString leftover = LeftoverLink(link); !leftover.isEmpty()) {
+        if (!ReportedInThisFile(field))
+            Report(Severity::Warning, path, link.offset, field, leftover);
+        return;
+    }
+    const QString extension = QString::fromLatin1(link.link.extension);
+    const QString target = FromAnsi(name) + QLatin1Char('.') + extension;
+    if (!folderFiles.Find(QFileInfo(path).path(), target)) {
+        const RecordKind *linked = KindWithExtension(extension);
+        Report(Severity::Error, path, link.offset, field,
+               QStringLiteral("no %1 file %2 in this folder").arg(linked ? linked->name() : extension, Quoted(target)));
     }
 }
 

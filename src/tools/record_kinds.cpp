@@ -55,7 +55,9 @@ public:
     {
         RecordLoad<Record> load = decode(bytes);
         ReplayedSave save{{}, load.stoppedAt, {}};
-        LayoutWriter out(fileSize(), recordName, &save.links, FieldShape::Link);
+        LayoutWriter out(fileSize(), recordName, &save.notable, [](const FieldEntry &field) {
+            return field.shape == FieldShape::Link || IsOutsideItsRange(field);
+        });
         const Record onPage = shown(std::move(load.record));
         layOut(out, onPage);
         save.bytes = out.bytes();

@@ -18,12 +18,14 @@ struct LoadedRecord {
     std::optional<std::size_t> stoppedAt;
 };
 
-// What opening the bytes in the editor and saving them again writes, with
-// the link fields of the record saved.
+// What opening the bytes in the editor and saving them again writes. Of the
+// record saved, the fields that need a look beyond its bytes: its links, and
+// numbers it keeps outside their control's range (a hero's level table keeps
+// what it read until the level is set again).
 struct ReplayedSave {
     vellgard::ByteBuffer bytes;
     std::optional<std::size_t> stoppedAt;
-    vellgard::FieldLog links;
+    vellgard::FieldLog notable;
 };
 
 // What building a record from JSON came to: the fields refused, each as
