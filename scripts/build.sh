@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the editor and its tests into build/.
+# Installs what is missing and builds into build/: the given target, or
+# the editor and its tests when none is given.
+# Usage: scripts/build.sh [target]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja
-cmake --build build
+cmake --build build ${1:+--target "$1"}

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and taking screenshots
-# need, and any further packages named as arguments. Installs only what is
-# missing, so it is cheap to run every time.
+# (under a window manager, so that the window frames show) need, and any
+# further packages named as arguments (such as those only fuzzing or checking
+# the Debian package needs). Installs only what is missing, so it is cheap to
+# run every time.
 set -euo pipefail
 
 packages=(
@@ -9,7 +11,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
     fonts-liberation2
-    xvfb xauth imagemagick
+    xvfb xauth imagemagick openbox
+    # the install and package tests: validators, the MIME database, CPack's
+    # dependency search
+    desktop-file-utils appstream shared-mime-info dpkg-dev file
     "$@"
 )
 

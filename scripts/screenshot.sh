@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Starts the built editor on a virtual screen and saves a screenshot.
-# Usage: scripts/screenshot.sh [output.png] [seconds to wait]
+# Starts the built editor on a virtual screen under a window manager and
+# saves a screenshot: of the whole screen, or with --window of the editor's
+# main window alone (as docs/screenshot.png is made).
+# Usage: scripts/screenshot.sh [--window] [output.png] [seconds to wait]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+target=root
+if [ "${1:-}" = --window ]; then
+    target="Vellgard Army/Hero Editor v.1.0"
+    shift
+fi
 output=$(realpath -m "${1:-screenshot.png}")
 wait_seconds=${2:-2}
 xvfb-run -a -s "-screen 0 800x600x24" bash -c "
+    openbox 2>/dev/null & window_manager=\$!
+    sleep 1
     build/src/vellgard-editor & editor=\$!
     sleep $wait_seconds
-    import -window root '$output'
-    kill \$editor"
+    import -window '$target' '$output'
+    kill \$editor \$window_manager"
 echo "Saved $output"

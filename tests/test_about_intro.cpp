@@ -46,6 +46,10 @@ private slots:
     void introHasNoBorderIconsAndStaysOnTop();
     void buttonsClose_data();
     void buttonsClose();
+    void escapeLeavesTheWindowOpen_data();
+    void escapeLeavesTheWindowOpen();
+    void aboutBoxClosesFromItsSystemMenu();
+    void aboutBoxUsesTheEditorsFont();
     void geometries_data();
     void geometries();
     void centredOverParent_data();
@@ -145,6 +149,47 @@ void AboutIntroTest::buttonsClose()
         QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void AboutIntroTest::escapeLeavesTheWindowOpen_data()
+{
+    AddDialogRows();
+}
+
+void AboutIntroTest::escapeLeavesTheWindowOpen()
+{
+    QFETCH(QString, kind);
+    const auto dialog = MakeDialog(kind, nullptr);
+    dialog->setResult(-1);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->result(), -1);
+    QTest::keyClick(dialog.get(), Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void AboutIntroTest::aboutBoxClosesFromItsSystemMenu()
+{
+    TForm2 about(nullptr);
+    about.setResult(-1);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(about.close());
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Rejected));
+}
+
+void AboutIntroTest::aboutBoxUsesTheEditorsFont()
+{
+    const TForm2 about(nullptr);
+    const QFont editorFont = QApplication::font();
+    for (const QWidget *widget : about.findChildren<QWidget *>()) {
+        QVERIFY2(widget->font().pixelSize() == editorFont.pixelSize(), qPrintable(widget->objectName()));
+        QVERIFY2(widget->font().family() == editorFont.family(), qPrintable(widget->objectName()));
+    }
 }
 
 void AboutIntroTest::geometries_data()

@@ -49,6 +49,8 @@ private slots:
     void modalWindowsStopTheBannerAndKeepItsStep();
     void failedModalWindowStillRestartsTheBanner();
     void everyStoryIntroStartsAfresh();
+    void onlyALeftClickOnTheBannerOpensTheIntro_data();
+    void onlyALeftClickOnTheBannerOpensTheIntro();
 };
 
 void BannerTest::bannerStepsThroughItsTable()
@@ -145,6 +147,46 @@ void BannerTest::everyStoryIntroStartsAfresh()
     QVERIFY(earlierWindowGone);
     QVERIFY(scrolledAway);
     QCOMPARE(editor.dialogs.shownWindows, (QStringList{"Story Intro", "Story Intro"}));
+}
+
+void BannerTest::onlyALeftClickOnTheBannerOpensTheIntro_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList intro{"Story Intro"};
+    QTest::newRow("left click") << "left click" << intro;
+    QTest::newRow("right click") << "right click" << QStringList();
+    QTest::newRow("middle click") << "middle click" << QStringList();
+    QTest::newRow("press elsewhere, release on the banner") << "release only" << QStringList();
+    QTest::newRow("press on the banner, release off it") << "release off" << QStringList();
+    QTest::newRow("left press, right release") << "mixed buttons" << QStringList();
+}
+
+void BannerTest::onlyALeftClickOnTheBannerOpensTheIntro()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, shown);
+    EditorFixture editor;
+    QWidget *banner = editor.find("Banner");
+    const QPoint inside = banner->rect().center();
+    if (how == QLatin1String("left click")) {
+        QTest::mouseClick(banner, Qt::LeftButton, {}, inside);
+    } else if (how == QLatin1String("right click")) {
+        QTest::mouseClick(banner, Qt::RightButton, {}, inside);
+    } else if (how == QLatin1String("middle click")) {
+        QTest::mouseClick(banner, Qt::MiddleButton, {}, inside);
+    } else if (how == QLatin1String("release only")) {
+        // The press went to another window, or to none of the editor's.
+        QTest::mouseRelease(banner, Qt::LeftButton, {}, inside);
+    } else if (how == QLatin1String("release off")) {
+        QTest::mousePress(banner, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(banner, Qt::LeftButton, {}, QPoint(inside.x(), banner->height() + 20));
+    } else {
+        QTest::mousePress(banner, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(banner, Qt::RightButton, {}, inside);
+        QTest::mouseRelease(banner, Qt::LeftButton, {}, QPoint(-20, inside.y()));
+    }
+    QCOMPARE(editor.dialogs.shownWindows, shown);
 }
 
 QTEST_MAIN(BannerTest)

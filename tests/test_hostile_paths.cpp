@@ -15,7 +15,8 @@ struct KindPage {
 };
 
 const KindPage kKinds[] = {
-    {RecordKind::Army, "ARM"},
+    {RecordKind::Army, "ARM"}, {RecordKind::Hero, "HER"}, {RecordKind::Spell, "SPL"},
+    {RecordKind::Item, "ITM"}, {RecordKind::Site, "SIT"},
 };
 
 // Makes the hostile thing at the path; false when this machine cannot.

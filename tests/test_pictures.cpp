@@ -12,6 +12,8 @@ private slots:
     void toolBarMedallionsAreSeeThroughOutsideTheCircle_data();
     void toolBarMedallionsAreSeeThroughOutsideTheCircle();
     void itemFrame();
+    void windowIconHasAPictureForEverySize_data();
+    void windowIconHasAPictureForEverySize();
 };
 
 void PicturesTest::itemPicturesLoad()
@@ -54,6 +56,27 @@ void PicturesTest::itemFrame()
     const QImage frame(QStringLiteral(":/pictures/item_frame.png"));
     QCOMPARE(frame.size(), QSize(75, 75));
     QCOMPARE(QColor(frame.pixel(0, 74)), QColor(255, 0, 255));
+}
+
+void PicturesTest::windowIconHasAPictureForEverySize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("picture");
+    for (const int size : {16, 32, 48, 64, 128})
+        QTest::addRow("%d", size) << size << QStringLiteral(":/pictures/app_icon_%1.png").arg(size);
+    QTest::newRow("256") << 256 << ":/pictures/app_icon.png";
+}
+
+// A title bar takes the picture made for its size, not a shrunk large one.
+void PicturesTest::windowIconHasAPictureForEverySize()
+{
+    QFETCH(int, size);
+    QFETCH(QString, picture);
+    const QImage drawn = QImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), QSize(size, size));
+    const QImage shown =
+        QApplication::windowIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown, drawn);
 }
 
 QTEST_MAIN(PicturesTest)

@@ -751,6 +751,11 @@ renders icons from the **game-icons.net** collection together with original
 drawing (medallion rims, frames, gradients, parchment) and the story text,
 which was written for this editor.
 
+The application icon's smaller sizes come from \`scripts/artwork/make-app-icons.sh\`:
+\`pictures/app_icon_16.png\` and \`pictures/app_icon_32.png\` are drawn pixel by pixel
+after \`pictures/app_icon.png\` (\`scripts/artwork/app_icon_16.xpm\`, \`app_icon_32.xpm\`),
+and \`pictures/app_icon_48.png\` to \`app_icon_128.png\` are \`pictures/app_icon.png\` shrunk.
+
 ## Icons
 
 Icons by Lorc, Delapouite, Skoll, Sbed and the other contributors of

@@ -54,3 +54,5 @@ done
 check item_frame.png 75x75
 check story.jpg 400x500
 echo "all pictures have the expected sizes"
+
+sh "$here/make-app-icons.sh"

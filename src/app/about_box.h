@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "app/default_button_dialog.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class TForm2;
 }
 
 // The About box: who made the editor and whom it thanks.
-class TForm2 : public QDialog {
+class TForm2 : public DefaultButtonDialog {
     Q_OBJECT
 
 public:

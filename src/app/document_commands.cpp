@@ -2,6 +2,8 @@
 
 #include "common/modal_dialogs.h"
 
+#include <QFileInfo>
+
 QString DocumentCaption(const QString &path)
 {
     return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
@@ -12,10 +14,17 @@ std::optional<QString> OpenPattern(QWidget *parent, const RecordKindEntry &kind,
     const auto path = ChooseRecordFile(parent, FileDialogMode::Open, QStringLiteral("Open"), kind.fileType, lastFile);
     if (!path)
         return std::nullopt;
-    switch (kind.read(*path)) {
+    return OpenRecordPath(parent, kind, lastFile, *path);
+}
+
+std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &kind, QString &lastFile,
+                                      const QString &path)
+{
+    lastFile = path;
+    switch (kind.read(path)) {
     case LoadStatus::CannotOpen:
         // The caption still takes the path, as after a load.
-        ShowMessage(parent, QStringLiteral("Cannot open file ") + *path);
+        ShowMessage(parent, QStringLiteral("Cannot open file ") + path);
         break;
     case LoadStatus::StoppedShort:
         ShowErrorReport(parent, QStringLiteral("Range check error"));
@@ -23,7 +32,7 @@ std::optional<QString> OpenPattern(QWidget *parent, const RecordKindEntry &kind,
     case LoadStatus::Loaded:
         break;
     }
-    return DocumentCaption(*path);
+    return DocumentCaption(path);
 }
 
 std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
@@ -36,4 +45,25 @@ std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kin
         return std::nullopt;
     }
     return DocumentCaption(*path);
+}
+
+std::optional<std::size_t> KindIndexOfPath(std::span<const RecordKindEntry> kinds, const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (suffix.compare(kinds[i].fileType.extension, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return std::nullopt;
+}
+
+QString NotARecordFileMessage(std::span<const RecordKindEntry> kinds, const QString &path)
+{
+    QStringList extensions;
+    for (const RecordKindEntry &kind : kinds)
+        extensions.append(QLatin1Char('.') + kind.fileType.extension);
+    QString listed = extensions.join(QStringLiteral(", "));
+    if (const qsizetype lastComma = listed.lastIndexOf(QStringLiteral(", ")); lastComma >= 0)
+        listed.replace(lastComma, 2, QStringLiteral(" or "));
+    return QStringLiteral("%1 is not a record file: the editor opens files ending in %2.").arg(path, listed);
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 class QWidget;
 
@@ -30,4 +31,12 @@ QString DocumentCaption(const QString &path);
 // Both patterns store the chosen path in lastFile and return the caption the
 // main window takes, or nothing when it keeps its own.
 std::optional<QString> OpenPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile);
+// The Open pattern for a path chosen elsewhere (the command line, a drop).
+std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &kind, QString &lastFile,
+                                      const QString &path);
 std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile);
+
+// The kind whose extension the path ends in, whatever its case.
+std::optional<std::size_t> KindIndexOfPath(std::span<const RecordKindEntry> kinds, const QString &path);
+// What the user is told about a file of no record kind.
+QString NotARecordFileMessage(std::span<const RecordKindEntry> kinds, const QString &path);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "app/default_button_dialog.h"
+
 #include <QString>
 
 #include <memory>
@@ -12,7 +13,7 @@ class TIntroForm;
 inline const QString kStoryPicturePath = QStringLiteral(":/pictures/story.jpg");
 
 // The story intro: the story picture in a scroll box and a Close button.
-class TIntroForm : public QDialog {
+class TIntroForm : public DefaultButtonDialog {
     Q_OBJECT
 
 public:

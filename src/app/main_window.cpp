@@ -14,10 +14,14 @@
 #include "ui_main_window.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QLayout>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QScopeGuard>
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -26,6 +30,17 @@ constexpr int kClientHeight = 406;
 constexpr int kBannerIntervalMs = 500;
 constexpr int kLastBannerStep = 20;
 const char *const kSettingsSection = "FILES";
+
+// The local files among what is dragged over the window.
+QStringList LocalFilesOf(const QMimeData *data)
+{
+    QStringList paths;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
 
 // Which picture of BannerList each counter value brings up; -1 keeps the one shown.
 constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
@@ -69,8 +84,8 @@ RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, P
 
 } // namespace
 
-TForm1::TForm1(const QString &settingsPath, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settingsPath(settingsPath), Timer1(this)
+TForm1::TForm1(SettingsLocation settings, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settings(std::move(settings)), Timer1(this)
 {
     ui->setupUi(this);
     armyPage = ui->ArmySheet;
@@ -88,6 +103,8 @@ TForm1::TForm1(const QString &settingsPath, QWidget *parent)
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(197, 104);
+    setAcceptDrops(true);
+    takeFileDragsOverTextBoxes();
     setUpToolBar();
     setUpKinds();
     connectCommands();
@@ -109,8 +126,6 @@ void TForm1::setUpToolBar()
     }};
     for (const auto &[button, picture] : buttons)
         button->setIcon(QIcon(MagentaKeyedPixmap(QString::fromLatin1(picture))));
-    for (std::size_t i = 0; i < BannerList.size(); ++i)
-        BannerList[i] = QPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(i));
     ui->Banner->installEventFilter(this);
 }
 
@@ -157,7 +172,7 @@ void TForm1::FormCreate()
     sitePage->ResetSitePage();
     spellPage->ResetSpellPage();
     itemPage->ResetItemPage();
-    const QStringList remembered = ReadIniValues(settingsPath, kSettingsSection, settingsKeys());
+    const QStringList remembered = ReadIniValues(settings.readPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();
 }
@@ -172,8 +187,8 @@ QList<const char *> TForm1::settingsKeys() const
 
 void TForm1::FormClose()
 {
-    if (!WriteIniValues(settingsPath, kSettingsSection, settingsKeys(), QStringList(LastFiles.begin(), LastFiles.end())))
-        ShowErrorReport(this, QStringLiteral("Unable to write to ") + settingsPath);
+    if (!WriteIniValues(settings, kSettingsSection, settingsKeys(), QStringList(LastFiles.begin(), LastFiles.end())))
+        ShowErrorReport(this, QStringLiteral("Unable to write to ") + settings.writePath);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -184,11 +199,80 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->Banner && event->type() == QEvent::MouseButtonPress)
+        bannerPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
     if (watched == ui->Banner && event->type() == QEvent::MouseButtonRelease) {
-        runCommand([this] { BannerClick(); });
+        if (endsBannerClick(*static_cast<QMouseEvent *>(event)))
+            runCommand([this] { BannerClick(); });
         return true;
     }
+    if (takeFileDrag(event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    takeFileDrag(event);
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    takeFileDrag(event);
+}
+
+// The files open once the drop is over, so that no message box holds up the
+// program they were dragged from.
+bool TForm1::takeFileDrag(QEvent *event)
+{
+    if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove && event->type() != QEvent::Drop)
+        return false;
+    auto *drag = static_cast<QDropEvent *>(event);
+    const QStringList paths = LocalFilesOf(drag->mimeData());
+    if (paths.isEmpty())
+        return false;
+    drag->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        QMetaObject::invokeMethod(this, [this, paths] { openRecordFiles(paths); }, Qt::QueuedConnection);
+    return true;
+}
+
+// A text box would take a dragged file as the text of its path; files
+// dragged over one open like those dragged over the rest of the window.
+void TForm1::takeFileDragsOverTextBoxes()
+{
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->acceptDrops())
+            child->installEventFilter(this);
+    }
+}
+
+void TForm1::openRecordFiles(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        runCommand([this, &path] { openRecordFile(path); });
+}
+
+void TForm1::openRecordFile(const QString &path)
+{
+    const auto kind = KindIndexOfPath(kinds, path);
+    if (!kind) {
+        ShowMessage(this, NotARecordFileMessage(kinds, path));
+        return;
+    }
+    ui->PageControl1->setCurrentIndex(static_cast<int>(*kind));
+    if (const auto caption = OpenRecordPath(this, kinds[*kind], LastFiles[*kind], path))
+        setWindowTitle(*caption);
+}
+
+// A click is the left button pressed on the banner and released on it; a
+// release alone may end a press that began in another window.
+bool TForm1::endsBannerClick(const QMouseEvent &release)
+{
+    if (release.button() != Qt::LeftButton)
+        return false;
+    const bool pressedOnBanner = std::exchange(bannerPressed, false);
+    return pressedOnBanner && ui->Banner->rect().contains(release.position().toPoint());
 }
 
 void TForm1::runCommand(const std::function<void()> &command)
@@ -259,10 +343,19 @@ void TForm1::Timer1Timer()
     StepBanner();
 }
 
+// Decoded when first shown, half a second after start, not while starting.
+const QPixmap &TForm1::bannerPicture(std::size_t number)
+{
+    QPixmap &picture = BannerList[number];
+    if (picture.isNull())
+        picture = QPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(number));
+    return picture;
+}
+
 void TForm1::StepBanner()
 {
     bannerStep = bannerStep >= kLastBannerStep ? 0 : bannerStep + 1;
     const int picture = kBannerPictureAt[static_cast<std::size_t>(bannerStep)];
     if (picture >= 0)
-        ui->Banner->setPixmap(BannerList[static_cast<std::size_t>(picture)]);
+        ui->Banner->setPixmap(bannerPicture(static_cast<std::size_t>(picture)));
 }

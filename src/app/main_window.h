@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/document_commands.h"
+#include "app/settings_file.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -15,6 +16,7 @@ class SpellPage;
 class ItemPage;
 class SitePage;
 class HeroPage;
+class QMouseEvent;
 
 namespace Ui {
 class TForm1;
@@ -25,8 +27,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // settingsPath: the settings file that remembers the last path of each kind.
-    explicit TForm1(const QString &settingsPath, QWidget *parent = nullptr);
+    // settings: the file that remembers the last path of each kind.
+    explicit TForm1(SettingsLocation settings, QWidget *parent = nullptr);
     ~TForm1() override;
 
     const std::array<QString, kRecordKindCount> &lastFiles() const { return LastFiles; }
@@ -40,10 +42,14 @@ public:
     void BannerClick();
     void Timer1Timer();
     void StepBanner();
+    // Opens each file as Open would on the page of its kind, in turn.
+    void openRecordFiles(const QStringList &paths);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormCreate();
@@ -52,12 +58,17 @@ private:
     void setUpKinds();
     void connectCommands();
     QList<const char *> settingsKeys() const;
+    const QPixmap &bannerPicture(std::size_t number);
     // An error that escapes a command ends it and goes to the error report.
     void runCommand(const std::function<void()> &command);
     RecordKindEntry &activeKind();
     QString &activeLastFile();
+    void openRecordFile(const QString &path);
+    bool takeFileDrag(QEvent *event);
+    void takeFileDragsOverTextBoxes();
     template <typename Window>
     void showModalWindow();
+    bool endsBannerClick(const QMouseEvent &release);
 
     std::unique_ptr<Ui::TForm1> ui;
     ArmyPage *armyPage = nullptr;
@@ -65,10 +76,11 @@ private:
     ItemPage *itemPage = nullptr;
     SitePage *sitePage = nullptr;
     HeroPage *heroPage = nullptr;
-    QString settingsPath;
+    SettingsLocation settings;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;
     std::array<QPixmap, 4> BannerList;
     QTimer Timer1;
     int bannerStep = 0; // 0..20
+    bool bannerPressed = false; // the left button went down on the banner
 };

@@ -30,6 +30,15 @@ QString SettingsPathFor(const QString &executablePath)
     return executable.dir().filePath(stem + QStringLiteral(".INI"));
 }
 
+SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configFolder)
+{
+    const QString beside = SettingsPathFor(executablePath);
+    if (QFileInfo(QFileInfo(beside).absolutePath()).isWritable())
+        return {beside, beside};
+    const QString configured = QDir(configFolder).filePath(QFileInfo(beside).fileName());
+    return {QFile::exists(configured) || !QFile::exists(beside) ? configured : beside, configured};
+}
+
 QStringList ReadIniValues(const QString &path, const char *section, const QList<const char *> &keys)
 {
     CSimpleIniA ini(true);
@@ -40,16 +49,16 @@ QStringList ReadIniValues(const QString &path, const char *section, const QList<
     return values;
 }
 
-bool WriteIniValues(const QString &path, const char *section, const QList<const char *> &keys,
+bool WriteIniValues(const SettingsLocation &file, const char *section, const QList<const char *> &keys,
                     const QStringList &values)
 {
     CSimpleIniA ini(true);
-    LoadIni(path, ini);
+    LoadIni(file.readPath, ini);
     for (qsizetype i = 0; i < keys.size(); ++i)
         ini.SetValue(section, keys[i], values.value(i).toUtf8().constData());
     ini.SetSpaces(false);
     std::string text;
     if (ini.Save(text) < 0)
         return false;
-    return WriteFileSafely(path, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return WriteFileSafely(file.writePath, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }

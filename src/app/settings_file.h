@@ -7,10 +7,22 @@
 // replaced by ".INI", or ".INI" appended where it has none.
 QString SettingsPathFor(const QString &executablePath);
 
+// Where the settings are read from at start-up and written to at close.
+struct SettingsLocation {
+    QString readPath;
+    QString writePath;
+};
+
+// Beside the executable while its folder can be written (a portable copy, a
+// build folder); otherwise in configFolder under the same name, reading the
+// file beside the executable until one exists there.
+SettingsLocation SettingsLocationFor(const QString &executablePath, const QString &configFolder);
+
 // The values of the keys in one section; a missing file or key gives "".
 QStringList ReadIniValues(const QString &path, const char *section, const QList<const char *> &keys);
 
-// Sets the keys in one section, keeping every other section and key of an
+// Sets the keys in one section of the file at the read path and writes the
+// result to the write path, keeping every other section and key of an
 // existing file and the order in which they stand.
-bool WriteIniValues(const QString &path, const char *section, const QList<const char *> &keys,
+bool WriteIniValues(const SettingsLocation &file, const char *section, const QList<const char *> &keys,
                     const QStringList &values);

@@ -1,5 +1,6 @@
 #include "common/limited_memo.h"
 
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -27,6 +28,7 @@ int StoredLength(QStringView text)
 
 LimitedMemo::LimitedMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
+    setTabChangesFocus(true);
     connect(document(), &QTextDocument::contentsChange, this, &LimitedMemo::keepWithinLimit);
 }
 
@@ -50,6 +52,19 @@ void LimitedMemo::setMemoText(const QString &text)
     ignoringChanges = true;
     setPlainText(lines);
     ignoringChanges = false;
+}
+
+bool LimitedMemo::canInsertFromMimeData(const QMimeData *source) const
+{
+    return !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+// A clipboard nobody owns offers no format at all, and the text control
+// below takes the first of them unchecked.
+void LimitedMemo::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->formats().isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 // Whatever an edit added beyond the limit is taken off the end of what it added.

@@ -4,15 +4,60 @@
 #include "records/record_name.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A named pipe or a device would stall the window in the open or the read,
+// so only regular files are opened. The descriptor is checked again, as
+// something else may have taken the path's place after the first look;
+// opening without blocking keeps that from stalling too.
+int OpenRegularFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return -1;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Up to bytes.size() bytes; the count read, or -1 on an error.
+qint64 ReadUpTo(int descriptor, vellgard::ByteBuffer &bytes)
+{
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t chunk = ::read(descriptor, bytes.data() + got, bytes.size() - got);
+        if (chunk < 0 && errno == EINTR)
+            continue;
+        if (chunk < 0)
+            return -1;
+        if (chunk == 0)
+            break;
+        got += static_cast<std::size_t>(chunk);
+    }
+    return static_cast<qint64>(got);
+}
+
+} // namespace
 
 std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::size_t recordSize)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int descriptor = OpenRegularFile(path);
+    if (descriptor < 0)
         return std::nullopt;
     vellgard::ByteBuffer bytes(recordSize);
-    const qint64 got = file.read(reinterpret_cast<char *>(bytes.data()), static_cast<qint64>(recordSize));
+    const qint64 got = ReadUpTo(descriptor, bytes);
+    ::close(descriptor);
     if (got < 0)
         return std::nullopt;
     bytes.resize(static_cast<std::size_t>(got));
@@ -22,6 +67,10 @@ std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::si
 bool WriteFileSafely(const QString &path, QByteArrayView bytes)
 {
     QSaveFile file(path);
+    // Where no new file can be made beside it, a file the user may change
+    // is written in place rather than not at all; a failure midway then
+    // leaves it cut short.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // commit() alone was seen to report success after a short write.

@@ -20,7 +20,9 @@ struct RecordFileType {
 std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::size_t recordSize);
 
 // Replaces the file only once every byte is written; an existing file stays
-// intact when writing fails.
+// intact when writing fails. The one exception: an existing file in a folder
+// where no new file can be created is written in place, and a failure
+// midway may leave it cut short.
 bool WriteFileSafely(const QString &path, QByteArrayView bytes);
 
 // A record file through its kind's decoder; empty when it cannot be opened.

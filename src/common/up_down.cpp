@@ -6,13 +6,51 @@
 #include <QMouseEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kFirstRepeatDelayMs = 400;
 constexpr int kRepeatIntervalMs = 80;
+constexpr std::chrono::milliseconds kFasterAfter{2000};
+constexpr std::chrono::milliseconds kFastestAfter{5000};
+constexpr int kFasterSteps = 5;
+constexpr int kFastestSteps = 20;
+// The angle one notch of a mouse wheel turns, in eighths of a degree.
+constexpr int kWheelNotch = 120;
+
+std::chrono::milliseconds SteadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+// After these a held arrow may never see its release: the mouse went to
+// another window or widget, or this one can no longer take it.
+bool EndsHolding(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Hide:
+    case QEvent::Leave:
+    case QEvent::FocusOut:
+    case QEvent::UngrabMouse:
+    case QEvent::WindowDeactivate:
+    case QEvent::WindowBlocked:
+    case QEvent::EnabledChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int StepsPerTick(std::chrono::milliseconds held)
+{
+    if (held >= kFastestAfter)
+        return kFastestSteps;
+    return held >= kFasterAfter ? kFasterSteps : 1;
+}
 
 } // namespace
 
@@ -23,7 +61,7 @@ QString UpDownText(int value)
     return locale.toString(value);
 }
 
-UpDown::UpDown(QWidget *parent) : QWidget(parent)
+UpDown::UpDown(QWidget *parent) : QWidget(parent), holdClock(SteadyNow)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(&repeatTimer, &QTimer::timeout, this, &UpDown::repeatStep);
@@ -60,24 +98,43 @@ void UpDown::setRange(const vellgard::NumberRange &range)
 
 void UpDown::setBuddy(QLineEdit *edit)
 {
-    if (buddy)
+    if (buddy) {
         buddy->removeEventFilter(this);
+        disconnect(buddy, nullptr, this, nullptr);
+    }
     buddy = edit;
-    if (buddy)
+    buddyObject = edit;
+    if (buddy) {
         buddy->installEventFilter(this);
+        buddy->setFocusPolicy(Qt::StrongFocus);
+        connect(buddy, &QObject::destroyed, this, &UpDown::forgetBuddy);
+    }
     showPosition();
+}
+
+void UpDown::forgetBuddy()
+{
+    buddy = nullptr;
+    buddyObject = nullptr;
 }
 
 void UpDown::stepBy(int steps)
 {
-    int next = value + steps * step;
-    if (next > maximumValue)
-        next = wraps ? minimumValue : maximumValue;
-    else if (next < minimumValue)
-        next = wraps ? maximumValue : minimumValue;
-    value = next;
+    value = steppedPosition(steps);
     showPosition();
     emit clicked();
+}
+
+int UpDown::steppedPosition(int steps) const
+{
+    const long long next = value + static_cast<long long>(steps) * step;
+    const int end = steps > 0 ? maximumValue : minimumValue;
+    if (steps > 0 ? next <= end : next >= end)
+        return static_cast<int>(next);
+    const bool wrapsNow = wraps && (std::abs(steps) == 1 || value == end);
+    if (!wrapsNow)
+        return end;
+    return steps > 0 ? minimumValue : maximumValue;
 }
 
 void UpDown::showPosition()
@@ -98,10 +155,35 @@ bool UpDown::stepForKey(int key)
     return true;
 }
 
+// One step for each notch the wheel turned; the finer turns of some wheels
+// add up to notches.
+void UpDown::stepForWheel(QWheelEvent &event)
+{
+    wheelAngle += event.angleDelta().y();
+    const int notches = wheelAngle / kWheelNotch;
+    wheelAngle -= notches * kWheelNotch;
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        stepBy(notches > 0 ? 1 : -1);
+    event.accept();
+}
+
+bool UpDown::event(QEvent *event)
+{
+    if (EndsHolding(event->type()))
+        stopRepeating();
+    return QWidget::event(event);
+}
+
 bool UpDown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == buddy && event->type() == QEvent::KeyPress && isEnabled())
+    if (watched != buddyObject || !isEnabled())
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress)
         return stepForKey(static_cast<QKeyEvent *>(event)->key());
+    if (event->type() == QEvent::Wheel) {
+        stepForWheel(*static_cast<QWheelEvent *>(event));
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -122,6 +204,7 @@ void UpDown::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     pressedArrow = arrowRect(Arrow::Up).contains(event->position().toPoint()) ? Arrow::Up : Arrow::Down;
+    pressTime = holdClock();
     repeatStep();
     repeatTimer.start(kFirstRepeatDelayMs);
 }
@@ -130,9 +213,12 @@ void UpDown::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    pressedArrow = Arrow::None;
-    repeatTimer.stop();
-    update();
+    stopRepeating();
+}
+
+void UpDown::wheelEvent(QWheelEvent *event)
+{
+    stepForWheel(*event);
 }
 
 void UpDown::repeatStep()
@@ -140,7 +226,15 @@ void UpDown::repeatStep()
     if (pressedArrow == Arrow::None)
         return;
     repeatTimer.setInterval(kRepeatIntervalMs);
-    stepBy(pressedArrow == Arrow::Up ? 1 : -1);
+    const int steps = StepsPerTick(holdClock() - pressTime);
+    stepBy(pressedArrow == Arrow::Up ? steps : -steps);
+}
+
+void UpDown::stopRepeating()
+{
+    pressedArrow = Arrow::None;
+    repeatTimer.stop();
+    update();
 }
 
 void UpDown::paintEvent(QPaintEvent *)

@@ -2,17 +2,20 @@
 
 #include "records/number_range.h"
 
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <functional>
 
 class QLineEdit;
 
 // A pair of arrow buttons holding a number, shown in a bound read-only edit.
-// The number changes only through the arrows (mouse, or the Up and Down keys
-// on the arrows or on the edit); stepping past either end wraps when
-// wrapping is on. A position set by the program shows as the nearest end
-// of the range.
+// The number changes only through the arrows (mouse, the mouse wheel, or the
+// Up and Down keys on the arrows or on the edit); stepping past either end
+// wraps when wrapping is on. An arrow held down repeats its step, faster
+// the longer it is held. A position set by the program shows as the
+// nearest end of the range.
 class UpDown : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum)
@@ -38,9 +41,16 @@ public:
     // Range, step and wrapping at once, as a record kind defines them.
     void setRange(const vellgard::NumberRange &range);
 
+    // The edit takes the focus on a click too, so that the arrow keys can
+    // step the number from there.
     void setBuddy(QLineEdit *edit);
-    // One step up (positive) or down, as a click on an arrow makes it.
+    // Steps up (positive) or down, as a click on an arrow steps once. Several
+    // steps at once that would pass an end stop at it; the next ones wrap.
     void stepBy(int steps);
+
+    // The clock that times how long an arrow is held; tests set their own.
+    using HoldClock = std::function<std::chrono::milliseconds()>;
+    void setHoldClock(HoldClock clock) { holdClock = std::move(clock); }
 
     QSize sizeHint() const override { return {15, 21}; }
 
@@ -49,17 +59,23 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     enum class Arrow { None, Up, Down };
 
+    int steppedPosition(int steps) const;
     bool stepForKey(int key);
+    void stepForWheel(QWheelEvent &event);
     void repeatStep();
+    void stopRepeating();
+    void forgetBuddy();
     void showPosition();
     QRect arrowRect(Arrow arrow) const;
 
@@ -70,7 +86,14 @@ private:
     int value = 0;
     Arrow pressedArrow = Arrow::None;
     QTimer repeatTimer;
-    QPointer<QLineEdit> buddy;
+    HoldClock holdClock;
+    std::chrono::milliseconds pressTime{0};
+    int wheelAngle = 0; // turned since the last whole notch
+    QLineEdit *buddy = nullptr;
+    // The same edit as a plain object, to tell its events apart while it is
+    // being destroyed and is a line edit no longer; a guarded pointer would
+    // cast it to one.
+    const QObject *buddyObject = nullptr;
 };
 
 // How a number shows in a bound edit: with the locale's thousands separator.

@@ -15,7 +15,7 @@ EditorFixture::~EditorFixture() = default;
 void EditorFixture::restart()
 {
     window.reset();
-    window = std::make_unique<TForm1>(settings);
+    window = std::make_unique<TForm1>(SettingsLocation{settings, settings});
     window->show();
 }
 

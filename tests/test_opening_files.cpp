@@ -1,0 +1,329 @@
+#include "app/startup.h"
+#include "support/army_samples.h"
+#include "support/editor_fixture.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+#include <array>
+
+namespace {
+
+const QString kNewCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");
+
+QString CaptionFor(const QString &path)
+{
+    return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
+}
+
+// A record file of each kind: a name to save it under, the sheet of
+// its page and the edit holding its name.
+struct KindSample {
+    const char *fileName;
+    const char *sheet;
+    const char *nameEdit;
+};
+
+const KindSample kKindSamples[] = {
+    {"KNIGHT.arm", "ArmySheet", "NameEdit"},   {"PALADIN.HER", "HeroSheet", "MaleName"},
+    {"FIREBALL.SPL", "ItemSheet", "SpellName"}, {"sword.Itm", "SiteSheet", "ItemName"},
+    {"RUINS.SIT", "TabSheet1", "SiteName"},
+};
+
+// How a file reaches the editor from outside.
+const char *const kWays[] = {"drop", "command line"};
+
+// A drag as a file manager makes it, over the target or else the page in
+// front; true when the window took the drop.
+bool DragOnto(EditorFixture &editor, const QMimeData &data, QWidget *target = nullptr)
+{
+    if (!target)
+        target = editor.find<QTabWidget>("PageControl1")->currentWidget();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+// The files as a file manager offers them: as URLs and as text.
+QMimeData *FilesData(const QStringList &paths)
+{
+    auto *data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    data->setText(paths.join(QLatin1Char('\n')));
+    return data;
+}
+
+// The files reach a new window of the editor the given way while the page of
+// startPage is in front; returns once they are open.
+void OpenFromOutside(EditorFixture &editor, const QString &way, const QStringList &paths,
+                     RecordKind startPage = RecordKind::Site)
+{
+    if (way == QLatin1String("drop")) {
+        editor.restart();
+        editor.showPage(startPage);
+        const std::unique_ptr<QMimeData> data(FilesData(paths));
+        QVERIFY(DragOnto(editor, *data));
+    } else {
+        editor.window.reset();
+        editor.window = StartEditorWindow({editor.settingsPath(), editor.settingsPath()}, paths);
+        QVERIFY(editor.window->isVisible());
+        editor.showPage(startPage);
+    }
+    // Nothing opens while the drop or the start-up is still under way.
+    QCOMPARE(editor.window->windowTitle(), kNewCaption);
+    QCoreApplication::processEvents();
+}
+
+int PageIndexOf(const EditorFixture &editor, const char *sheet)
+{
+    return editor.find<QTabWidget>("PageControl1")->indexOf(editor.find(sheet));
+}
+
+QString PageInFront(const EditorFixture &editor)
+{
+    return editor.find<QTabWidget>("PageControl1")->currentWidget()->objectName();
+}
+
+RecordKindEntry KindEntry(const char *extension)
+{
+    return {{QStringLiteral("Files (*.%1)|*.%1").arg(QLatin1String(extension)), QString::fromLatin1(extension), 8},
+            "Last", {}, {}, {}};
+}
+
+std::array<RecordKindEntry, 5> KindTable()
+{
+    return {KindEntry("ARM"), KindEntry("HER"), KindEntry("SPL"), KindEntry("ITM"), KindEntry("SIT")};
+}
+
+
+} // namespace
+
+class OpeningFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileOpensOnThePageOfItsKind_data();
+    void fileOpensOnThePageOfItsKind();
+    void fileOfNoRecordKindChangesNothing_data();
+    void fileOfNoRecordKindChangesNothing();
+    void unreadableFilesFareAsUnderOpen_data();
+    void unreadableFilesFareAsUnderOpen();
+    void severalFilesOpenInTurn();
+    void fileDraggedOverATextBoxOpens_data();
+    void fileDraggedOverATextBoxOpens();
+    void onlyDragsOfLocalFilesAreTaken();
+    void kindOfAPathByItsExtension_data();
+    void kindOfAPathByItsExtension();
+    void messageNamesTheExtensions();
+};
+
+void OpeningFilesTest::fileOpensOnThePageOfItsKind_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("nameEdit");
+    for (const char *way : kWays) {
+        for (const KindSample &sample : kKindSamples)
+            QTest::addRow("%s by %s", sample.fileName, way) << way << sample.fileName << sample.sheet << sample.nameEdit;
+    }
+}
+
+void OpeningFilesTest::fileOpensOnThePageOfItsKind()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, fileName);
+    QFETCH(QString, sheet);
+    QFETCH(QString, nameEdit);
+    EditorFixture editor;
+    const int index = PageIndexOf(editor, qPrintable(sheet));
+    editor.showPage(static_cast<RecordKind>(index));
+    editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
+    const QString path = editor.pathOf(fileName);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QVERIFY(QFile::exists(path));
+
+    OpenFromOutside(editor, way, {path}, static_cast<RecordKind>((index + 1) % kRecordKindCount));
+    QCOMPARE(PageInFront(editor), sheet);
+    QCOMPARE(editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->text(), QStringLiteral("Outsiders"));
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    std::array<QString, kRecordKindCount> lastFiles;
+    lastFiles[static_cast<std::size_t>(index)] = path;
+    QCOMPARE(editor.window->lastFiles(), lastFiles);
+    QVERIFY(editor.dialogs.messages.isEmpty());
+    QVERIFY(editor.dialogs.errorReports.isEmpty());
+    QCOMPARE(editor.dialogs.fileDialogs.size(), 1);
+}
+
+void OpeningFilesTest::fileOfNoRecordKindChangesNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("fileName");
+    for (const char *way : kWays) {
+        for (const char *name : {"NOTES.TXT", "KNIGHT", "KNIGHT.ARM.bak", "KNIGHT.ARMY", "ARM"})
+            QTest::addRow("%s by %s", name, way) << way << name;
+    }
+}
+
+void OpeningFilesTest::fileOfNoRecordKindChangesNothing()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, fileName);
+    EditorFixture editor;
+    const QString path = editor.pathOf(fileName);
+    WriteBytes(path, NewKnightBytes());
+    OpenFromOutside(editor, way, {path});
+    QCOMPARE(editor.dialogs.messages.size(), 1);
+    const QString message = editor.dialogs.messages[0];
+    QVERIFY2(message.startsWith(path + " is not a record file: the editor opens files ending in ") &&
+                 message.contains(QLatin1String(".ARM")),
+             qPrintable(message));
+    QCOMPARE(PageInFront(editor), QStringLiteral("TabSheet1"));
+    QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QString());
+    QCOMPARE(editor.window->windowTitle(), kNewCaption);
+    QCOMPARE(editor.window->lastFiles(), (std::array<QString, kRecordKindCount>{}));
+}
+
+void OpeningFilesTest::unreadableFilesFareAsUnderOpen_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("way");
+    for (const char *way : kWays) {
+        for (const char *problem : {"missing", "folder", "short"})
+            QTest::addRow("%s by %s", problem, way) << problem << way;
+    }
+}
+
+void OpeningFilesTest::unreadableFilesFareAsUnderOpen()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, way);
+    EditorFixture editor;
+    const QString path = editor.pathOf(QStringLiteral("CAMP.ARM"));
+    if (problem == QLatin1String("folder"))
+        QVERIFY(QDir(editor.folder.path()).mkdir(QStringLiteral("CAMP.ARM")));
+    else if (problem == QLatin1String("short"))
+        WriteBytes(path, NewKnightBytes().left(100));
+    OpenFromOutside(editor, way, {path});
+
+    QCOMPARE(PageInFront(editor), QStringLiteral("ArmySheet"));
+    QCOMPARE(editor.window->lastFiles()[0], path);
+    if (problem == QLatin1String("short")) {
+        QCOMPARE(editor.dialogs.errorReports, QStringList{"Range check error."});
+        QVERIFY(editor.dialogs.messages.isEmpty());
+        QCOMPARE(editor.window->windowTitle(), kNewCaption);
+    } else {
+        QCOMPARE(editor.dialogs.messages, QStringList{"Cannot open file " + path});
+        QVERIFY(editor.dialogs.errorReports.isEmpty());
+        QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    }
+}
+
+void OpeningFilesTest::severalFilesOpenInTurn()
+{
+    EditorFixture editor;
+    const QString first = editor.pathOf(QStringLiteral("FIRST.ARM"));
+    const QString notes = editor.pathOf(QStringLiteral("NOTES.TXT"));
+    const QString second = editor.pathOf(QStringLiteral("SECOND.ARM"));
+    WriteBytes(notes, "notes");
+    for (const QString &path : {first, second}) {
+        editor.find<QLineEdit>("NameEdit")->setText(QFileInfo(path).baseName());
+        editor.dialogs.fileAnswers = {path};
+        editor.trigger("SaveAs1");
+    }
+    OpenFromOutside(editor, QStringLiteral("drop"), {first, notes, second});
+    QCOMPARE(editor.dialogs.messages.size(), 1);
+    QVERIFY(editor.dialogs.messages[0].startsWith(notes));
+    QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("SECOND"));
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(second));
+    QCOMPARE(editor.window->lastFiles()[0], second);
+}
+
+void OpeningFilesTest::fileDraggedOverATextBoxOpens_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name") << "NameEdit";
+    QTest::newRow("description") << "DescriptionMemo";
+}
+
+void OpeningFilesTest::fileDraggedOverATextBoxOpens()
+{
+    QFETCH(QString, box);
+    EditorFixture editor;
+    const QString path = editor.pathOf(QStringLiteral("GUARD.ARM"));
+    editor.find<QLineEdit>("NameEdit")->setText(QStringLiteral("Guards"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    editor.restart();
+    QWidget *target = editor.find(qPrintable(box));
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(target))
+        target = memo->viewport();
+    const std::unique_ptr<QMimeData> data(FilesData({path}));
+    QVERIFY(DragOnto(editor, *data, target));
+    QCoreApplication::processEvents();
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("Guards"));
+    QCOMPARE(editor.find<QPlainTextEdit>("DescriptionMemo")->toPlainText(), QString());
+}
+
+void OpeningFilesTest::onlyDragsOfLocalFilesAreTaken()
+{
+    EditorFixture editor;
+    QMimeData text;
+    text.setText(QStringLiteral("KNIGHT.ARM"));
+    QMimeData remote;
+    remote.setUrls({QUrl(QStringLiteral("https://example.org/KNIGHT.ARM"))});
+    QVERIFY(!DragOnto(editor, text));
+    QVERIFY(!DragOnto(editor, remote));
+    const std::unique_ptr<QMimeData> local(FilesData({editor.pathOf(QStringLiteral("KNIGHT.ARM"))}));
+    QVERIFY(DragOnto(editor, *local));
+}
+
+void OpeningFilesTest::kindOfAPathByItsExtension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("kind"); // -1 for none
+    QTest::newRow("upper case") << "/units/KNIGHT.ARM" << 0;
+    QTest::newRow("lower case") << "/units/knight.arm" << 0;
+    QTest::newRow("mixed case") << "/units/Knight.Arm" << 0;
+    QTest::newRow("hero") << "PALADIN.her" << 1;
+    QTest::newRow("spell") << "FIRE.Spl" << 2;
+    QTest::newRow("item") << "RING.itm" << 3;
+    QTest::newRow("site") << "C:/Maps/TOWER.SIT" << 4;
+    QTest::newRow("dots in the folder") << "/my.units/KNIGHT.ARM" << 0;
+    QTest::newRow("dots in the name") << "/units/old.knight.arm" << 0;
+    QTest::newRow("a later extension") << "KNIGHT.ARM.bak" << -1;
+    QTest::newRow("longer extension") << "KNIGHT.ARMY" << -1;
+    QTest::newRow("no extension") << "KNIGHT" << -1;
+    QTest::newRow("only the extension's letters") << "ARM" << -1;
+    QTest::newRow("folder named like a record") << "/units.ARM/KNIGHT" << -1;
+    QTest::newRow("site name file") << "TOWER.TXT" << -1;
+}
+
+void OpeningFilesTest::kindOfAPathByItsExtension()
+{
+    QFETCH(QString, path);
+    QFETCH(int, kind);
+    const auto found = KindIndexOfPath(KindTable(), path);
+    QCOMPARE(found ? static_cast<int>(*found) : -1, kind);
+}
+
+void OpeningFilesTest::messageNamesTheExtensions()
+{
+    QCOMPARE(NotARecordFileMessage(KindTable(), QStringLiteral("/notes/TOWER.TXT")),
+             QStringLiteral("/notes/TOWER.TXT is not a record file: the editor opens files ending in "
+                            ".ARM, .HER, .SPL, .ITM or .SIT."));
+}
+
+QTEST_MAIN(OpeningFilesTest)
+#include "test_opening_files.moc"
