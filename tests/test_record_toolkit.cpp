@@ -257,6 +257,8 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
     const QString army = QStringLiteral("OUT.ARM");
     QTest::newRow("not JSON") << QByteArray(R"({"kind": "army",)") << army
                               << QStringLiteral("record.json: not JSON: ");
+    QTest::newRow("too large") << QByteArray((1 << 20) + 1, ' ') + R"({"kind": "army"})" << army
+                               << QStringLiteral("record.json: 1048593 bytes, too large for one record");
     QTest::newRow("two records") << QByteArray(R"([{"kind": "army"}, {"kind": "army"}])") << army
                                  << QStringLiteral("record.json: expected one record");
     QTest::newRow("unknown kind") << QByteArray(R"({"kind": "dragon"})") << army

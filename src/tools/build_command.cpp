@@ -20,6 +20,9 @@ namespace {
 const QStringList kRecordKeys = {QStringLiteral("kind"), QStringLiteral("file"), QStringLiteral("recordName"),
                                  QStringLiteral("stoppedAt"), QStringLiteral("fields")};
 
+// Far more than the largest record's JSON, a hero's of a few kilobytes.
+constexpr qint64 kLargestJson = 1 << 20;
+
 // The record object of the JSON file: the object itself, or the one object
 // of an array as show --json prints it. Refusals name the JSON file.
 std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
@@ -29,8 +32,12 @@ std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
         PrintError(jsonPath + QStringLiteral(": cannot read the file: ") + file.errorString());
         return std::nullopt;
     }
+    if (file.size() > kLargestJson) {
+        PrintError(jsonPath + QStringLiteral(": %1 bytes, too large for one record").arg(file.size()));
+        return std::nullopt;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestJson), &error);
     if (document.isNull()) {
         PrintError(jsonPath + QStringLiteral(": not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
         return std::nullopt;

@@ -66,7 +66,7 @@ bool CanReadFolder(const QString &folder)
     return access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0;
 }
 
-QString Counted(int count, const char *one, const char *many)
+QString Counted(qint64 count, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
@@ -195,18 +195,18 @@ void Checker::CheckLength(const QString &path, const RecordKind &kind, std::opti
         const FieldEntry *field = FieldAt(kind.layout(), *stoppedAt);
         Report(Severity::Error, path, *stoppedAt, field ? PathText(field->path) : QString(),
                QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor's load stops here")
-                   .arg(Counted(static_cast<int>(size), "byte", "bytes"))
+                   .arg(Counted(size, "byte", "bytes"))
                    .arg(recordSize));
     } else if (size < recordSize) {
         Report(Severity::Warning, path, static_cast<std::size_t>(size), {},
                QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor loads it and saves "
                               "all %2")
-                   .arg(Counted(static_cast<int>(size), "byte", "bytes"))
+                   .arg(Counted(size, "byte", "bytes"))
                    .arg(recordSize));
     } else if (size > recordSize) {
         Report(Severity::Warning, path, kind.fileSize(), {},
                QStringLiteral("%1 after the record's %2; the editor's save drops them")
-                   .arg(Counted(static_cast<int>(size - recordSize), "byte", "bytes"))
+                   .arg(Counted(size - recordSize, "byte", "bytes"))
                    .arg(recordSize));
     }
 }
@@ -271,12 +271,13 @@ void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const R
         return;
     }
     // Enough to tell a longer text from the name.
-    const QByteArray held = file.read(static_cast<qint64>(nameField->width) + 1);
-    if (std::string_view(held.constData(), static_cast<std::size_t>(held.size())) != name)
+    const QByteArray start = file.read(static_cast<qint64>(nameField->width) + 1);
+    const std::string_view held(start.constData(), static_cast<std::size_t>(start.size()));
+    if (held != name)
         Report(Severity::Warning, path, 0, QStringLiteral("name"),
                QStringLiteral("the %1 name file %2 holds %3%4, not the name %5")
-                   .arg(kind.name(), quotedName, Quoted(FromAnsi({held.constData(), static_cast<std::size_t>(held.size())})),
-                        file.atEnd() ? QString() : QStringLiteral("..."), Quoted(FromAnsi(name))));
+                   .arg(kind.name(), quotedName, QuotedAnsi(held), file.atEnd() ? QString() : QStringLiteral("..."),
+                        QuotedAnsi(name)));
 }
 
 void Checker::PrintFindings() const

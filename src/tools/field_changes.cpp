@@ -2,6 +2,7 @@
 
 #include "common/ansi_text.h"
 #include "tools/field_values.h"
+#include "tools/record_views.h"
 
 #include <algorithm>
 
@@ -14,34 +15,11 @@ struct FieldBytes {
     std::span<const std::uint8_t> held;
     std::span<const std::uint8_t> saved;
 
-    // The text up to its first zero byte.
-    static std::string_view TextOf(std::span<const std::uint8_t> bytes)
-    {
-        const auto end = std::find(bytes.begin(), bytes.end(), 0);
-        return {reinterpret_cast<const char *>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())};
-    }
-    std::string_view heldText() const { return TextOf(held); }
-    std::string_view savedText() const { return TextOf(saved); }
-    int heldNumber() const
-    {
-        int number = 0;
-        for (std::size_t i = 0; i < held.size(); ++i)
-            number += held[i] << (8 * i);
-        return number;
-    }
-    int savedNumber() const
-    {
-        int number = 0;
-        for (std::size_t i = 0; i < saved.size(); ++i)
-            number += saved[i] << (8 * i);
-        return number;
-    }
+    std::string_view heldText() const { return TextUpToZero(held); }
+    std::string_view savedText() const { return TextUpToZero(saved); }
+    int heldNumber() const { return LittleEndianNumber(held); }
+    int savedNumber() const { return LittleEndianNumber(saved); }
 };
-
-QString QuotedAnsi(std::string_view text)
-{
-    return Quoted(FromAnsi(text));
-}
 
 QString ItemText(const FieldEntry &entry)
 {
@@ -88,7 +66,7 @@ QString LeftoverLink(const FieldEntry &link)
     if (link.shape != FieldShape::Link || link.link.underItsPower || IsNoLink(link.text))
         return {};
     return QStringLiteral("%1 is kept under a power other than \"%2\"")
-        .arg(Quoted(FromAnsi(link.text)), QString::fromLatin1(link.link.power));
+        .arg(QuotedAnsi(link.text), QString::fromLatin1(link.link.power));
 }
 
 namespace {

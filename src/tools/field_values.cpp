@@ -123,6 +123,11 @@ QString Quoted(QStringView text)
     return quoted + QLatin1Char('"');
 }
 
+QString QuotedAnsi(std::string_view text)
+{
+    return Quoted(FromAnsi(text));
+}
+
 QString ListingText(const FieldEntry &entry)
 {
     const QJsonValue value = ReadableValue(entry);

@@ -33,5 +33,8 @@ QString ListingText(const vellgard::FieldEntry &entry);
 // characters escaped as JSON escapes them.
 QString Quoted(QStringView text);
 
+// The bytes of a Windows-1252 text, quoted.
+QString QuotedAnsi(std::string_view text);
+
 // The display name of a power code; nothing for a code no power has.
 std::optional<QString> PowerDisplayName(int code);

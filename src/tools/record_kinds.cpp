@@ -72,7 +72,7 @@ public:
 
     FieldLog SavedFields(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
     {
-        return FieldsOf(shown(std::move(decode(bytes).record)), recordName);
+        return FieldsOf(shown(decode(bytes).record), recordName);
     }
 
     BuildOutcome Build(const QJsonObject &json, const QString &path) const override

@@ -6,13 +6,26 @@
 
 using namespace vellgard;
 
+std::string_view TextUpToZero(std::span<const std::uint8_t> bytes)
+{
+    const auto end = std::find(bytes.begin(), bytes.end(), 0);
+    return {reinterpret_cast<const char *>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())};
+}
+
+int LittleEndianNumber(std::span<const std::uint8_t> bytes)
+{
+    int number = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        number += bytes[i] << (8 * i);
+    return number;
+}
+
 std::string_view StoredText(const FieldEntry &field, std::span<const std::uint8_t> bytes)
 {
     if (field.offset >= bytes.size())
         return {};
-    const auto stored = bytes.subspan(field.offset, std::min<std::size_t>(field.width, bytes.size() - field.offset));
-    const auto end = std::find(stored.begin(), stored.end(), 0);
-    return {reinterpret_cast<const char *>(stored.data()), static_cast<std::size_t>(end - stored.begin())};
+    return TextUpToZero(
+        bytes.subspan(field.offset, std::min<std::size_t>(static_cast<std::size_t>(field.width), bytes.size() - field.offset)));
 }
 
 const FieldEntry *FieldAt(const FieldLog &layout, std::size_t offset)

@@ -6,6 +6,11 @@
 
 #include <span>
 
+// The text of the bytes up to the first zero byte.
+std::string_view TextUpToZero(std::span<const std::uint8_t> bytes);
+// The bytes as one little-endian number.
+int LittleEndianNumber(std::span<const std::uint8_t> bytes);
+
 // The text a field's bytes hold up to its first zero byte, as far as the
 // bytes reach.
 std::string_view StoredText(const vellgard::FieldEntry &field, std::span<const std::uint8_t> bytes);
