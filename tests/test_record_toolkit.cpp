@@ -84,10 +84,12 @@ void MakeCraftedFolder(const QDir &game)
 {
     QVERIFY(game.mkpath(QStringLiteral("sub")));
     WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
-    WriteAll(game.filePath(QStringLiteral("sub/lower.arm")), AsBytes(EncodeArmy(SampleArmy(), "lower")));
+    // Names compare case-blind, as the game's platform compares them.
+    WriteAll(game.filePath(QStringLiteral("sub/lower.arm")), AsBytes(EncodeArmy(SampleArmy(), "LOWER")));
     WriteAll(game.filePath(QStringLiteral("notes.txt")), "not a record");
 
     QByteArray bad = AsBytes(EncodeArmy(SampleArmy(), "OLDNAME"));
+    bad[15] = 'x';
     bad[154] = char(200);
     bad.replace(160, 18, QByteArray("pixie").leftJustified(18, '\0'));
     bad[231] = 7;
@@ -106,7 +108,7 @@ void MakeCraftedFolder(const QDir &game)
     hero.levels[1].power = "Fear";
     hero.levels[1].powerText = "CALL";
     hero.levels[2].xp = "0";
-    QByteArray heroBytes = AsBytes(EncodeHero(hero, "SIR"));
+    QByteArray heroBytes = AsBytes(EncodeHero(hero, "OLD"));
     heroBytes[219] = char(200);
     WriteAll(game.filePath(QStringLiteral("SIR.HER")), heroBytes);
 
@@ -117,6 +119,8 @@ void MakeCraftedFolder(const QDir &game)
 }
 
 const QStringList kCraftedFindings = {
+    QStringLiteral("game/BAD.ARM:15: warning: name: bytes after the text's first zero byte are not zero; the "
+                   "editor writes zeros"),
     QStringLiteral("game/BAD.ARM:144: warning: recordName: the file holds the record name \"OLDNAME\" where its own "
                    "name gives \"BAD\""),
     QStringLiteral("game/BAD.ARM:154: warning: strength: 200 is outside 1..9; the editor saves 9"),
@@ -131,12 +135,18 @@ const QStringList kCraftedFindings = {
                    "\"Dark Tow\u00EAr\""),
     QStringLiteral("game/SHORT.ARM:230: error: power: the file ends after 230 bytes of the record's 252 bytes; the "
                    "editor's load stops here"),
+    QStringLiteral("game/SIR.HER:192: warning: recordName: the file holds the record name \"OLD\" where its own "
+                   "name gives \"SIR\""),
+    QStringLiteral("game/SIR.HER:201: warning: recordName: the file holds the record name \"OLDm\" where its own "
+                   "name gives \"SIRm\""),
+    QStringLiteral("game/SIR.HER:210: warning: recordName: the file holds the record name \"OLDf\" where its own "
+                   "name gives \"SIRf\""),
     QStringLiteral("game/SIR.HER:219: warning: medalChance: 150 is outside -50..50; the editor saves 50"),
     QStringLiteral("game/SIR.HER:980: warning: levels[2].xp: 0 is outside its control's range 1..9999"),
     QStringLiteral("game/SIR.HER:1042: warning: levels[1].powerText: \"CALL\" is kept under a power other than "
                    "\"Spell\""),
     QStringLiteral("game/TOWER.SIT:0: error: name: no site name file \"TOWER.TXT\" in this folder"),
-    QStringLiteral("9 files checked: 3 errors, 11 warnings"),
+    QStringLiteral("9 files checked: 3 errors, 15 warnings"),
 };
 
 } // namespace
@@ -371,10 +381,10 @@ void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()
     const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
     QCOMPARE(report.value(QStringLiteral("files")).toInt(), 9);
     QCOMPARE(report.value(QStringLiteral("errors")).toInt(), 3);
-    QCOMPARE(report.value(QStringLiteral("warnings")).toInt(), 11);
+    QCOMPARE(report.value(QStringLiteral("warnings")).toInt(), 15);
     const QJsonArray findings = report.value(QStringLiteral("findings")).toArray();
     QCOMPARE(findings.size(), kCraftedFindings.size() - 1);
-    const QJsonObject stop = findings.at(9).toObject();
+    const QJsonObject stop = findings.at(10).toObject();
     QCOMPARE(stop.value(QStringLiteral("file")).toString(), QStringLiteral("game/SHORT.ARM"));
     QCOMPARE(stop.value(QStringLiteral("offset")).toInt(), 230);
     QCOMPARE(stop.value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
