@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -426,6 +427,8 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead_data()
                                  << QStringLiteral("game/GONE.ARM:0: error: cannot read the file: No such file or "
                                                    "directory")
                                  << 2;
+    QTest::newRow("pipe") << QStringLiteral("PIPE.ARM") << false
+                          << QStringLiteral("game/PIPE.ARM:0: error: not a regular file") << 2;
     QTest::newRow("file without permission") << QStringLiteral("LOCKED.ARM") << true
                                              << QStringLiteral("game/LOCKED.ARM:0: error: cannot read the file: "
                                                                "Permission denied")
@@ -453,6 +456,11 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
                                 QStringLiteral("game/KNIGHT.ARM")};
     } else if (entry == QLatin1String("GONE.ARM")) {
         QVERIFY(QFile::link(game.filePath(QStringLiteral("gone-target")), entryPath));
+    } else if (entry == QLatin1String("PIPE.ARM")) {
+        // Opening a pipe for reading waits for a writer that never comes.
+        QCOMPARE(mkfifo(QFile::encodeName(entryPath).constData(), 0644), 0);
+        const Run shown = Records({QStringLiteral("show"), QStringLiteral("game/PIPE.ARM")}, folder.path());
+        QCOMPARE(shown.err, QStringLiteral("vellgard-records: game/PIPE.ARM: not a regular file\n"));
     } else if (entry == QLatin1String("LOCKED.ARM")) {
         WriteAll(entryPath, AsBytes(EncodeArmy(SampleArmy(), "LOCKED")));
         QVERIFY(QFile::setPermissions(entryPath, {}));

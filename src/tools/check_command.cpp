@@ -151,11 +151,10 @@ void Checker::CheckFolder(const QString &folder)
     }
 }
 
-// A record file, or a broken link standing for one; a pipe or device with a
-// record's name is never opened, as reading it could wait for ever.
+// A record file, or a broken link standing for one.
 void Checker::CheckEntry(const QString &path, const QFileInfo &entry)
 {
-    if (!entry.isFile() && !entry.isSymLink()) {
+    if (IsSpecialFile(entry)) {
         ++files;
         Report(Severity::Error, path, 0, {}, QStringLiteral("not a regular file"));
         return;

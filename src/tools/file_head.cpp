@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+bool IsSpecialFile(const QFileInfo &entry)
+{
+    return entry.exists() && !entry.isFile() && !entry.isDir();
+}
+
 bool FileHead::Read(const QString &path, std::size_t limit)
 {
     length = 0;

@@ -2,9 +2,14 @@
 
 #include "records/field_io.h"
 
+#include <QFileInfo>
 #include <QString>
 
 #include <span>
+
+// A pipe, socket or device: opening or reading it may wait for ever, so it is
+// never read. A broken link is none of these; reading it fails at once.
+bool IsSpecialFile(const QFileInfo &entry);
 
 // The start of a file, read in one go: at most the record's size, so that a
 // huge file costs nothing, and the size of the whole file.

@@ -28,8 +28,13 @@ struct ShownRecord {
 std::optional<ShownRecord> LoadRecord(const QString &path, FileHead &head)
 {
     const RecordKind *kind = KindOfPath(path);
-    if (QFileInfo(path).isDir()) {
+    const QFileInfo entry(path);
+    if (entry.isDir()) {
         PrintError(path + QStringLiteral(": is a folder; show takes record files"));
+        return std::nullopt;
+    }
+    if (IsSpecialFile(entry)) {
+        PrintError(path + QStringLiteral(": not a regular file"));
         return std::nullopt;
     }
     if (!kind) {
