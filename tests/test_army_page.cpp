@@ -1,9 +1,10 @@
-#include "common/up_down.h"
 #include "army/army_page.h"
+#include "common/up_down.h"
 #include "records/choice_lists.h"
 #include "records/powers.h"
 #include "support/army_samples.h"
 #include "support/editor_fixture.h"
+#include "support/page_checks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -67,13 +68,11 @@ void ArmyPageTest::labels()
     QFETCH(QString, caption);
     QFETCH(QPoint, at);
     EditorFixture editor;
-    const QList<QLabel *> found = editor.find("ArmySheet")->findChildren<QLabel *>();
-    const auto label = std::find_if(found.begin(), found.end(), [&](QLabel *l) { return l->text() == caption; });
-    QVERIFY(label != found.end());
-    QCOMPARE((*label)->pos(), at);
-    QCOMPARE((*label)->height(), 13);
-    // The caption fits its label.
-    QVERIFY((*label)->fontMetrics().horizontalAdvance(caption) <= (*label)->width());
+    const QLabel *label = LabelCaptioned(editor.find("ArmySheet"), caption);
+    QVERIFY(label);
+    QCOMPARE(label->pos(), at);
+    QCOMPARE(label->height(), 13);
+    QVERIFY(CaptionFits(label));
 }
 
 void ArmyPageTest::numberControls_data()
@@ -106,17 +105,8 @@ void ArmyPageTest::numberControls()
     QFETCH(int, step);
     QFETCH(int, newValue);
     EditorFixture editor;
-    const auto *numberEdit = editor.find<QLineEdit>(qPrintable(name + "Edit"));
-    const auto *upDown = editor.find<UpDown>(qPrintable(name + "UpDown"));
-    QCOMPARE(numberEdit->geometry(), edit);
-    QVERIFY(numberEdit->isReadOnly());
-    QCOMPARE(upDown->geometry(), QRect(edit.right() + 1, edit.top(), 15, 21));
-    QCOMPARE(upDown->minimum(), minimum);
-    QCOMPARE(upDown->maximum(), maximum);
-    QCOMPARE(upDown->singleStep(), step);
-    QVERIFY(upDown->wrapping());
-    QCOMPARE(upDown->position(), newValue);
-    QCOMPARE(numberEdit->text(), QString::number(newValue));
+    CheckNumberControl(editor.find<QLineEdit>(qPrintable(name + "Edit")), editor.find<UpDown>(qPrintable(name + "UpDown")),
+                       edit, {minimum, maximum, step}, newValue);
 }
 
 void ArmyPageTest::listControls_data()

@@ -2,6 +2,7 @@
 #include "hero/hero_page.h"
 #include "support/hero_samples.h"
 #include "support/hero_windows.h"
+#include "support/page_checks.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -124,13 +125,12 @@ void HeroFormTest::panelLabels()
     QFETCH(bool, bold);
     EditorFixture editor;
     const QWidget *labelled = InLevelTable(editor, qPrintable(control));
-    const QList<QLabel *> labels = InLevelTable(editor, "Panel1")->findChildren<QLabel *>();
-    const auto label = std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->text() == caption; });
-    QVERIFY(label != labels.end());
-    QCOMPARE((*label)->pos(), labelled->pos() - QPoint(0, 16));
-    QVERIFY((*label)->font().underline());
-    QCOMPARE((*label)->font().bold(), bold);
-    QVERIFY((*label)->fontMetrics().horizontalAdvance(caption) <= (*label)->width());
+    const QLabel *label = LabelCaptioned(InLevelTable(editor, "Panel1"), caption);
+    QVERIFY(label);
+    QCOMPARE(label->pos(), labelled->pos() - QPoint(0, 16));
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->font().bold(), bold);
+    QVERIFY(CaptionFits(label));
 }
 
 void HeroFormTest::panelNumbers_data()
@@ -156,15 +156,9 @@ void HeroFormTest::panelNumbers()
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     EditorFixture editor;
-    auto *numberEdit = InLevelTable<QLineEdit>(editor, qPrintable(name + "Edit"));
-    auto *arrows = InLevelTable<UpDown>(editor, qPrintable(name + "UD"));
-    QCOMPARE(numberEdit->geometry(), edit);
-    QVERIFY(numberEdit->isReadOnly());
-    QCOMPARE(arrows->geometry(), QRect(edit.right() + 1, edit.top(), arrowsWidth, 21));
-    QCOMPARE(arrows->minimum(), minimum);
-    QCOMPARE(arrows->maximum(), maximum);
-    QCOMPARE(arrows->singleStep(), 1);
-    QVERIFY(arrows->wrapping());
+    CheckNumberControl(InLevelTable<QLineEdit>(editor, qPrintable(name + "Edit")),
+                       InLevelTable<UpDown>(editor, qPrintable(name + "UD")), edit, {minimum, maximum}, std::nullopt,
+                       arrowsWidth);
 }
 
 void HeroFormTest::panelEditsListsAndButtons()

@@ -4,6 +4,7 @@
 #include "records/choice_lists.h"
 #include "support/hero_samples.h"
 #include "support/hero_windows.h"
+#include "support/page_checks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -78,11 +79,10 @@ void HeroPageTest::labels()
     QFETCH(QString, caption);
     QFETCH(QPoint, at);
     EditorFixture editor;
-    const QList<QLabel *> found = editor.find("HeroSheet")->findChildren<QLabel *>();
-    const auto label = std::find_if(found.begin(), found.end(), [&](QLabel *l) { return l->text() == caption; });
-    QVERIFY(label != found.end());
-    QCOMPARE((*label)->pos(), at);
-    QVERIFY((*label)->fontMetrics().horizontalAdvance(caption) <= (*label)->width());
+    const QLabel *label = LabelCaptioned(editor.find("HeroSheet"), caption);
+    QVERIFY(label);
+    QCOMPARE(label->pos(), at);
+    QVERIFY(CaptionFits(label));
 }
 
 void HeroPageTest::numberControls_data()
@@ -110,17 +110,8 @@ void HeroPageTest::numberControls()
     QFETCH(int, maximum);
     QFETCH(int, newValue);
     EditorFixture editor;
-    const auto *numberEdit = OnHeroPage<QLineEdit>(editor, qPrintable(edit));
-    const auto *arrows = OnHeroPage<UpDown>(editor, qPrintable(upDown));
-    QCOMPARE(numberEdit->geometry(), geometry);
-    QVERIFY(numberEdit->isReadOnly());
-    QCOMPARE(arrows->geometry(), QRect(geometry.right() + 1, geometry.top(), 15, 21));
-    QCOMPARE(arrows->minimum(), minimum);
-    QCOMPARE(arrows->maximum(), maximum);
-    QCOMPARE(arrows->singleStep(), 1);
-    QVERIFY(arrows->wrapping());
-    QCOMPARE(arrows->position(), newValue);
-    QCOMPARE(numberEdit->text(), QString::number(newValue));
+    CheckNumberControl(OnHeroPage<QLineEdit>(editor, qPrintable(edit)), OnHeroPage<UpDown>(editor, qPrintable(upDown)),
+                       geometry, {minimum, maximum}, newValue);
 }
 
 void HeroPageTest::listControls_data()

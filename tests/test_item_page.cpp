@@ -4,6 +4,7 @@
 #include "support/byte_buffers.h"
 #include "support/editor_fixture.h"
 #include "support/item_samples.h"
+#include "support/page_checks.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -154,17 +155,8 @@ void ItemPageTest::numberControls()
     QFETCH(int, newValue);
     EditorFixture editor;
     const auto *numberEdit = editor.find<QLineEdit>(qPrintable(editName));
-    const auto *upDown = editor.find<UpDown>(qPrintable(upDownName));
-    QCOMPARE(numberEdit->geometry(), edit);
-    QVERIFY(numberEdit->isReadOnly());
+    CheckNumberControl(numberEdit, editor.find<UpDown>(qPrintable(upDownName)), edit, {minimum, maximum, step}, newValue);
     QCOMPARE(numberEdit->palette().color(QPalette::Base), numberEdit->palette().color(QPalette::Button));
-    QCOMPARE(upDown->geometry(), QRect(edit.right() + 1, edit.top(), 15, 21));
-    QCOMPARE(upDown->minimum(), minimum);
-    QCOMPARE(upDown->maximum(), maximum);
-    QCOMPARE(upDown->singleStep(), step);
-    QVERIFY(upDown->wrapping());
-    QCOMPARE(upDown->position(), newValue);
-    QCOMPARE(numberEdit->text(), QString::number(newValue));
 }
 
 void ItemPageTest::powerLists_data()

@@ -2,6 +2,7 @@
 #include "site/site_page.h"
 #include "support/byte_buffers.h"
 #include "support/editor_fixture.h"
+#include "support/page_checks.h"
 #include "support/site_samples.h"
 
 #include <QCheckBox>
@@ -63,11 +64,10 @@ void SitePageTest::labels()
     QFETCH(QString, caption);
     QFETCH(QPoint, at);
     EditorFixture editor;
-    const QList<QLabel *> found = ShownSitePage(editor)->findChildren<QLabel *>();
-    const auto label = std::find_if(found.begin(), found.end(), [&](QLabel *l) { return l->text() == caption; });
-    QVERIFY(label != found.end());
-    QCOMPARE((*label)->pos(), at);
-    QVERIFY((*label)->fontMetrics().horizontalAdvance(caption) <= (*label)->width());
+    const QLabel *label = LabelCaptioned(ShownSitePage(editor), caption);
+    QVERIFY(label);
+    QCOMPARE(label->pos(), at);
+    QVERIFY(CaptionFits(label));
 }
 
 void SitePageTest::nameValueAndPower()

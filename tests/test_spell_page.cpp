@@ -1,6 +1,7 @@
 #include "common/up_down.h"
 #include "spell/spell_page.h"
 #include "support/editor_fixture.h"
+#include "support/page_checks.h"
 #include "support/spell_samples.h"
 
 #include <QComboBox>
@@ -160,17 +161,9 @@ void SpellPageTest::numberControls()
     SpellEditor spell;
     const auto *numberEdit = spell.find<QLineEdit>(edit);
     const auto *arrows = spell.find<UpDown>(upDown);
-    QCOMPARE(numberEdit->geometry(), editGeometry);
-    QVERIFY(numberEdit->isReadOnly());
+    CheckNumberControl(numberEdit, arrows, editGeometry, {minimum, 255}, minimum);
     QCOMPARE(numberEdit->palette().color(QPalette::Base), numberEdit->palette().color(QPalette::Button));
-    QCOMPARE(arrows->geometry(), QRect(editGeometry.right() + 1, editGeometry.top(), 15, 21));
-    QCOMPARE(arrows->minimum(), minimum);
-    QCOMPARE(arrows->maximum(), 255);
-    QCOMPARE(arrows->singleStep(), 1);
-    QVERIFY(arrows->wrapping());
     QCOMPARE(bool(arrows->focusPolicy() & Qt::TabFocus), tabStop);
-    QCOMPARE(arrows->position(), minimum);
-    QCOMPARE(numberEdit->text(), QString::number(minimum));
 }
 
 void SpellPageTest::powerLists()

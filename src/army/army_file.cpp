@@ -14,27 +14,8 @@ constexpr std::size_t kFirstMoveBonusAt = 178;
 
 ByteBuffer EncodeArmy(const ArmyRecord &army, std::string_view recordName)
 {
-    RecordWriter out(kArmyFileSize);
-    out.WritePaddedText(army.name, 16);
-    out.WritePaddedText(army.description, 128);
-    out.WritePaddedText(recordName, 9);
-    for (const int figure : {army.medalChance, army.strength, army.move, army.hits, army.turns, army.upkeep, army.view})
-        out.WriteByte(figure);
-    WriteItemText(out, RaceList, army.race, 18, NoneStoredAs::Text);
-    for (const int terrain : army.moveBonuses)
-        WriteItemText(out, MoveBonusTerrainList, terrain, kTerrainWidth, NoneStoredAs::Zeros);
-    WriteItemText(out, CombatTerrainList, army.combatTerrain, kTerrainWidth, NoneStoredAs::Zeros);
-    out.WriteByte(army.combatBonus);
-    out.WriteZeros(2);
-    out.WriteWord(army.cost);
-    out.WriteWord(army.setup);
-    out.WriteByte(army.power);
-    out.WriteZeros(1);
-    out.WriteByte(army.powerValue);
-    out.WriteZeros(13);
-    WriteItemIndex(out, army.sound);
-    WriteItemIndex(out, army.facing);
-    out.WriteZeros(4);
+    LayoutWriter out(kArmyFileSize, recordName);
+    ArmyLayout(out, army);
     return out.bytes();
 }
 

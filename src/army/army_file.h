@@ -3,12 +3,15 @@
 #include "common/record_file.h"
 #include "records/choice_lists.h"
 #include "records/field_io.h"
+#include "records/field_layout.h"
 #include "records/number_range.h"
 
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <optional>
+#include <type_traits>
 
 // One army unit type. A new record holds the values a new army starts with;
 // list fields hold item indexes of their choice lists.
@@ -53,6 +56,42 @@ constexpr vellgard::NumberRange cost{1, 9999};
 constexpr vellgard::NumberRange setup{10, 9990, 10};
 constexpr vellgard::NumberRange powerValue{0, 255};
 } // namespace ArmyRange
+
+// The 252 bytes of an army file, field by field in file order: the one
+// statement of the layout. The encoder walks it with a LayoutWriter; the
+// record toolkit walks it to list, check and build armies.
+template <typename Fields, typename Army>
+    requires std::same_as<std::remove_const_t<Army>, ArmyRecord>
+void ArmyLayout(Fields &fields, Army &army)
+{
+    using namespace vellgard;
+    fields.Text("name", army.name, 16);
+    fields.Text("description", army.description, 128);
+    fields.RecordName(9);
+    fields.Byte("medalChance", army.medalChance, ArmyRange::medalChance);
+    fields.Byte("strength", army.strength, ArmyRange::strength);
+    fields.Byte("move", army.move, ArmyRange::move);
+    fields.Byte("hits", army.hits, ArmyRange::hits);
+    fields.Byte("turns", army.turns, ArmyRange::turns);
+    fields.Byte("upkeep", army.upkeep, ArmyRange::upkeep);
+    fields.Byte("view", army.view, ArmyRange::view);
+    fields.ListText("race", army.race, RaceList, 18, NoneStoredAs::Text);
+    for (int i = 0; i < static_cast<int>(army.moveBonuses.size()); ++i)
+        fields.ListText({"moveBonuses", i}, army.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
+                        NoneStoredAs::Zeros);
+    fields.ListText("combatTerrain", army.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
+    fields.Byte("combatBonus", army.combatBonus, ArmyRange::combatBonus);
+    fields.Reserved(2);
+    fields.Word("cost", army.cost, ArmyRange::cost);
+    fields.Word("setup", army.setup, ArmyRange::setup);
+    fields.Power("power", army.power);
+    fields.Reserved(1);
+    fields.Byte("powerValue", army.powerValue, ArmyRange::powerValue);
+    fields.Reserved(13);
+    fields.ListIndex("sound", army.sound, SoundList);
+    fields.ListIndex("facing", army.facing, FacingList);
+    fields.Reserved(4);
+}
 
 // The army as the Army Editor page shows it once loaded, and so as the next
 // save writes it: every number within its control's range.

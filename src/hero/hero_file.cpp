@@ -2,18 +2,15 @@
 
 #include "records/powers.h"
 
-#include <charconv>
 #include <string>
 
 using namespace vellgard;
 
 namespace {
 
-constexpr int kMedalShift = 50;
 constexpr int kTerrainWidth = 9;
 constexpr std::size_t kFirstMoveBonusAt = 224;
 constexpr std::size_t kCombatTerrainAt = 260;
-constexpr int kPowerTextWidth = 10;
 constexpr std::size_t kSoundAt = 1370;
 
 // A block of one entry per level, level 1 first.
@@ -35,78 +32,6 @@ constexpr LevelColumn kGenders{1360, 1};
 
 using TextCell = ByteText HeroLevel::*;
 using NumberRead = void (FieldLoader::*)(std::size_t, int &);
-
-void WriteTextColumn(RecordWriter &out, const HeroLevels &levels, TextCell cell, int width)
-{
-    for (const HeroLevel &level : levels)
-        out.WritePaddedText(level.*cell, width);
-}
-
-void WriteWordColumn(RecordWriter &out, const HeroLevels &levels, TextCell cell)
-{
-    for (const HeroLevel &level : levels)
-        out.WriteWord(HeroCellNumber(level.*cell));
-}
-
-void WritePowerBlock(RecordWriter &out, const HeroLevel &level)
-{
-    out.WriteByte(PowerCodeOf(level.power));
-    out.WriteZeros(1);
-    out.WriteByte(HeroCellNumber(level.powerValue));
-    out.WriteZeros(3);
-    out.WritePaddedText(LowerCased(level.powerText) == "none" ? ByteText() : level.powerText, kPowerTextWidth);
-}
-
-// The default name is read back with its field's whole width, so a name that
-// fills all 16 bytes in a file is written back whole instead of cut to 15.
-void WriteFullWidthText(RecordWriter &out, std::string_view text, std::size_t width)
-{
-    const std::string_view fitting = text.substr(0, width);
-    out.WriteText(fitting);
-    out.WriteZeros(static_cast<int>(width - fitting.size()));
-}
-
-void WritePageFields(RecordWriter &out, const HeroRecord &hero, std::string_view recordName)
-{
-    out.WritePaddedText(hero.maleName, 32);
-    out.WritePaddedText(hero.femaleName, 32);
-    out.WritePaddedText(hero.description, 128);
-    const ByteText name(recordName);
-    for (const ByteText &stored : {name, name + "m", name + "f"})
-        out.WritePaddedText(stored, 9);
-    out.WriteByte(hero.medalChance + kMedalShift);
-    for (const int figure : {hero.strength, hero.move, hero.hits, hero.view})
-        out.WriteByte(figure);
-    for (const int terrain : hero.moveBonuses)
-        WriteItemText(out, MoveBonusTerrainList, terrain, kTerrainWidth, NoneStoredAs::Zeros);
-    WriteItemText(out, CombatTerrainList, hero.combatTerrain, kTerrainWidth, NoneStoredAs::Zeros);
-    out.WriteByte(hero.combatBonus);
-    out.WriteZeros(1);
-}
-
-// The levels are stored column by column, but a level's power, value and
-// description form one block.
-void WriteLevels(RecordWriter &out, const HeroLevels &levels)
-{
-    WriteTextColumn(out, levels, &HeroLevel::maleLevelName, 32);
-    out.WriteZeros(32);
-    WriteTextColumn(out, levels, &HeroLevel::femaleLevelName, 32);
-    out.WriteZeros(33);
-    WriteWordColumn(out, levels, &HeroLevel::xp);
-    out.WriteZeros(2);
-    WriteWordColumn(out, levels, &HeroLevel::ap);
-    out.WriteZeros(2);
-    for (const HeroLevel &level : levels)
-        WritePowerBlock(out, level);
-    for (const HeroLevel &level : levels) {
-        out.WriteByte(HeroCellNumber(level.powerCost));
-        out.WriteZeros(1);
-    }
-    for (const HeroLevel &level : levels)
-        WriteFullWidthText(out, level.defaultName, kDefaultNames.width);
-    for (const HeroLevel &level : levels)
-        out.WriteByte(GenderByteOf(level.gender));
-}
 
 // A number cell takes the stored number as decimal text once it is read.
 void ReadNumberCell(FieldLoader &in, NumberRead read, std::size_t offset, ByteText &cell)
@@ -182,9 +107,9 @@ void ReadPageFields(FieldLoader &in, HeroRecord &hero)
     in.Text(0, 31, hero.maleName);
     in.Text(32, 31, hero.femaleName);
     in.Text(64, 127, hero.description);
-    int storedMedalChance = hero.medalChance + kMedalShift;
+    int storedMedalChance = hero.medalChance + kHeroMedalShift;
     in.Byte(219, storedMedalChance);
-    hero.medalChance = storedMedalChance - kMedalShift;
+    hero.medalChance = storedMedalChance - kHeroMedalShift;
     in.Byte(220, hero.strength);
     in.Byte(221, hero.move);
     in.Byte(222, hero.hits);
@@ -212,9 +137,7 @@ HeroLevels NewHeroLevels()
 
 int HeroCellNumber(std::string_view cell)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    return error == std::errc() && end == cell.data() + cell.size() ? value : 0;
+    return CellNumber(cell);
 }
 
 HeroRecord HeroAsPageShows(HeroRecord hero)
@@ -231,12 +154,8 @@ HeroRecord HeroAsPageShows(HeroRecord hero)
 
 ByteBuffer EncodeHero(const HeroRecord &hero, std::string_view recordName)
 {
-    RecordWriter out(kHeroFileSize);
-    WritePageFields(out, hero, recordName);
-    WriteLevels(out, hero.levels);
-    WriteItemIndex(out, hero.sound);
-    WriteItemIndex(out, hero.facing);
-    out.WriteZeros(8);
+    LayoutWriter out(kHeroFileSize, recordName);
+    HeroLayout(out, hero);
     return out.bytes();
 }
 

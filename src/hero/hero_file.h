@@ -3,12 +3,16 @@
 #include "common/record_file.h"
 #include "records/choice_lists.h"
 #include "records/field_io.h"
+#include "records/field_layout.h"
 #include "records/number_range.h"
+#include "records/powers.h"
 
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <optional>
+#include <type_traits>
 
 // One level of a hero as the level table holds it: every field is the text
 // of one cell, numbers as decimal text. A level keeps the texts it was read
@@ -81,6 +85,70 @@ constexpr vellgard::NumberRange powerCost{0, 255};
 
 // The number a level's cell holds; 0 for a text that is no decimal number.
 int HeroCellNumber(std::string_view cell);
+
+// The medal chance is stored plus 50, so that -50..50 fits a byte.
+constexpr int kHeroMedalShift = 50;
+// The power whose level description names a spell to cast.
+constexpr vellgard::PowerCode kSpellPower = 20;
+
+// The 1380 bytes of a hero file, field by field in file order: the one
+// statement of the layout, walked by the encoder and by the record toolkit.
+// The levels are stored column by column, except that a level's power, value
+// and description form one block.
+template <typename Fields, typename Hero>
+    requires std::same_as<std::remove_const_t<Hero>, HeroRecord>
+void HeroLayout(Fields &fields, Hero &hero)
+{
+    using namespace vellgard;
+    const auto eachLevel = [&hero](auto field) {
+        for (int i = 0; i < kHeroLevelCount; ++i)
+            field(i, hero.levels[static_cast<std::size_t>(i)]);
+    };
+    fields.Text("maleName", hero.maleName, 32);
+    fields.Text("femaleName", hero.femaleName, 32);
+    fields.Text("description", hero.description, 128);
+    fields.RecordName(9);
+    fields.RecordName(9, "m");
+    fields.RecordName(9, "f");
+    fields.Byte("medalChance", hero.medalChance, HeroRange::medalChance, {.bias = kHeroMedalShift});
+    fields.Byte("strength", hero.strength, HeroRange::strength);
+    fields.Byte("move", hero.move, HeroRange::move);
+    fields.Byte("hits", hero.hits, HeroRange::hits);
+    fields.Byte("view", hero.view, HeroRange::view);
+    for (int i = 0; i < static_cast<int>(hero.moveBonuses.size()); ++i)
+        fields.ListText({"moveBonuses", i}, hero.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
+                        NoneStoredAs::Zeros);
+    fields.ListText("combatTerrain", hero.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
+    fields.Byte("combatBonus", hero.combatBonus, HeroRange::combatBonus);
+    fields.Reserved(1);
+    eachLevel([&](int i, auto &level) { fields.Text({"levels", i, "maleLevelName"}, level.maleLevelName, 32); });
+    fields.Reserved(32);
+    eachLevel([&](int i, auto &level) { fields.Text({"levels", i, "femaleLevelName"}, level.femaleLevelName, 32); });
+    fields.Reserved(33);
+    eachLevel([&](int i, auto &level) { fields.Word({"levels", i, "xp"}, level.xp, HeroLevelRange::xp); });
+    fields.Reserved(2);
+    eachLevel([&](int i, auto &level) { fields.Word({"levels", i, "ap"}, level.ap, HeroLevelRange::ap); });
+    fields.Reserved(2);
+    eachLevel([&](int i, auto &level) {
+        fields.Power({"levels", i, "power"}, level.power);
+        fields.Reserved(1);
+        fields.Byte({"levels", i, "powerValue"}, level.powerValue, HeroLevelRange::powerValue);
+        fields.Reserved(3);
+        fields.Link({"levels", i, "powerText"}, level.powerText, 10,
+                    {"SPL", "Spell", PowerCodeOf(level.power) == kSpellPower});
+    });
+    eachLevel([&](int i, auto &level) {
+        fields.Byte({"levels", i, "powerCost"}, level.powerCost, HeroLevelRange::powerCost);
+        fields.Reserved(1);
+    });
+    // Read back with the field's whole width, so a name filling all 16 bytes
+    // of a file is written back whole.
+    eachLevel([&](int i, auto &level) { fields.WholeText({"levels", i, "defaultName"}, level.defaultName, 16); });
+    eachLevel([&](int i, auto &level) { fields.Gender({"levels", i, "gender"}, level.gender); });
+    fields.ListIndex("sound", hero.sound, SoundList);
+    fields.ListIndex("facing", hero.facing, FacingList);
+    fields.Reserved(8);
+}
 
 // The hero as the Hero Editor page shows it once loaded, and so as the next
 // save writes it: every number of the page within its control's range. The

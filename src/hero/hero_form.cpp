@@ -5,6 +5,7 @@
 #include "common/record_dialogs.h"
 #include "hero/hero_page.h"
 #include "records/powers.h"
+#include "spell/spell_file.h"
 #include "ui_hero_form.h"
 
 #include <string>
@@ -26,7 +27,7 @@ constexpr std::array<ByteText HeroLevel::*, 10> kLevelCells = {
 };
 
 // A level's description names a spell record; the dialog adds no extension.
-const RecordFileType kSpellPick{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QString(), 8};
+const RecordFileType kSpellPick{kSpellFileType.filter, QString(), kSpellFileType.nameLimit};
 
 QString LevelLabel(int level)
 {

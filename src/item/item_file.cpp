@@ -6,30 +6,14 @@ using namespace vellgard;
 
 namespace {
 
-// The picture is stored as its number times four.
-constexpr int kPictureScale = 4;
 constexpr std::array<std::size_t, 2> kSlotAt = {184, 200};
 
 } // namespace
 
 ByteBuffer EncodeItem(const ItemRecord &item, std::string_view recordName)
 {
-    RecordWriter out(kItemFileSize);
-    out.WritePaddedText(item.name, 32);
-    out.WritePaddedText(item.description, 128);
-    out.WritePaddedText(recordName, 16);
-    out.WriteByte(item.picture * kPictureScale);
-    out.WriteZeros(1);
-    out.WriteByte(item.relativePower);
-    out.WriteZeros(1);
-    out.WriteWord(item.cost);
-    out.WriteZeros(2);
-    for (const ItemPowerSlot &slot : item.powerSlots) {
-        out.WriteByte(slot.power);
-        out.WriteZeros(1);
-        out.WriteByte(slot.value);
-        out.WriteZeros(13);
-    }
+    LayoutWriter out(kItemFileSize, recordName);
+    ItemLayout(out, item);
     return out.bytes();
 }
 
@@ -39,9 +23,9 @@ RecordLoad<ItemRecord> DecodeItem(std::span<const std::uint8_t> bytes)
     ItemRecord item;
     in.Text(0, 31, item.name);
     in.Text(32, 127, item.description);
-    int storedPicture = item.picture * kPictureScale;
+    int storedPicture = item.picture * kItemPictureScale;
     in.Byte(176, storedPicture);
-    item.picture = storedPicture / kPictureScale;
+    item.picture = storedPicture / kItemPictureScale;
     in.Byte(178, item.relativePower);
     in.Word(180, item.cost);
     for (std::size_t i = 0; i < item.powerSlots.size(); ++i) {

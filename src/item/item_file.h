@@ -2,12 +2,15 @@
 
 #include "common/record_file.h"
 #include "records/field_io.h"
+#include "records/field_layout.h"
 #include "records/number_range.h"
 
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <optional>
+#include <type_traits>
 
 // One power of an item.
 struct ItemPowerSlot {
@@ -42,6 +45,32 @@ constexpr vellgard::NumberRange powerValue{0, 255};
 } // namespace ItemRange
 
 constexpr int kItemPictureCount = ItemRange::picture.maximum + 1;
+// The picture is stored as its number times four.
+constexpr int kItemPictureScale = 4;
+
+// The 216 bytes of an item file, field by field in file order: the one
+// statement of the layout, walked by the encoder and by the record toolkit.
+template <typename Fields, typename Item>
+    requires std::same_as<std::remove_const_t<Item>, ItemRecord>
+void ItemLayout(Fields &fields, Item &item)
+{
+    fields.Text("name", item.name, 32);
+    fields.Text("description", item.description, 128);
+    fields.RecordName(16);
+    fields.Byte("picture", item.picture, ItemRange::picture, {.scale = kItemPictureScale});
+    fields.Reserved(1);
+    fields.Byte("relativePower", item.relativePower, ItemRange::relativePower);
+    fields.Reserved(1);
+    fields.Word("cost", item.cost, ItemRange::cost);
+    fields.Reserved(2);
+    for (int i = 0; i < static_cast<int>(item.powerSlots.size()); ++i) {
+        auto &slot = item.powerSlots[static_cast<std::size_t>(i)];
+        fields.Power({"powerSlots", i, "power"}, slot.power);
+        fields.Reserved(1);
+        fields.Byte({"powerSlots", i, "value"}, slot.value, ItemRange::powerValue);
+        fields.Reserved(13);
+    }
+}
 
 // The item as the Item Editor page shows it once loaded, and so as the next
 // save writes it: every number within its control's range.

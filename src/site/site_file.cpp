@@ -10,17 +10,8 @@ using namespace vellgard;
 
 ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
 {
-    RecordWriter out(kSiteFileSize);
-    out.WritePaddedText(site.name, 16);
-    out.WritePaddedText(recordName, 9);
-    out.WriteZeros(1);
-    out.WriteByte(site.power);
-    out.WriteZeros(1);
-    out.WriteByte(site.value);
-    out.WriteZeros(13);
-    for (const bool flag : {site.canBeRazed, site.operationalAnimation, site.razedAnimation})
-        out.WriteByte(flag ? 1 : 0);
-    out.WriteZeros(1);
+    LayoutWriter out(kSiteFileSize, recordName);
+    SiteLayout(out, site);
     return out.bytes();
 }
 

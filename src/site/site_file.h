@@ -2,11 +2,14 @@
 
 #include "common/record_file.h"
 #include "records/field_io.h"
+#include "records/field_layout.h"
 #include "records/number_range.h"
 
 #include <QString>
 
+#include <concepts>
 #include <optional>
+#include <type_traits>
 
 // One map site. A new record holds the values a new site starts with.
 struct SiteRecord {
@@ -27,6 +30,25 @@ inline const RecordFileType kSiteFileType{QStringLiteral("Vellgard Site Files (*
 namespace SiteRange {
 constexpr vellgard::NumberRange value{0, 255};
 } // namespace SiteRange
+
+// The 46 bytes of a site file, field by field in file order: the one
+// statement of the layout, walked by the encoder and by the record toolkit.
+template <typename Fields, typename Site>
+    requires std::same_as<std::remove_const_t<Site>, SiteRecord>
+void SiteLayout(Fields &fields, Site &site)
+{
+    fields.Text("name", site.name, 16);
+    fields.RecordName(9);
+    fields.Reserved(1);
+    fields.Power("power", site.power);
+    fields.Reserved(1);
+    fields.Byte("value", site.value, SiteRange::value);
+    fields.Reserved(13);
+    fields.Flag("canBeRazed", site.canBeRazed);
+    fields.Flag("operationalAnimation", site.operationalAnimation);
+    fields.Flag("razedAnimation", site.razedAnimation);
+    fields.Reserved(1);
+}
 
 // The site as the Site Editor page shows it once loaded, and so as the next
 // save writes it.

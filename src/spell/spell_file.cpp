@@ -1,6 +1,5 @@
 #include "spell/spell_file.h"
 
-#include "records/choice_lists.h"
 #include "records/powers.h"
 
 using namespace vellgard;
@@ -9,31 +8,19 @@ namespace {
 
 constexpr std::size_t kFirstSlotAt = 146;
 constexpr std::size_t kSlotWidth = 16;
-constexpr int kArmyNameWidth = 10;
 constexpr int kArmyNameLength = 8;
-constexpr PowerCode kSummonArmy = 22;
 
 } // namespace
 
 bool IsNoArmy(std::string_view summonArmy)
 {
-    return summonArmy.empty() || LowerCased(summonArmy) == "none";
+    return IsNoLink(summonArmy);
 }
 
 ByteBuffer EncodeSpell(const SpellRecord &spell)
 {
-    RecordWriter out(kSpellFileSize);
-    out.WritePaddedText(spell.name, 16);
-    out.WritePaddedText(spell.description, 128);
-    out.WriteByte(spell.manaCost);
-    out.WriteZeros(1);
-    for (const SpellPowerSlot &slot : spell.powerSlots) {
-        for (const int figure : {slot.power, slot.value, slot.summonValue}) {
-            out.WriteByte(figure);
-            out.WriteZeros(1);
-        }
-        out.WritePaddedText(IsNoArmy(slot.summonArmy) ? std::string_view() : slot.summonArmy, kArmyNameWidth);
-    }
+    LayoutWriter out(kSpellFileSize);
+    SpellLayout(out, spell);
     return out.bytes();
 }
 
@@ -62,7 +49,7 @@ SpellRecord SpellAsPageShows(SpellRecord spell)
         slot.power = PowerCodeOf(PowerNameOf(slot.power));
         slot.value = SpellRange::value.clamp(slot.value);
         slot.summonValue = SpellRange::summonValue.clamp(slot.summonValue);
-        if (slot.power != kSummonArmy || IsNoArmy(slot.summonArmy))
+        if (slot.power != kSummonArmyPower || IsNoArmy(slot.summonArmy))
             slot.summonArmy.clear();
     }
     spell.description = WithCrLfLineBreaks(spell.description);

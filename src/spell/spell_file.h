@@ -2,12 +2,16 @@
 
 #include "common/record_file.h"
 #include "records/field_io.h"
+#include "records/field_layout.h"
+#include "records/powers.h"
 #include "records/number_range.h"
 
 #include <QString>
 
 #include <array>
+#include <concepts>
 #include <optional>
+#include <type_traits>
 
 // One power of a spell. The summon value is a number of its own, kept for
 // every slot whatever its power.
@@ -40,8 +44,34 @@ constexpr vellgard::NumberRange value{0, 255};
 constexpr vellgard::NumberRange summonValue{0, 255};
 } // namespace SpellRange
 
+// The power whose slot names an army to summon.
+constexpr vellgard::PowerCode kSummonArmyPower = 22;
+
 // An army name that stands for no army: empty, or "none" in any case.
 bool IsNoArmy(std::string_view summonArmy);
+
+// The 210 bytes of a spell file, field by field in file order: the one
+// statement of the layout, walked by the encoder and by the record toolkit.
+template <typename Fields, typename Spell>
+    requires std::same_as<std::remove_const_t<Spell>, SpellRecord>
+void SpellLayout(Fields &fields, Spell &spell)
+{
+    fields.Text("name", spell.name, 16);
+    fields.Text("description", spell.description, 128);
+    fields.Byte("manaCost", spell.manaCost, SpellRange::manaCost);
+    fields.Reserved(1);
+    for (int i = 0; i < static_cast<int>(spell.powerSlots.size()); ++i) {
+        auto &slot = spell.powerSlots[static_cast<std::size_t>(i)];
+        fields.Power({"powerSlots", i, "power"}, slot.power);
+        fields.Reserved(1);
+        fields.Byte({"powerSlots", i, "value"}, slot.value, SpellRange::value);
+        fields.Reserved(1);
+        fields.Byte({"powerSlots", i, "summonValue"}, slot.summonValue, SpellRange::summonValue);
+        fields.Reserved(1);
+        fields.Link({"powerSlots", i, "summonArmy"}, slot.summonArmy, 10,
+                    {"ARM", "Summon Army", slot.power == kSummonArmyPower});
+    }
+}
 
 // The spell as the Spell Editor page shows it once loaded, and so as the
 // next save writes it: every number within its control's range, and an army

@@ -1,0 +1,37 @@
+#include "common/record_file.h"
+#include "record_checks.h"
+#include "tools/record_kinds.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// The record toolkit's JSON reader: any text, as the fields of a record of
+// every kind. A record it builds is one the editor shows unchanged: opening
+// and saving it in the editor writes the same bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    // The shape build reads: a record with its fields.
+    const QJsonObject fields = document.object().value(QStringLiteral("fields")).toObject();
+    static const QString folder =
+        QDir::temp().filePath(QStringLiteral("vellgard-fuzz-json-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    for (const RecordKind *kind : RecordKinds()) {
+        const QString path = folder + QStringLiteral("/BUILT.") + kind->fileType().extension;
+        QFile::remove(path);
+        const BuildOutcome outcome = kind->Build(fields, path);
+        if (!outcome.written())
+            continue;
+        const auto bytes = ReadRecordBytes(path, kind->fileSize() + 1);
+        fuzzing::Require(bytes && bytes->size() == kind->fileSize(), "a built record has the record's size");
+        const ReplayedSave save = kind->ReplaySave(*bytes, RecordNameOfPath(path));
+        fuzzing::Require(!save.stoppedAt, "a built record loads whole");
+        fuzzing::Require(save.bytes == *bytes, "the editor saves a built record unchanged");
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#include "common/record_name_rule.h"
+
+#include "common/ansi_text.h"
+#include "records/record_name.h"
+
+#include <QList>
+
+using vellgard::ByteText;
+
+namespace {
+
+// The characters of the path that make its record name.
+QString RecordNameCharacters(const QString &path)
+{
+    // ToAnsi gives one byte for every character, so offsets agree.
+    const ByteText bytes = ToAnsi(path);
+    const std::string_view name = vellgard::RecordNameIn(bytes);
+    const QList<uint> characters = path.toUcs4();
+    const auto first = static_cast<qsizetype>(name.data() - bytes.data());
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()) + first,
+                             static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+RecordNameVerdict CheckRecordName(const QString &path, int nameLimit)
+{
+    std::optional<ByteText> name = ToAnsiExactly(RecordNameCharacters(path));
+    if (!name)
+        return {std::nullopt, QStringLiteral("The filename can only hold characters of the Western European "
+                                             "(Windows-1252) code page!")};
+    if (static_cast<int>(name->size()) > nameLimit)
+        return {std::nullopt, QStringLiteral("The filename length must be up to %1 characters!").arg(nameLimit)};
+    return {std::move(name), QString()};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "records/field_io.h"
+
+#include <QString>
+
+#include <optional>
+
+// The record name a save to the path stores, or why the path is refused: a
+// name longer than the kind's limit, or a character the code page cannot
+// store. The refusal is the message the user sees.
+struct RecordNameVerdict {
+    std::optional<vellgard::ByteText> name;
+    QString refusal;
+};
+
+RecordNameVerdict CheckRecordName(const QString &path, int nameLimit);

@@ -1,0 +1,109 @@
+#include "tools/commands.h"
+
+#include "common/record_name_rule.h"
+#include "tools/console.h"
+#include "tools/record_kinds.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <optional>
+
+namespace {
+
+// The keys of a record object besides its fields, as show --json prints
+// them; build takes the kind and leaves the others, which describe the file
+// the record was shown from.
+const QStringList kRecordKeys = {QStringLiteral("kind"), QStringLiteral("file"), QStringLiteral("recordName"),
+                                 QStringLiteral("stoppedAt"), QStringLiteral("fields")};
+
+// Far more than the largest record's JSON, a hero's of a few kilobytes.
+constexpr qint64 kLargestJson = 1 << 20;
+
+// The record object of the JSON file: the object itself, or the one object
+// of an array as show --json prints it. Refusals name the JSON file.
+std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
+{
+    QFile file(jsonPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        PrintError(jsonPath + QStringLiteral(": cannot read the file: ") + file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > kLargestJson) {
+        PrintError(jsonPath + QStringLiteral(": %1 bytes, too large for one record").arg(file.size()));
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestJson), &error);
+    if (document.isNull()) {
+        PrintError(jsonPath + QStringLiteral(": not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+        return std::nullopt;
+    }
+    if (document.isObject())
+        return document.object();
+    const QJsonArray records = document.array();
+    if (records.size() != 1 || !records.first().isObject()) {
+        PrintError(jsonPath + QStringLiteral(": expected one record, an object or an array holding one object"));
+        return std::nullopt;
+    }
+    return records.first().toObject();
+}
+
+bool Refuse(const QString &jsonPath, const QStringList &refusals)
+{
+    for (const QString &refusal : refusals)
+        PrintError(jsonPath + QStringLiteral(": ") + refusal);
+    return refusals.isEmpty();
+}
+
+const RecordKind *KindOfRecord(const QString &jsonPath, const QJsonObject &record)
+{
+    QStringList refusals;
+    for (auto key = record.begin(); key != record.end(); ++key) {
+        if (!kRecordKeys.contains(key.key()))
+            refusals << key.key() + QStringLiteral(": no such key of a record; its fields go in \"fields\"");
+    }
+    const RecordKind *kind = KindNamed(record.value(QStringLiteral("kind")).toString());
+    if (!kind)
+        refusals << QStringLiteral("kind: expected one of ") + KindNames();
+    if (!record.value(QStringLiteral("fields")).isUndefined() && !record.value(QStringLiteral("fields")).isObject())
+        refusals << QStringLiteral("fields: expected an object");
+    return Refuse(jsonPath, refusals) ? kind : nullptr;
+}
+
+// The output path must suit the kind: its extension and its record name.
+bool AcceptsOutput(const QString &outputPath, const RecordKind &kind)
+{
+    const RecordFileType &type = kind.fileType();
+    if (QFileInfo(outputPath).suffix().compare(type.extension, Qt::CaseInsensitive) != 0) {
+        PrintError(outputPath + QStringLiteral(": %1 record files end in .%2").arg(kind.name(), type.extension));
+        return false;
+    }
+    const RecordNameVerdict verdict = CheckRecordName(outputPath, type.nameLimit);
+    if (!verdict.name)
+        PrintError(outputPath + QStringLiteral(": ") + verdict.refusal);
+    return verdict.name.has_value();
+}
+
+} // namespace
+
+int BuildRecord(const QString &jsonPath, const QString &outputPath)
+{
+    const auto record = ReadRecordObject(jsonPath);
+    if (!record)
+        return 2;
+    const RecordKind *kind = KindOfRecord(jsonPath, *record);
+    if (!kind || !AcceptsOutput(outputPath, *kind))
+        return 2;
+    const BuildOutcome outcome = kind->Build(record->value(QStringLiteral("fields")).toObject(), outputPath);
+    if (!Refuse(jsonPath, outcome.refusals))
+        return 2;
+    if (!outcome.unwritablePath.isEmpty()) {
+        PrintError(outcome.unwritablePath + QStringLiteral(": cannot write the file"));
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,325 @@
+#include "tools/commands.h"
+
+#include "common/ansi_text.h"
+#include "tools/console.h"
+#include "tools/field_changes.h"
+#include "tools/field_values.h"
+#include "tools/file_head.h"
+#include "tools/record_kinds.h"
+#include "tools/record_views.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+using namespace vellgard;
+
+namespace {
+
+enum class Severity { Warning, Error };
+
+struct Finding {
+    QString path;
+    std::size_t offset;
+    Severity severity;
+    QString field; // empty for the file as a whole
+    QString message;
+
+    QString severityText() const { return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"); }
+};
+
+// The files of folders by their case-folded names: the game's platform
+// finds a file whatever the case of its name.
+class FolderFiles {
+public:
+    // The path of the file in the folder with that name, case ignored.
+    std::optional<QString> Find(const QString &folder, const QString &fileName)
+    {
+        auto names = folders.find(folder);
+        if (names == folders.end()) {
+            QHash<QString, QString> folded;
+            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+                folded.insert(name.toCaseFolded(), name);
+            names = folders.insert(folder, folded);
+        }
+        const auto name = names->constFind(fileName.toCaseFolded());
+        if (name == names->constEnd())
+            return std::nullopt;
+        return QDir(folder).filePath(*name);
+    }
+
+private:
+    QHash<QString, QHash<QString, QString>> folders;
+};
+
+bool CanReadFolder(const QString &folder)
+{
+    return access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0;
+}
+
+QString Counted(qint64 count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+class Checker {
+public:
+    void CheckPath(const QString &path);
+    void PrintFindings() const;
+    void PrintJson() const;
+    int status() const { return errors > 0 ? 2 : warnings > 0 ? 1 : 0; }
+
+private:
+    void CheckFolder(const QString &folder);
+    void CheckEntry(const QString &path, const QFileInfo &entry);
+    void CheckFile(const QString &path, const RecordKind &kind);
+    void CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt);
+    void CheckNotableFields(const QString &path, const ReplayedSave &save);
+    void CheckLink(const QString &path, const vellgard::FieldEntry &link, const ReplayedSave &save);
+    void CheckNameFile(const QString &path, const RecordKind &kind, const ReplayedSave &save);
+    void Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
+                const QString &message);
+    bool ReportedInThisFile(const QString &field) const;
+
+    std::vector<Finding> findings;
+    std::size_t fileStart = 0; // the current file's first finding
+    int files = 0;
+    int errors = 0;
+    int warnings = 0;
+    FileHead head;
+    FolderFiles folderFiles;
+};
+
+void Checker::Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
+                     const QString &message)
+{
+    findings.push_back({path, offset, severity, field, message});
+    ++(severity == Severity::Error ? errors : warnings);
+}
+
+bool Checker::ReportedInThisFile(const QString &field) const
+{
+    return std::any_of(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
+                       [&](const Finding &finding) { return finding.field == field; });
+}
+
+void Checker::CheckPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        CheckFolder(path);
+    else if (!info.exists() && !info.isSymLink())
+        Report(Severity::Error, path, 0, {}, QStringLiteral("no such file or folder"));
+    else if (!KindOfPath(path))
+        Report(Severity::Error, path, 0, {},
+               QStringLiteral("not a record file: its extension is none of ") + KindExtensions());
+    else
+        CheckEntry(path, info);
+}
+
+void Checker::CheckFolder(const QString &folder)
+{
+    if (!CanReadFolder(folder)) {
+        Report(Severity::Error, folder, 0, {}, QStringLiteral("cannot read the folder"));
+        return;
+    }
+    // Sorted, so that findings come in the same order on every file system.
+    std::vector<std::pair<QString, QFileInfo>> entries;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        const QFileInfo entry = walk.fileInfo();
+        if (entry.isDir() ? !CanReadFolder(path) : KindOfPath(path) != nullptr)
+            entries.emplace_back(path, entry);
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[path, entry] : entries) {
+        if (entry.isDir())
+            Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the folder"));
+        else
+            CheckEntry(path, entry);
+    }
+}
+
+// A record file, or a broken link standing for one.
+void Checker::CheckEntry(const QString &path, const QFileInfo &entry)
+{
+    if (IsSpecialFile(entry)) {
+        ++files;
+        Report(Severity::Error, path, 0, {}, QStringLiteral("not a regular file"));
+        return;
+    }
+    CheckFile(path, *KindOfPath(path));
+}
+
+void Checker::CheckFile(const QString &path, const RecordKind &kind)
+{
+    ++files;
+    fileStart = findings.size();
+    if (!head.Read(path, kind.fileSize())) {
+        Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the file: ") + head.error());
+        return;
+    }
+    const std::span<const std::uint8_t> bytes = head.bytes();
+    const ByteText recordName = RecordNameOfPath(path);
+    const ReplayedSave save = kind.ReplaySave(bytes, recordName);
+    CheckLength(path, kind, save.stoppedAt);
+    if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin())) {
+        const auto changes =
+            ChangedFields(bytes, kind.Load(bytes).fields, save.bytes, kind.SavedFields(bytes, recordName));
+        for (const FieldChange &change : changes)
+            Report(Severity::Warning, path, change.offset, change.field, change.message);
+    }
+    CheckNotableFields(path, save);
+    CheckNameFile(path, kind, save);
+    std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
+}
+
+void Checker::CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt)
+{
+    const qint64 recordSize = static_cast<qint64>(kind.fileSize());
+    const qint64 size = head.fileSize();
+    if (stoppedAt) {
+        const FieldEntry *field = FieldAt(kind.layout(), *stoppedAt);
+        Report(Severity::Error, path, *stoppedAt, field ? PathText(field->path) : QString(),
+               QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor's load stops here")
+                   .arg(Counted(size, "byte", "bytes"))
+                   .arg(recordSize));
+    } else if (size < recordSize) {
+        Report(Severity::Warning, path, static_cast<std::size_t>(size), {},
+               QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor loads it and saves "
+                              "all %2")
+                   .arg(Counted(size, "byte", "bytes"))
+                   .arg(recordSize));
+    } else if (size > recordSize) {
+        Report(Severity::Warning, path, kind.fileSize(), {},
+               QStringLiteral("%1 after the record's %2; the editor's save drops them")
+                   .arg(Counted(size - recordSize, "byte", "bytes"))
+                   .arg(recordSize));
+    }
+}
+
+// Numbers a record keeps outside their control's range, and links: a record
+// name standing for a file of the linked kind in the same folder.
+void Checker::CheckNotableFields(const QString &path, const ReplayedSave &save)
+{
+    for (const FieldEntry &field : save.notable) {
+        if (IsOutsideItsRange(field) && !ReportedInThisFile(PathText(field.path)))
+            Report(Severity::Warning, path, field.offset, PathText(field.path),
+                   QStringLiteral("%1 is outside its control's range %2..%3")
+                       .arg(field.number)
+                       .arg(field.range.minimum)
+                       .arg(field.range.maximum));
+        else if (field.shape == FieldShape::Link)
+            CheckLink(path, field, save);
+    }
+}
+
+void Checker::CheckLink(const QString &path, const FieldEntry &link, const ReplayedSave &save)
+{
+    const std::string_view name = StoredText(link, save.bytes);
+    if (name.empty())
+        return;
+    const QString field = PathText(link.path);
+    if (const QString leftover = LeftoverLink(link); !leftover.isEmpty()) {
+        if (!ReportedInThisFile(field))
+            Report(Severity::Warning, path, link.offset, field, leftover);
+        return;
+    }
+    const QString extension = QString::fromLatin1(link.link.extension);
+    const QString target = FromAnsi(name) + QLatin1Char('.') + extension;
+    if (!folderFiles.Find(QFileInfo(path).path(), target)) {
+        const RecordKind *linked = KindWithExtension(extension);
+        Report(Severity::Error, path, link.offset, field,
+               QStringLiteral("no %1 file %2 in this folder").arg(linked ? linked->name() : extension, Quoted(target)));
+    }
+}
+
+// The name file holds exactly the name the record holds, as the editor's
+// save writes it.
+void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const ReplayedSave &save)
+{
+    const auto expected = kind.NameFileOf(path);
+    if (!expected)
+        return;
+    const QFileInfo expectedFile(*expected);
+    const auto found = folderFiles.Find(expectedFile.path(), expectedFile.fileName());
+    const QString quotedName = Quoted(expectedFile.fileName());
+    if (!found) {
+        Report(Severity::Error, path, 0, QStringLiteral("name"),
+               QStringLiteral("no %1 name file %2 in this folder").arg(kind.name(), quotedName));
+        return;
+    }
+    const FieldEntry *nameField = FieldNamed(kind.layout(), "name");
+    const std::string_view name = StoredText(*nameField, save.bytes);
+    QFile file(*found);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Report(Severity::Error, path, 0, QStringLiteral("name"),
+               QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, file.errorString()));
+        return;
+    }
+    // Enough to tell a longer text from the name.
+    const QByteArray start = file.read(static_cast<qint64>(nameField->width) + 1);
+    const std::string_view held(start.constData(), static_cast<std::size_t>(start.size()));
+    if (held != name)
+        Report(Severity::Warning, path, 0, QStringLiteral("name"),
+               QStringLiteral("the %1 name file %2 holds %3%4, not the name %5")
+                   .arg(kind.name(), quotedName, QuotedAnsi(held), file.atEnd() ? QString() : QStringLiteral("..."),
+                        QuotedAnsi(name)));
+}
+
+void Checker::PrintFindings() const
+{
+    for (const Finding &finding : findings) {
+        const QString field = finding.field.isEmpty() ? QString() : finding.field + QStringLiteral(": ");
+        PrintLine(QStringLiteral("%1:%2: %3: %4%5")
+                      .arg(finding.path)
+                      .arg(finding.offset)
+                      .arg(finding.severityText(), field, finding.message));
+    }
+    PrintLine(QStringLiteral("%1 checked: %2, %3")
+                  .arg(Counted(files, "file", "files"), Counted(errors, "error", "errors"),
+                       Counted(warnings, "warning", "warnings")));
+}
+
+void Checker::PrintJson() const
+{
+    QJsonArray list;
+    for (const Finding &finding : findings) {
+        list.append(QJsonObject{{QStringLiteral("file"), finding.path},
+                                {QStringLiteral("offset"), static_cast<qint64>(finding.offset)},
+                                {QStringLiteral("severity"), finding.severityText()},
+                                {QStringLiteral("field"), finding.field},
+                                {QStringLiteral("message"), finding.message}});
+    }
+    const QJsonObject report{{QStringLiteral("files"), files},
+                             {QStringLiteral("errors"), errors},
+                             {QStringLiteral("warnings"), warnings},
+                             {QStringLiteral("findings"), list}};
+    PrintText(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+}
+
+} // namespace
+
+int CheckRecords(const QStringList &paths, bool json)
+{
+    Checker checker;
+    for (const QString &path : paths)
+        checker.CheckPath(path);
+    if (json)
+        checker.PrintJson();
+    else
+        checker.PrintFindings();
+    return checker.status();
+}

@@ -1,0 +1,29 @@
+#include "tools/console.h"
+
+#include <cstdio>
+
+namespace {
+
+void Write(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+} // namespace
+
+void PrintText(const QString &text)
+{
+    Write(stdout, text);
+}
+
+void PrintLine(const QString &line)
+{
+    Write(stdout, line + QLatin1Char('\n'));
+}
+
+void PrintError(const QString &line)
+{
+    std::fflush(stdout);
+    Write(stderr, QStringLiteral("vellgard-records: ") + line + QLatin1Char('\n'));
+}

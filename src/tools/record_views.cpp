@@ -1,0 +1,53 @@
+#include "tools/record_views.h"
+
+#include "common/ansi_text.h"
+
+#include <algorithm>
+
+using namespace vellgard;
+
+std::string_view TextUpToZero(std::span<const std::uint8_t> bytes)
+{
+    const auto end = std::find(bytes.begin(), bytes.end(), 0);
+    return {reinterpret_cast<const char *>(bytes.data()), static_cast<std::size_t>(end - bytes.begin())};
+}
+
+int LittleEndianNumber(std::span<const std::uint8_t> bytes)
+{
+    int number = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        number += bytes[i] << (8 * i);
+    return number;
+}
+
+std::string_view StoredText(const FieldEntry &field, std::span<const std::uint8_t> bytes)
+{
+    if (field.offset >= bytes.size())
+        return {};
+    return TextUpToZero(
+        bytes.subspan(field.offset, std::min<std::size_t>(static_cast<std::size_t>(field.width), bytes.size() - field.offset)));
+}
+
+const FieldEntry *FieldAt(const FieldLog &layout, std::size_t offset)
+{
+    const auto field = std::find_if(layout.begin(), layout.end(), [&](const FieldEntry &entry) {
+        return offset >= entry.offset && offset < entry.offset + static_cast<std::size_t>(entry.width);
+    });
+    return field == layout.end() ? nullptr : &*field;
+}
+
+const FieldEntry *FieldNamed(const FieldLog &layout, std::string_view name)
+{
+    const auto field = std::find_if(layout.begin(), layout.end(),
+                                    [&](const FieldEntry &entry) { return entry.path.name == name; });
+    return field == layout.end() ? nullptr : &*field;
+}
+
+std::optional<QString> StoredRecordName(const FieldLog &layout, std::span<const std::uint8_t> bytes)
+{
+    const auto field = std::find_if(layout.begin(), layout.end(),
+                                    [](const FieldEntry &entry) { return entry.shape == FieldShape::RecordName; });
+    if (field == layout.end())
+        return std::nullopt;
+    return FromAnsi(StoredText(*field, bytes));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "records/field_layout.h"
+
+#include <QString>
+
+#include <span>
+
+// The text of the bytes up to the first zero byte.
+std::string_view TextUpToZero(std::span<const std::uint8_t> bytes);
+// The bytes as one little-endian number.
+int LittleEndianNumber(std::span<const std::uint8_t> bytes);
+
+// The text a field's bytes hold up to its first zero byte, as far as the
+// bytes reach.
+std::string_view StoredText(const vellgard::FieldEntry &field, std::span<const std::uint8_t> bytes);
+
+// The field that holds the byte at the offset; null past the layout.
+const vellgard::FieldEntry *FieldAt(const vellgard::FieldLog &layout, std::size_t offset);
+
+// The field with that name; the layout must have it.
+const vellgard::FieldEntry *FieldNamed(const vellgard::FieldLog &layout, std::string_view name);
+
+// The record name a file holds, its first record name field; nothing when
+// the kind stores none.
+std::optional<QString> StoredRecordName(const vellgard::FieldLog &layout, std::span<const std::uint8_t> bytes);

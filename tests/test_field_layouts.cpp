@@ -1,0 +1,215 @@
+#include "army/army_file.h"
+#include "hero/hero_file.h"
+#include "item/item_file.h"
+#include "records/powers.h"
+#include "site/site_file.h"
+#include "spell/spell_file.h"
+
+#include <QSet>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vellgard;
+
+namespace {
+
+// One kind's layout as the test walks it: the fields of a new record, and the
+// fields of whatever record some bytes decode to.
+struct KindLayout {
+    const char *kind;
+    std::size_t fileSize;
+    std::function<ByteBuffer()> newBytes;
+    std::function<FieldLog()> newFields;
+    std::function<FieldLog(const ByteBuffer &)> decodedFields;
+};
+
+template <typename Record, typename Layout>
+KindLayout LayoutOf(const char *kind, std::size_t fileSize, RecordLoad<Record> (*decode)(std::span<const std::uint8_t>),
+                    Layout layout)
+{
+    const auto fieldsOf = [fileSize, layout](const Record &record) {
+        FieldLog fields;
+        LayoutWriter out(fileSize, "NAME", &fields);
+        layout(out, record);
+        return fields;
+    };
+    return {kind, fileSize,
+            [fileSize, layout] {
+                const Record record;
+                LayoutWriter out(fileSize, "NAME");
+                layout(out, record);
+                return out.bytes();
+            },
+            [fieldsOf] { return fieldsOf(Record{}); },
+            [fieldsOf, decode](const ByteBuffer &bytes) { return fieldsOf(decode(bytes).record); }};
+}
+
+const std::vector<KindLayout> &Kinds()
+{
+    static const std::vector<KindLayout> kinds = {
+        LayoutOf("army", kArmyFileSize, DecodeArmy, [](auto &f, auto &r) { ArmyLayout(f, r); }),
+        LayoutOf("hero", kHeroFileSize, DecodeHero, [](auto &f, auto &r) { HeroLayout(f, r); }),
+        LayoutOf("spell", kSpellFileSize, DecodeSpell, [](auto &f, auto &r) { SpellLayout(f, r); }),
+        LayoutOf("item", kItemFileSize, DecodeItem, [](auto &f, auto &r) { ItemLayout(f, r); }),
+        LayoutOf("site", kSiteFileSize, DecodeSite, [](auto &f, auto &r) { SiteLayout(f, r); }),
+    };
+    return kinds;
+}
+
+QString PathOf(const FieldEntry &field)
+{
+    QString path = QLatin1String(field.path.name);
+    if (field.path.index != FieldPath::kWhole)
+        path += QStringLiteral("[%1]").arg(field.path.index);
+    if (!field.path.member.empty())
+        path += QLatin1Char('.') + QLatin1String(field.path.member);
+    return path;
+}
+
+void PutText(ByteBuffer &bytes, const FieldEntry &field, std::string_view text)
+{
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(field.offset), field.width, 0);
+    std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(field.offset));
+}
+
+// A number in the field's range other than the new record's.
+int OtherNumber(const FieldEntry &field)
+{
+    return field.number == field.range.minimum + 1 ? field.range.minimum + 2 : field.range.minimum + 1;
+}
+
+// Puts a value other than the new record's into the field's bytes and gives
+// the value the decoded field must then hold; nothing for fields no decoder
+// reads.
+std::optional<std::variant<int, ByteText>> Plant(ByteBuffer &bytes, const FieldEntry &field)
+{
+    std::uint8_t &first = bytes[field.offset];
+    switch (field.shape) {
+    case FieldShape::Text:
+    case FieldShape::Link:
+        PutText(bytes, field, "Zq");
+        return ByteText("Zq");
+    case FieldShape::ListText:
+        PutText(bytes, field, LowerCased(field.items[2]));
+        return 2;
+    case FieldShape::Byte: {
+        const int value = OtherNumber(field);
+        first = static_cast<std::uint8_t>(value * field.storage.scale + field.storage.bias);
+        return value;
+    }
+    case FieldShape::Word: {
+        const int value = OtherNumber(field) + 256;
+        first = static_cast<std::uint8_t>(value % 256);
+        bytes[field.offset + 1] = static_cast<std::uint8_t>(value / 256);
+        return value;
+    }
+    case FieldShape::ListIndex:
+        first = 2;
+        return 2;
+    case FieldShape::Gender:
+    case FieldShape::Flag:
+        first = field.number == 0 ? 1 : 0;
+        return field.number == 0 ? 1 : 0;
+    case FieldShape::Power:
+        first = 38; // Acid
+        return 38;
+    case FieldShape::RecordName:
+    case FieldShape::Reserved:
+        break;
+    }
+    return std::nullopt;
+}
+
+void AddKindRows()
+{
+    QTest::addColumn<int>("kind");
+    for (std::size_t i = 0; i < Kinds().size(); ++i)
+        QTest::newRow(Kinds()[i].kind) << static_cast<int>(i);
+}
+
+} // namespace
+
+// Every kind states its layout once, and its decoder reads each field where
+// the layout writes it.
+class FieldLayoutsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutNamesEveryByteOnce_data() { AddKindRows(); }
+    void layoutNamesEveryByteOnce();
+    void decoderReadsEachFieldWhereTheLayoutWritesIt_data() { AddKindRows(); }
+    void decoderReadsEachFieldWhereTheLayoutWritesIt();
+    void logNotesTheValuesWritten();
+};
+
+void FieldLayoutsTest::layoutNamesEveryByteOnce()
+{
+    QFETCH(int, kind);
+    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
+    std::size_t next = 0;
+    QSet<QString> paths;
+    for (const FieldEntry &field : layout.newFields()) {
+        QCOMPARE(field.offset, next);
+        QVERIFY(field.width > 0);
+        next += static_cast<std::size_t>(field.width);
+        if (field.shape != FieldShape::Reserved && field.shape != FieldShape::RecordName) {
+            QVERIFY2(!paths.contains(PathOf(field)), qPrintable(PathOf(field)));
+            paths.insert(PathOf(field));
+        }
+    }
+    QCOMPARE(next, layout.fileSize);
+}
+
+void FieldLayoutsTest::decoderReadsEachFieldWhereTheLayoutWritesIt()
+{
+    QFETCH(int, kind);
+    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
+    const FieldLog newFields = layout.newFields();
+    for (std::size_t i = 0; i < newFields.size(); ++i) {
+        ByteBuffer bytes = layout.newBytes();
+        const auto planted = Plant(bytes, newFields[i]);
+        if (!planted)
+            continue;
+        const FieldEntry decoded = layout.decodedFields(bytes)[i];
+        const QString what = PathOf(decoded) + QStringLiteral(" at %1").arg(decoded.offset);
+        if (const auto *text = std::get_if<ByteText>(&*planted))
+            QVERIFY2(decoded.text == *text, qPrintable(what));
+        else
+            QVERIFY2(decoded.number == std::get<int>(*planted), qPrintable(what));
+    }
+}
+
+void FieldLayoutsTest::logNotesTheValuesWritten()
+{
+    HeroRecord hero;
+    hero.medalChance = -20;
+    hero.levels[3].power = "spell";
+    hero.levels[3].powerText = "FIREBALL";
+    hero.levels[4].xp = "1234";
+    FieldLog fields;
+    LayoutWriter out(kHeroFileSize, "ARTHUR", &fields);
+    HeroLayout(out, std::as_const(hero));
+
+    const auto find = [&](std::string_view name, int index = FieldPath::kWhole, std::string_view member = {}) {
+        return *std::find_if(fields.begin(), fields.end(), [&](const FieldEntry &field) {
+            return field.path.name == name && field.path.index == index && field.path.member == member;
+        });
+    };
+    const FieldEntry medals = find("medalChance");
+    QCOMPARE(medals.number, -20);
+    QCOMPARE(out.bytes()[medals.offset], 30);
+    QCOMPARE(find("levels", 3, "power").number, 20);
+    const FieldEntry link = find("levels", 3, "powerText");
+    QCOMPARE(link.offset, std::size_t(1020 + 3 * 16 + 6));
+    QVERIFY(link.link.underItsPower);
+    QCOMPARE(link.link.extension, std::string_view("SPL"));
+    QVERIFY(!find("levels", 2, "powerText").link.underItsPower);
+    QCOMPARE(find("levels", 4, "xp").number, 1234);
+    QCOMPARE(std::count_if(fields.begin(), fields.end(),
+                           [](const FieldEntry &field) { return field.shape == FieldShape::RecordName; }),
+             3);
+    QCOMPARE(fields[5].text, ByteText("ARTHURf"));
+}
+
+QTEST_GUILESS_MAIN(FieldLayoutsTest)
+#include "test_field_layouts.moc"

@@ -1,0 +1,527 @@
+#include "support/army_samples.h"
+#include "support/hero_samples.h"
+#include "support/item_samples.h"
+#include "support/site_samples.h"
+#include "support/spell_samples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+const QString kData = QStringLiteral(TOOLKIT_DATA);
+
+// The account that owns nothing, for runs that must not read what root can.
+constexpr uid_t kNobody = 65534;
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+// Runs vellgard-records in the folder; the modifier runs in the child
+// before the tool starts.
+Run Records(const QStringList &arguments, const QString &folder, const std::function<void()> &modifier = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    if (modifier)
+        process.setChildProcessModifier(modifier);
+    process.start(QStringLiteral(VELLGARD_RECORDS), arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, {}, QStringLiteral("did not finish")};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether a child can give up root's right to read every file: only then can
+// a run as root meet a file it cannot read.
+bool CanDropPrivileges()
+{
+    if (geteuid() != 0)
+        return true;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? 0 : 1);
+    int status = 1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void DropPrivileges()
+{
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(126);
+}
+
+// A game folder with one finding or more in most files.
+void MakeCraftedFolder(const QDir &game)
+{
+    QVERIFY(game.mkpath(QStringLiteral("sub")));
+    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
+    // Names compare case-blind, as the game's platform compares them.
+    WriteAll(game.filePath(QStringLiteral("sub/lower.arm")), AsBytes(EncodeArmy(SampleArmy(), "LOWER")));
+    WriteAll(game.filePath(QStringLiteral("notes.txt")), "not a record");
+
+    QByteArray bad = AsBytes(EncodeArmy(SampleArmy(), "OLDNAME"));
+    bad[15] = 'x';
+    bad[154] = char(200);
+    bad.replace(160, 18, QByteArray("pixie").leftJustified(18, '\0'));
+    bad[231] = 7;
+    bad[246] = 11;
+    WriteAll(game.filePath(QStringLiteral("BAD.ARM")), bad);
+    WriteAll(game.filePath(QStringLiteral("SHORT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "SHORT")).left(230));
+
+    SpellRecord spell = SampleSpell();
+    spell.powerSlots[0].summonArmy = "knight";
+    spell.powerSlots[1].summonArmy = "GHOST";
+    WriteAll(game.filePath(QStringLiteral("CALL.SPL")), AsBytes(EncodeSpell(spell)));
+
+    HeroRecord hero;
+    hero.levels[0].power = "Spell";
+    hero.levels[0].powerText = "call";
+    hero.levels[1].power = "Fear";
+    hero.levels[1].powerText = "CALL";
+    hero.levels[2].xp = "0";
+    QByteArray heroBytes = AsBytes(EncodeHero(hero, "OLD"));
+    heroBytes[219] = char(200);
+    WriteAll(game.filePath(QStringLiteral("SIR.HER")), heroBytes);
+
+    WriteAll(game.filePath(QStringLiteral("LONG.ITM")), AsBytes(EncodeItem(SampleItem(), "LONG")) + "0123456789");
+    WriteAll(game.filePath(QStringLiteral("RUINS.SIT")), AsBytes(EncodeSite(SampleSite(), "RUINS")));
+    WriteAll(game.filePath(QStringLiteral("RUINS.TXT")), "Old");
+    WriteAll(game.filePath(QStringLiteral("TOWER.SIT")), AsBytes(EncodeSite(SampleSite(), "TOWER")));
+}
+
+const QStringList kCraftedFindings = {
+    QStringLiteral("game/BAD.ARM:15: warning: name: bytes after the text's first zero byte are not zero; the "
+                   "editor writes zeros"),
+    QStringLiteral("game/BAD.ARM:144: warning: recordName: the file holds the record name \"OLDNAME\" where its own "
+                   "name gives \"BAD\""),
+    QStringLiteral("game/BAD.ARM:154: warning: strength: 200 is outside 1..9; the editor saves 9"),
+    QStringLiteral("game/BAD.ARM:160: warning: race: \"pixie\" is no item of its list; the editor saves \"None\""),
+    QStringLiteral("game/BAD.ARM:231: warning: reserved: reserved bytes are not zero; the editor writes zeros"),
+    QStringLiteral("game/BAD.ARM:246: warning: sound: 11 is beyond the 11 items of its list; the editor saves 255"),
+    QStringLiteral("game/CALL.SPL:168: warning: powerSlots[1].summonArmy: \"GHOST\" is kept under a power other than "
+                   "\"Summon Army\"; the editor drops it"),
+    QStringLiteral("game/CALL.SPL:200: error: powerSlots[3].summonArmy: no army file \"DRAGONS.ARM\" in this folder"),
+    QStringLiteral("game/LONG.ITM:216: warning: 10 bytes after the record's 216; the editor's save drops them"),
+    QStringLiteral("game/RUINS.SIT:0: warning: name: the site name file \"RUINS.TXT\" holds \"Old\", not the name "
+                   "\"Dark Tow\u00EAr\""),
+    QStringLiteral("game/SHORT.ARM:230: error: power: the file ends after 230 bytes of the record's 252 bytes; the "
+                   "editor's load stops here"),
+    QStringLiteral("game/SIR.HER:192: warning: recordName: the file holds the record name \"OLD\" where its own "
+                   "name gives \"SIR\""),
+    QStringLiteral("game/SIR.HER:201: warning: recordName: the file holds the record name \"OLDm\" where its own "
+                   "name gives \"SIRm\""),
+    QStringLiteral("game/SIR.HER:210: warning: recordName: the file holds the record name \"OLDf\" where its own "
+                   "name gives \"SIRf\""),
+    QStringLiteral("game/SIR.HER:219: warning: medalChance: 150 is outside -50..50; the editor saves 50"),
+    QStringLiteral("game/SIR.HER:980: warning: levels[2].xp: 0 is outside its control's range 1..9999"),
+    QStringLiteral("game/SIR.HER:1042: warning: levels[1].powerText: \"CALL\" is kept under a power other than "
+                   "\"Spell\""),
+    QStringLiteral("game/TOWER.SIT:0: error: name: no site name file \"TOWER.TXT\" in this folder"),
+    QStringLiteral("9 files checked: 3 errors, 15 warnings"),
+};
+
+} // namespace
+
+class RecordToolkitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void goldenOutputs_data();
+    void goldenOutputs();
+    void jsonThenBuildGivesBackTheBytes_data();
+    void jsonThenBuildGivesBackTheBytes();
+    void buildTakesTheRecordNameFromTheOutputPath();
+    void buildGivesMissingFieldsTheirNewValues();
+    void buildRefusesAndWritesNothing_data();
+    void buildRefusesAndWritesNothing();
+    void showSaysWhereAShortFileStops();
+    void showGoesOnPastFilesItCannotRead();
+    void checkReportsExactlyTheCraftedFindings();
+    void checkExitStatusFollowsTheWorstFinding_data();
+    void checkExitStatusFollowsTheWorstFinding();
+    void checkGoesOnPastEntriesItCannotRead_data();
+    void checkGoesOnPastEntriesItCannotRead();
+    void commandLine_data();
+    void commandLine();
+};
+
+void RecordToolkitTest::goldenOutputs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("golden");
+    for (const char *file : {"BLACKKN.ARM", "ALDERIC.HER", "ORCCALL.SPL", "FLAMES.ITM", "TOWER.SIT"}) {
+        const QString name = QString::fromLatin1(file);
+        QTest::addRow("%s listing", file) << name << QString() << name + QStringLiteral(".txt");
+        QTest::addRow("%s json", file) << name << QStringLiteral("--json") << name + QStringLiteral(".json");
+        QTest::addRow("%s csv", file) << name << QStringLiteral("--csv") << name + QStringLiteral(".csv");
+    }
+}
+
+void RecordToolkitTest::goldenOutputs()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, option);
+    QFETCH(QString, golden);
+    QStringList arguments{QStringLiteral("show")};
+    if (!option.isEmpty())
+        arguments << option;
+    const Run run = Records(arguments << file, kData);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString::fromUtf8(ReadAll(QDir(kData).filePath(golden))));
+}
+
+void RecordToolkitTest::jsonThenBuildGivesBackTheBytes_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"BLACKKN.ARM", "ALDERIC.HER", "ORCCALL.SPL", "FLAMES.ITM", "TOWER.SIT"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
+{
+    QFETCH(QString, file);
+    QTemporaryDir folder;
+    const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QDir(kData).filePath(file)}, kData);
+    QCOMPARE(shown.status, 0);
+    WriteAll(folder.filePath(QStringLiteral("record.json")), shown.out.toUtf8());
+
+    const Run built = Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), file},
+                              folder.path());
+    QCOMPARE(built.err, QString());
+    QCOMPARE(built.status, 0);
+    QCOMPARE(ReadAll(folder.filePath(file)), ReadAll(QDir(kData).filePath(file)));
+    if (file.endsWith(QLatin1String(".SIT")))
+        QCOMPARE(ReadAll(folder.filePath(QStringLiteral("TOWER.TXT"))), QByteArray("Dark Tow\xEAr"));
+}
+
+void RecordToolkitTest::buildTakesTheRecordNameFromTheOutputPath()
+{
+    QTemporaryDir folder;
+    const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("ALDERIC.HER")}, kData);
+    WriteAll(folder.filePath(QStringLiteral("hero.json")), shown.out.toUtf8());
+    const Run built = Records(
+        {QStringLiteral("build"), QStringLiteral("hero.json"), QStringLiteral("-o"), QStringLiteral("Percy.her")},
+        folder.path());
+    QCOMPARE(built.status, 0);
+    QByteArray expected = ReadAll(QDir(kData).filePath(QStringLiteral("ALDERIC.HER")));
+    expected.replace(192, 27, QByteArray("Percy\0\0\0\0Percym\0\0\0Percyf\0\0\0", 27));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("Percy.her"))), expected);
+}
+
+void RecordToolkitTest::buildGivesMissingFieldsTheirNewValues()
+{
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("army.json")), R"({"kind": "army", "fields": {"strength": 3}})");
+    WriteAll(folder.filePath(QStringLiteral("site.json")), R"([{"kind": "site", "fields": {"name": "Keep"}}])");
+    for (const auto &[json, output] : {std::pair{"army.json", "NEWONE.ARM"}, {"site.json", "KEEP.SIT"}}) {
+        const Run built = Records({QStringLiteral("build"), QString::fromLatin1(json), QStringLiteral("-o"),
+                                   QString::fromLatin1(output)},
+                                  folder.path());
+        QCOMPARE(built.err, QString());
+        QCOMPARE(built.status, 0);
+    }
+    ArmyRecord army;
+    army.strength = 3;
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("NEWONE.ARM"))), AsBytes(EncodeArmy(army, "NEWONE")));
+    SiteRecord site;
+    site.name = "Keep";
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.SIT"))), AsBytes(EncodeSite(site, "KEEP")));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.TXT"))), QByteArray("Keep"));
+}
+
+void RecordToolkitTest::buildRefusesAndWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("refusal");
+    const QString army = QStringLiteral("OUT.ARM");
+    QTest::newRow("not JSON") << QByteArray(R"({"kind": "army",)") << army
+                              << QStringLiteral("record.json: not JSON: ");
+    QTest::newRow("too large") << QByteArray((1 << 20) + 1, ' ') + R"({"kind": "army"})" << army
+                               << QStringLiteral("record.json: 1048593 bytes, too large for one record");
+    QTest::newRow("two records") << QByteArray(R"([{"kind": "army"}, {"kind": "army"}])") << army
+                                 << QStringLiteral("record.json: expected one record");
+    QTest::newRow("unknown kind") << QByteArray(R"({"kind": "dragon"})") << army
+                                  << QStringLiteral("record.json: kind: expected one of army, hero, spell, item, site");
+    QTest::newRow("unknown field") << QByteArray(R"({"kind": "army", "fields": {"colour": "red"}})") << army
+                                   << QStringLiteral("record.json: colour: no such field");
+    QTest::newRow("unknown member")
+        << QByteArray(R"({"kind": "spell", "fields": {"powerSlots": [{"colour": 1}]}})") << QStringLiteral("OUT.SPL")
+        << QStringLiteral("record.json: powerSlots[0].colour: no such field");
+    QTest::newRow("too many entries")
+        << QByteArray(R"({"kind": "army", "fields": {"moveBonuses": ["Ice", "Fly", "None", "None", "None"]}})")
+        << army << QStringLiteral("record.json: moveBonuses: 5 entries, at most 4");
+    QTest::newRow("outside the range") << QByteArray(R"({"kind": "army", "fields": {"strength": 12}})") << army
+                                       << QStringLiteral("record.json: strength: 12 is outside 1..9");
+    QTest::newRow("wrong type") << QByteArray(R"({"kind": "army", "fields": {"strength": "9"}})") << army
+                                << QStringLiteral("record.json: strength: expected a whole number");
+    QTest::newRow("no list item")
+        << QByteArray(R"({"kind": "army", "fields": {"race": "Pixie"}})") << army
+        << QStringLiteral("record.json: race: expected one of None, Demon, Dragon, Dwarf, Elf, Gnoll, Human, Machine, "
+                          "Monster, Orc, Undead");
+    QTest::newRow("no power") << QByteArray(R"({"kind": "site", "fields": {"power": "Flying"}})")
+                              << QStringLiteral("OUT.SIT")
+                              << QStringLiteral("record.json: power: expected a power name such as \"None\" or "
+                                                "\"Summon Army\"");
+    QTest::newRow("text too long") << QByteArray(R"({"kind": "army", "fields": {"name": "Sixteen letters!"}})")
+                                   << army << QStringLiteral("record.json: name: 16 characters, at most 15");
+    QTest::newRow("outside the code page")
+        << QByteArray(R"({"kind": "army", "fields": {"name": "\u03A9"}})") << army
+        << QStringLiteral("record.json: name: holds a character the Windows-1252 code page cannot store");
+    QTest::newRow("lone line break")
+        << QByteArray(R"({"kind": "army", "fields": {"description": "a\nb"}})") << army
+        << QStringLiteral("record.json: description: the editor saves \"a\\r\\nb\" instead of \"a\\nb\"");
+    QTest::newRow("spell name under another power")
+        << QByteArray(R"({"kind": "hero", "fields": {"levels": [{"power": "Fear", "powerText": "CALL"}]}})")
+        << QStringLiteral("OUT.HER")
+        << QStringLiteral("record.json: levels[0].powerText: \"CALL\" is kept under a power other than \"Spell\"");
+    QTest::newRow("record name too long") << QByteArray(R"({"kind": "army"})") << QStringLiteral("TOOLONGNAME.ARM")
+                                          << QStringLiteral("TOOLONGNAME.ARM: The filename length must be up to 8 "
+                                                            "characters!");
+    QTest::newRow("hero name of 8") << QByteArray(R"({"kind": "hero"})") << QStringLiteral("ABCDEFGH.HER")
+                                    << QStringLiteral("ABCDEFGH.HER: The filename length must be up to 7 "
+                                                      "characters!");
+    QTest::newRow("extension of another kind") << QByteArray(R"({"kind": "army"})") << QStringLiteral("OUT.SPL")
+                                               << QStringLiteral("OUT.SPL: army record files end in .ARM");
+}
+
+void RecordToolkitTest::buildRefusesAndWritesNothing()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, output);
+    QFETCH(QString, refusal);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("record.json")), json);
+    WriteAll(folder.filePath(output), "old bytes");
+    const Run run =
+        Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), output}, folder.path());
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(QStringLiteral("vellgard-records: ") + refusal), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(ReadAll(folder.filePath(output)), QByteArray("old bytes"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+void RecordToolkitTest::showSaysWhereAShortFileStops()
+{
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("SHORT.ARM")),
+             ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM"))).left(230));
+    const Run listing = Records({QStringLiteral("show"), QStringLiteral("SHORT.ARM")}, folder.path());
+    QCOMPARE(listing.status, 0);
+    const QStringList lines = listing.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("SHORT.ARM: army record, 230 bytes"));
+    QCOMPARE(lines.value(1), QStringLiteral("  the load stops at offset 230 (power), where the file ends: that field "
+                                            "and the later ones show their New values"));
+    QVERIFY(lines.contains(QStringLiteral("   228  setup           9990")));
+    QVERIFY(lines.contains(QStringLiteral("   230  power           None")));
+
+    const Run json = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("SHORT.ARM")},
+                             folder.path());
+    const QJsonObject record = QJsonDocument::fromJson(json.out.toUtf8()).array().first().toObject();
+    QCOMPARE(record.value(QStringLiteral("stoppedAt")).toInt(), 230);
+    QCOMPARE(record.value(QStringLiteral("fields")).toObject().value(QStringLiteral("power")).toString(),
+             QStringLiteral("None"));
+}
+
+void RecordToolkitTest::showGoesOnPastFilesItCannotRead()
+{
+    const Run run = Records({QStringLiteral("show"), QStringLiteral("missing.ARM"), QStringLiteral("BLACKKN.ARM"),
+                             QStringLiteral("BLACKKN.ARM.txt")},
+                            kData);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString::fromUtf8(ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM.txt")))));
+    QCOMPARE(run.err, QStringLiteral("vellgard-records: missing.ARM: cannot read the file: No such file or directory\n"
+                                     "vellgard-records: BLACKKN.ARM.txt: not a record file: its extension is none of "
+                                     ".ARM, .HER, .SPL, .ITM, .SIT\n"));
+}
+
+void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()
+{
+    QTemporaryDir folder;
+    MakeCraftedFolder(QDir(folder.filePath(QStringLiteral("game"))));
+    const Run run = Records({QStringLiteral("check"), QStringLiteral("game")}, folder.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), kCraftedFindings);
+    QCOMPARE(run.status, 2);
+
+    const Run json = Records({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("game")},
+                             folder.path());
+    QCOMPARE(json.status, 2);
+    const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    QCOMPARE(report.value(QStringLiteral("files")).toInt(), 9);
+    QCOMPARE(report.value(QStringLiteral("errors")).toInt(), 3);
+    QCOMPARE(report.value(QStringLiteral("warnings")).toInt(), 15);
+    const QJsonArray findings = report.value(QStringLiteral("findings")).toArray();
+    QCOMPARE(findings.size(), kCraftedFindings.size() - 1);
+    const QJsonObject stop = findings.at(10).toObject();
+    QCOMPARE(stop.value(QStringLiteral("file")).toString(), QStringLiteral("game/SHORT.ARM"));
+    QCOMPARE(stop.value(QStringLiteral("offset")).toInt(), 230);
+    QCOMPARE(stop.value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
+    QCOMPARE(stop.value(QStringLiteral("field")).toString(), QStringLiteral("power"));
+}
+
+void RecordToolkitTest::checkExitStatusFollowsTheWorstFinding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("summary");
+    const QByteArray knight = AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"));
+    QTest::newRow("nothing found") << knight << 0 << QStringLiteral("1 file checked: 0 errors, 0 warnings");
+    QTest::newRow("a warning") << knight + "x" << 1 << QStringLiteral("1 file checked: 0 errors, 1 warning");
+    QTest::newRow("an error") << knight.left(100) << 2 << QStringLiteral("1 file checked: 1 error, 0 warnings");
+}
+
+void RecordToolkitTest::checkExitStatusFollowsTheWorstFinding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, summary);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("KNIGHT.ARM")), bytes);
+    const Run run = Records({QStringLiteral("check"), QStringLiteral("KNIGHT.ARM")}, folder.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.endsWith(summary + QLatin1Char('\n')), qPrintable(run.out));
+}
+
+void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<QString>("finding");
+    QTest::addColumn<int>("files");
+    QTest::newRow("missing path") << QStringLiteral("none.ARM") << false
+                                  << QStringLiteral("game/none.ARM:0: error: no such file or folder") << 1;
+    QTest::newRow("broken link") << QStringLiteral("GONE.ARM") << false
+                                 << QStringLiteral("game/GONE.ARM:0: error: cannot read the file: No such file or "
+                                                   "directory")
+                                 << 2;
+    QTest::newRow("pipe") << QStringLiteral("PIPE.ARM") << false
+                          << QStringLiteral("game/PIPE.ARM:0: error: not a regular file") << 2;
+    QTest::newRow("file without permission") << QStringLiteral("LOCKED.ARM") << true
+                                             << QStringLiteral("game/LOCKED.ARM:0: error: cannot read the file: "
+                                                               "Permission denied")
+                                             << 2;
+    QTest::newRow("folder without permission") << QStringLiteral("locked") << true
+                                               << QStringLiteral("game/locked:0: error: cannot read the folder") << 1;
+}
+
+void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, asNobody);
+    QFETCH(QString, finding);
+    QFETCH(int, files);
+    if (asNobody && !CanDropPrivileges())
+        QSKIP("running as root without the right to become nobody, so every entry is readable");
+    QTemporaryDir folder;
+    QDir game(folder.filePath(QStringLiteral("game")));
+    QVERIFY(game.mkpath(QStringLiteral(".")));
+    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
+    const QString entryPath = game.filePath(entry);
+    QStringList arguments{QStringLiteral("check"), QStringLiteral("game")};
+    if (entry == QLatin1String("none.ARM")) {
+        arguments = QStringList{QStringLiteral("check"), QStringLiteral("game/none.ARM"),
+                                QStringLiteral("game/KNIGHT.ARM")};
+    } else if (entry == QLatin1String("GONE.ARM")) {
+        QVERIFY(QFile::link(game.filePath(QStringLiteral("gone-target")), entryPath));
+    } else if (entry == QLatin1String("PIPE.ARM")) {
+        // Opening a pipe for reading waits for a writer that never comes.
+        QCOMPARE(mkfifo(QFile::encodeName(entryPath).constData(), 0644), 0);
+        const Run shown = Records({QStringLiteral("show"), QStringLiteral("game/PIPE.ARM")}, folder.path());
+        QCOMPARE(shown.err, QStringLiteral("vellgard-records: game/PIPE.ARM: not a regular file\n"));
+    } else if (entry == QLatin1String("LOCKED.ARM")) {
+        WriteAll(entryPath, AsBytes(EncodeArmy(SampleArmy(), "LOCKED")));
+        QVERIFY(QFile::setPermissions(entryPath, {}));
+    } else {
+        QVERIFY(game.mkpath(entry));
+        WriteAll(QDir(entryPath).filePath(QStringLiteral("INNER.ARM")), AsBytes(EncodeArmy(SampleArmy(), "INNER")));
+        QVERIFY(QFile::setPermissions(entryPath, {}));
+    }
+    // Whoever runs the tool may enter the temporary folder and read the rest.
+    const auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(folder.path(), everyoneReads));
+    QVERIFY(QFile::setPermissions(game.path(), everyoneReads));
+
+    const Run run = Records(arguments, folder.path(), asNobody ? DropPrivileges : std::function<void()>());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{finding, QStringLiteral("%1 checked: 1 error, 0 warnings")
+                                       .arg(files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files))}));
+    QCOMPARE(run.status, 2);
+    QFile::setPermissions(entryPath, everyoneReads);
+}
+
+void RecordToolkitTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
+                          << QStringLiteral("  show [--json | --csv] FILE...") << QString();
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
+                             << QStringLiteral("vellgard-records 1.0") << QString();
+    QTest::newRow("no command") << QStringList() << 2 << QString()
+                                << QStringLiteral("no command given: show, check or build (see --help)");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2 << QString()
+                                     << QStringLiteral("unknown command \"frobnicate\"");
+    QTest::newRow("json and csv") << QStringList{QStringLiteral("show"), QStringLiteral("--json"),
+                                                 QStringLiteral("--csv"), QStringLiteral("BLACKKN.ARM")}
+                                  << 2 << QString() << QStringLiteral("show takes --json or --csv, not both");
+    QTest::newRow("build without output") << QStringList{QStringLiteral("build"), QStringLiteral("BLACKKN.ARM.json")}
+                                          << 2 << QString()
+                                          << QStringLiteral("build needs one JSON file and -o OUT");
+    QTest::newRow("csv of two kinds") << QStringList{QStringLiteral("show"), QStringLiteral("--csv"),
+                                                     QStringLiteral("BLACKKN.ARM"), QStringLiteral("ORCCALL.SPL")}
+                                      << 2 << QString()
+                                      << QStringLiteral("--csv takes files of one kind, but these are of the kinds "
+                                                        "army, spell");
+}
+
+void RecordToolkitTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = Records(arguments, kData);
+    QCOMPARE(run.status, status);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), qPrintable(run.out));
+    QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.contains(err), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(RecordToolkitTest)
+#include "test_record_toolkit.moc"
