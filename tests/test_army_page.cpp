@@ -133,12 +133,7 @@ void ArmyPageTest::listControls()
     QFETCH(QString, lastItem);
     QFETCH(QString, newValue);
     EditorFixture editor;
-    const auto *box = editor.find<QComboBox>(qPrintable(name));
-    QCOMPARE(box->geometry(), geometry);
-    QVERIFY(!box->isEditable());
-    QCOMPARE(box->count(), items);
-    QCOMPARE(box->itemText(items - 1), lastItem);
-    QCOMPARE(box->currentText(), newValue);
+    CheckListControl(editor.find<QComboBox>(qPrintable(name)), geometry, items, lastItem, newValue);
 }
 
 void ArmyPageTest::memoAndNameEdit()

@@ -136,12 +136,7 @@ void HeroPageTest::listControls()
     QFETCH(QString, lastItem);
     QFETCH(QString, newValue);
     EditorFixture editor;
-    const auto *box = OnHeroPage<QComboBox>(editor, qPrintable(name));
-    QCOMPARE(box->geometry(), geometry);
-    QVERIFY(!box->isEditable());
-    QCOMPARE(box->count(), items);
-    QCOMPARE(box->itemText(items - 1), lastItem);
-    QCOMPARE(box->currentText(), newValue);
+    CheckListControl(OnHeroPage<QComboBox>(editor, qPrintable(name)), geometry, items, lastItem, newValue);
 }
 
 void HeroPageTest::namesMemoAndButton()
@@ -201,12 +196,9 @@ void HeroPageTest::arrowsWrapAtBothEnds()
     QFETCH(bool, up);
     QFETCH(int, expected);
     EditorFixture editor;
-    auto *arrows = OnHeroPage<UpDown>(editor, qPrintable(name + "UD"));
-    arrows->setPosition(start);
-    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, up ? 4 : 17));
-    QCOMPARE(arrows->position(), expected);
     const QString edit = name == QLatin1String("HeroCombat") ? name + "Edit" : name;
-    QCOMPARE(OnHeroPage<QLineEdit>(editor, qPrintable(edit))->text(), UpDownText(expected));
+    CheckArrowClick(OnHeroPage<UpDown>(editor, qPrintable(name + "UD")), OnHeroPage<QLineEdit>(editor, qPrintable(edit)),
+                    start, up, expected);
 }
 
 void HeroPageTest::moveBonusRule_data()

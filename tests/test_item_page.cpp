@@ -257,11 +257,8 @@ void ItemPageTest::arrowsWrapAtBothEnds()
     QFETCH(int, expected);
     EditorFixture editor;
     ShownItemPage(editor);
-    auto *upDown = editor.find<UpDown>(qPrintable(upDownName));
-    upDown->setPosition(start);
-    QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(7, up ? 4 : 17));
-    QCOMPARE(upDown->position(), expected);
-    QCOMPARE(editor.find<QLineEdit>(qPrintable(editName))->text(), UpDownText(expected));
+    CheckArrowClick(editor.find<UpDown>(qPrintable(upDownName)), editor.find<QLineEdit>(qPrintable(editName)), start, up,
+                    expected);
 }
 
 void ItemPageTest::pictureArrowsShowTheirPictureInTheFrame_data()

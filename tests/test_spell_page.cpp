@@ -271,11 +271,7 @@ void SpellPageTest::arrowsWrapAtBothEnds()
     for (SpellPowerSlot &slot : summonsEverywhere.powerSlots)
         slot.power = 22;
     spell.page()->showRecord(summonsEverywhere);
-    auto *arrows = spell.find<UpDown>(upDown);
-    arrows->setPosition(start);
-    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, up ? 4 : 17));
-    QCOMPARE(arrows->position(), expected);
-    QCOMPARE(spell.find<QLineEdit>(edit)->text(), QString::number(expected));
+    CheckArrowClick(spell.find<UpDown>(upDown), spell.find<QLineEdit>(edit), start, up, expected);
 }
 
 void SpellPageTest::choosingPowersShowsAndHidesTheirRow()

@@ -2,6 +2,7 @@
 
 #include "common/up_down.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -21,6 +22,26 @@ void CheckNumberControl(const QLineEdit *edit, const UpDown *arrows, const QRect
         QCOMPARE(arrows->position(), *newValue);
         QCOMPARE(edit->text(), QString::number(*newValue));
     }
+}
+
+void CheckListControl(const QComboBox *box, const QRect &geometry, int items, const QString &lastItem,
+                      const QString &newValue)
+{
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), geometry);
+    QVERIFY(!box->isEditable());
+    QCOMPARE(box->count(), items);
+    QCOMPARE(box->itemText(items - 1), lastItem);
+    QCOMPARE(box->currentText(), newValue);
+}
+
+void CheckArrowClick(UpDown *arrows, const QLineEdit *edit, int start, bool up, int expected)
+{
+    QVERIFY(arrows && edit);
+    arrows->setPosition(start);
+    QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, up ? 4 : 17));
+    QCOMPARE(arrows->position(), expected);
+    QCOMPARE(edit->text(), UpDownText(expected));
 }
 
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption)

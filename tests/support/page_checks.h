@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -19,6 +20,15 @@ class UpDown;
 void CheckNumberControl(const QLineEdit *edit, const UpDown *arrows, const QRect &editGeometry,
                         const vellgard::NumberRange &range, std::optional<int> newValue = std::nullopt,
                         int arrowsWidth = 15);
+
+// A pick-only list at its place, with its number of entries, its last entry
+// and the entry a new record shows.
+void CheckListControl(const QComboBox *box, const QRect &geometry, int items, const QString &lastItem,
+                      const QString &newValue);
+
+// One click on an arrow from the start position, as the user makes it; the
+// edit then shows the position reached.
+void CheckArrowClick(UpDown *arrows, const QLineEdit *edit, int start, bool up, int expected);
 
 // The first label among the widget's children showing the caption, or null.
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption);
