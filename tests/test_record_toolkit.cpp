@@ -299,6 +299,9 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
     QTest::newRow("outside the code page")
         << QByteArray(R"({"kind": "army", "fields": {"name": "\u03A9"}})") << army
         << QStringLiteral("record.json: name: holds a character the Windows-1252 code page cannot store");
+    QTest::newRow("zero character")
+        << QByteArray(R"({"kind": "item", "fields": {"name": "Sword\u0000of Flames"}})") << QStringLiteral("OUT.ITM")
+        << QStringLiteral("record.json: name: holds a zero character, which ends a stored text");
     QTest::newRow("lone line break")
         << QByteArray(R"({"kind": "army", "fields": {"description": "a\nb"}})") << army
         << QStringLiteral("record.json: description: the editor saves \"a\\r\\nb\" instead of \"a\\nb\"");

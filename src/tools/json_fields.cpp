@@ -85,6 +85,11 @@ std::optional<ByteText> JsonFieldReader::TextAt(const FieldPath &path, int limit
         Refuse(path, QStringLiteral("holds a character the Windows-1252 code page cannot store"));
         return std::nullopt;
     }
+    // A stored text ends at its first zero byte; the editor would drop the rest.
+    if (bytes->find('\0') != ByteText::npos) {
+        Refuse(path, QStringLiteral("holds a zero character, which ends a stored text"));
+        return std::nullopt;
+    }
     if (static_cast<int>(bytes->size()) > limit) {
         Refuse(path, QStringLiteral("%1 characters, at most %2").arg(bytes->size()).arg(limit));
         return std::nullopt;
