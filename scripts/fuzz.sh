@@ -24,12 +24,16 @@ fuzz_one() {
     local target=$1
     local corpus=build-fuzz/corpus/$target findings=build-fuzz/findings/$target log=build-fuzz/$target.log
     mkdir -p "$corpus" "$findings"
+    # Findings of earlier runs stay until someone turns them into corpus
+    # files; only this run's are counted.
+    local started=build-fuzz/$target.started
+    touch "$started"
     local status=0
     build-fuzz/fuzz/"$target" -max_total_time="$seconds" -print_final_stats=1 \
         -artifact_prefix="$findings/" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
     local executions found
     executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    found=$(find "$findings" -type f | wc -l)
+    found=$(find "$findings" -type f -newer "$started" | wc -l)
     printf '%-20s %12s executions  %d findings\n' "$target" "${executions:-?}" "$found" >"build-fuzz/$target.summary"
     [ "$status" -eq 0 ] && [ "$found" -eq 0 ]
 }
