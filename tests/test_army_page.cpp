@@ -13,13 +13,6 @@
 
 namespace {
 
-// A pick as the user makes it: the keyboard moves the closed list by one.
-void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index == 0 ? 1 : index - 1);
-    QTest::keyClick(box, index == 0 ? Qt::Key_Up : Qt::Key_Down);
-}
-
 const char *const kMoveBoxes[] = {"MoveComboBox1", "MoveComboBox2", "MoveComboBox3", "MoveComboBox4"};
 
 } // namespace

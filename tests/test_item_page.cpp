@@ -19,13 +19,6 @@ namespace {
 const QRect kFrame(426, 144, 75, 75);
 const QRect kPicture(447, 164, 32, 32);
 
-// A pick as the user makes it: the keyboard moves the closed list by one.
-void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index == 0 ? 1 : index - 1);
-    QTest::keyClick(box, index == 0 ? Qt::Key_Up : Qt::Key_Down);
-}
-
 QImage ItemPicture(int number)
 {
     return QImage(QStringLiteral(":/pictures/items/item_%1.png").arg(number, 2, 10, QLatin1Char('0')))

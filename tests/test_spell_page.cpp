@@ -22,13 +22,6 @@ constexpr int kSummonArmyItem = 51;
 constexpr int kBlessItem = 4;
 constexpr std::array<int, 4> kSlotTops = {72, 120, 168, 216};
 
-// A pick as the user makes it: the keyboard moves the closed list by one.
-void Pick(QComboBox *box, int index)
-{
-    box->setCurrentIndex(index == 0 ? 1 : index - 1);
-    QTest::keyClick(box, index == 0 ? Qt::Key_Up : Qt::Key_Down);
-}
-
 // The user opens the list and chooses the item already chosen.
 void PickAgain(QComboBox *box)
 {

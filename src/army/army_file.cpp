@@ -67,7 +67,7 @@ ArmyRecord ArmyAsPageShows(ArmyRecord army)
           {&army.upkeep, range::upkeep}, {&army.view, range::view}, {&army.combatBonus, range::combatBonus},
           {&army.cost, range::cost}, {&army.setup, range::setup}, {&army.powerValue, range::powerValue}})
         *field = fieldRange.clamp(*field);
-    army.power = PowerCodeOf(PowerNameOf(army.power));
+    army.power = ShownPowerCode(army.power);
     army.description = WithCrLfLineBreaks(army.description);
     return army;
 }

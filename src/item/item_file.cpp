@@ -41,7 +41,7 @@ ItemRecord ItemAsPageShows(ItemRecord item)
     item.relativePower = ItemRange::relativePower.clamp(item.relativePower);
     item.cost = ItemRange::cost.clamp(item.cost);
     for (ItemPowerSlot &slot : item.powerSlots) {
-        slot.power = PowerCodeOf(PowerNameOf(slot.power));
+        slot.power = ShownPowerCode(slot.power);
         slot.value = ItemRange::powerValue.clamp(slot.value);
     }
     item.description = WithCrLfLineBreaks(item.description);

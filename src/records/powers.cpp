@@ -84,6 +84,11 @@ PowerCode PowerCodeOf(std::string_view name)
     return entry == PowerTable.end() ? PowerCode{0} : entry->code;
 }
 
+PowerCode ShownPowerCode(int code)
+{
+    return PowerCodeOf(PowerNameOf(code));
+}
+
 std::string_view PowerNameOf(int code)
 {
     const auto entry = std::find_if(PowerTable.begin(), PowerTable.end(),

@@ -27,4 +27,8 @@ PowerCode PowerCodeOf(std::string_view name);
 // The canonical name of a code; "none" for 0 and every unassigned value.
 std::string_view PowerNameOf(int code);
 
+// The code a power list shows for a stored code: 0 ("None") for every
+// unassigned value.
+PowerCode ShownPowerCode(int code);
+
 } // namespace vellgard

@@ -33,7 +33,7 @@ RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes)
 
 SiteRecord SiteAsPageShows(SiteRecord site)
 {
-    site.power = PowerCodeOf(PowerNameOf(site.power));
+    site.power = ShownPowerCode(site.power);
     site.value = SiteRange::value.clamp(site.value);
     return site;
 }

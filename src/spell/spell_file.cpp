@@ -46,7 +46,7 @@ SpellRecord SpellAsPageShows(SpellRecord spell)
 {
     spell.manaCost = SpellRange::manaCost.clamp(spell.manaCost);
     for (SpellPowerSlot &slot : spell.powerSlots) {
-        slot.power = PowerCodeOf(PowerNameOf(slot.power));
+        slot.power = ShownPowerCode(slot.power);
         slot.value = SpellRange::value.clamp(slot.value);
         slot.summonValue = SpellRange::summonValue.clamp(slot.summonValue);
         if (slot.power != kSummonArmyPower || IsNoArmy(slot.summonArmy))

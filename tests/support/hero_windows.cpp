@@ -1,5 +1,7 @@
 #include "support/hero_windows.h"
 
+#include "support/page_checks.h"
+
 #include <QPushButton>
 
 THeroForm *LevelTable(const EditorFixture &editor)
@@ -25,6 +27,5 @@ void PickEntry(QComboBox *box, const QString &text)
     const int index = box->findText(text);
     if (index < 0)
         qFatal("no entry %s", qPrintable(text));
-    box->setCurrentIndex(index == 0 ? 1 : index - 1);
-    QTest::keyClick(box, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+    Pick(box, index);
 }

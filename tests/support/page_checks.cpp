@@ -44,6 +44,12 @@ void CheckArrowClick(UpDown *arrows, const QLineEdit *edit, int start, bool up, 
     QCOMPARE(edit->text(), UpDownText(expected));
 }
 
+void Pick(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index == 0 ? 1 : index - 1);
+    QTest::keyClick(box, index == 0 ? Qt::Key_Up : Qt::Key_Down);
+}
+
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption)
 {
     for (QLabel *label : parent->findChildren<QLabel *>())

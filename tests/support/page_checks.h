@@ -30,6 +30,10 @@ void CheckListControl(const QComboBox *box, const QRect &geometry, int items, co
 // edit then shows the position reached.
 void CheckArrowClick(UpDown *arrows, const QLineEdit *edit, int start, bool up, int expected);
 
+// A pick as the user makes it: the keyboard moves the closed list onto the
+// entry, so the list's change handlers run as for a user.
+void Pick(QComboBox *box, int index);
+
 // The first label among the widget's children showing the caption, or null.
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption);
 
