@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -74,9 +75,10 @@ void SaveFaultsTest::writeFailingPartWayKeepsTheOldFile()
         const rlimit limit{static_cast<rlim_t>(sizeLimit), static_cast<rlim_t>(sizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
-        return WriteRecordBytes(path, ByteBuffer(252, 'n')) ? 1 : 0;
+        const WriteResult result = WriteRecordBytes(path, ByteBuffer(252, 'n'));
+        return result.written() ? 1 : result.failedPath == path && result.reason == qt_error_string(EFBIG) ? 0 : 2;
     });
-    QCOMPARE(status, 0); // the failure is reported
+    QCOMPARE(status, 0); // the failure is reported with the system's reason
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"KNIGHT.ARM"});
 }
@@ -87,7 +89,7 @@ void SaveFaultsTest::killedSavesLeaveOldOrNewBytesOnly()
     const QString path = folder.filePath(QStringLiteral("KNIGHT.ARM"));
     const ByteBuffer first(252, 'a');
     const ByteBuffer second(252, 'b');
-    QVERIFY(WriteRecordBytes(path, first));
+    QVERIFY(WriteRecordBytes(path, first).written());
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);

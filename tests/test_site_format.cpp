@@ -157,7 +157,7 @@ void SiteFormatTest::saveWritesBothFiles()
     QTemporaryDir dir;
     SiteRecord site = SampleSite();
     site.name = "Dark Tower";
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), site), QString());
+    QVERIFY(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), site).written());
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("TOWER.TXT"))), QByteArray("Dark Tower"));
     const QByteArray siteBytes = FileBytes(dir.filePath(QStringLiteral("TOWER.SIT")));
     QCOMPARE(siteBytes.size(), 46);
@@ -166,7 +166,7 @@ void SiteFormatTest::saveWritesBothFiles()
     QVERIFY(load && !load->stoppedAt);
     QVERIFY(load->record == site);
 
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("RUINS.SIT")), SiteRecord{}), QString());
+    QVERIFY(WriteSiteFile(dir.filePath(QStringLiteral("RUINS.SIT")), SiteRecord{}).written());
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("RUINS.SIT"))), NewRuinsBytes());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("RUINS.TXT"))));
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("RUINS.TXT"))), QByteArray());
@@ -179,9 +179,9 @@ void SiteFormatTest::siteNameFileIsReplacedOnTheNextSave()
     const QString path = dir.filePath(QStringLiteral("KEEP.SIT"));
     SiteRecord site;
     site.name = "Old Keep of Ash";
-    QCOMPARE(WriteSiteFile(path, site), QString());
+    QVERIFY(WriteSiteFile(path, site).written());
     site.name = "Keep";
-    QCOMPARE(WriteSiteFile(path, site), QString());
+    QVERIFY(WriteSiteFile(path, site).written());
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("KEEP.TXT"))), QByteArray("Keep"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"KEEP.SIT", "KEEP.TXT"}));
 }
@@ -190,17 +190,17 @@ void SiteFormatTest::unwritableFilesAreNamed()
 {
     QTemporaryDir dir;
     const QString noFolder = dir.filePath(QStringLiteral("no/such/folder/RUINS.SIT"));
-    QCOMPARE(WriteSiteFile(noFolder, SampleSite()), noFolder);
+    QCOMPARE(WriteSiteFile(noFolder, SampleSite()).failedPath, noFolder);
 
     // A folder where the site file would go: nothing is written.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TAKEN.SIT")));
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TAKEN.SIT")), SampleSite()),
+    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TAKEN.SIT")), SampleSite()).failedPath,
              dir.filePath(QStringLiteral("TAKEN.SIT")));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("TAKEN.TXT"))));
 
     // A folder where the site name file would go: the site file is written.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TOWER.TXT")));
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), SampleSite()),
+    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), SampleSite()).failedPath,
              dir.filePath(QStringLiteral("TOWER.TXT")));
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("TOWER.SIT"))), AsBytes(EncodeSite(SampleSite(), "TOWER")));
 }
@@ -209,7 +209,7 @@ void SiteFormatTest::siteFileChosenAsItsOwnNameFileKeepsTheRecord()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("TOWER.TXT"));
-    QCOMPARE(WriteSiteFile(path, SampleSite()), path);
+    QCOMPARE(WriteSiteFile(path, SampleSite()).failedPath, path);
     QCOMPARE(FileBytes(path), AsBytes(EncodeSite(SampleSite(), "TOWER")));
 }
 

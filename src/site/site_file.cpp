@@ -48,15 +48,13 @@ std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
     return ReadRecordFile(path, kSiteFileSize, DecodeSite);
 }
 
-QString WriteSiteFile(const QString &path, const SiteRecord &site)
+WriteResult WriteSiteFile(const QString &path, const SiteRecord &site)
 {
-    if (!WriteRecordBytes(path, EncodeSite(site, RecordNameOfPath(path))))
-        return path;
+    if (WriteResult saved = WriteRecordBytes(path, EncodeSite(site, RecordNameOfPath(path))); !saved.written())
+        return saved;
     const QString namePath = SiteNameFilePath(path);
     // A site file chosen as NAME.TXT would be replaced by its own name file.
     if (QFileInfo(namePath) == QFileInfo(path))
-        return namePath;
-    if (!WriteFileSafely(namePath, QByteArrayView(site.name.data(), static_cast<qsizetype>(site.name.size()))))
-        return namePath;
-    return {};
+        return {namePath, QString()};
+    return WriteFileSafely(namePath, QByteArrayView(site.name));
 }

@@ -64,7 +64,6 @@ QString SiteNameFilePath(const QString &sitePath);
 // Empty when the file cannot be opened. The site name file is never read.
 std::optional<vellgard::RecordLoad<SiteRecord>> ReadSiteFile(const QString &path);
 // Writes the site file with the record name of the path, then the site name
-// file holding exactly the name's bytes. Returns the path of the file that
-// could not be written, or an empty text when both were; a site file that
-// could not be written is left as it was and no site name file is written.
-QString WriteSiteFile(const QString &path, const SiteRecord &site);
+// file holding exactly the name's bytes. A site file that could not be
+// written is left as it was and no site name file is written.
+WriteResult WriteSiteFile(const QString &path, const SiteRecord &site);
