@@ -345,6 +345,10 @@ void RecordToolkitTest::buildSaysWhyItCannotWrite_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("a named pipe") << QByteArray(R"({"kind": "army"})") << QStringLiteral("PIPE.ARM")
                                   << QStringLiteral("PIPE.ARM: cannot write the file: Is a named pipe, not a file");
+    // The site file is left as it was when its name file cannot be written.
+    QTest::newRow("a site whose name file is a folder")
+        << QByteArray(R"({"kind": "site"})") << QStringLiteral("KEEP.SIT")
+        << QStringLiteral("./KEEP.TXT: cannot write the file: Is a folder, not a file");
 }
 
 void RecordToolkitTest::buildSaysWhyItCannotWrite()
