@@ -317,6 +317,8 @@ void HeroFormTest::spellPicker_data()
     QTest::newRow("eight letters, case as in the path") << "FireBolt.SPL" << "FireBolt" << QStringList();
     QTest::newRow("nine letters") << "FIREBALLS.SPL" << "None"
                                   << QStringList{"The filename length must be up to 8 characters!"};
+    QTest::newRow("typed without extension") << "FIREBALL" << "FIREBALL" << QStringList();
+    QTest::newRow("lower-case extension") << "frost.spl" << "frost" << QStringList();
     QTest::newRow("cancelled") << "" << "None" << QStringList();
 }
 

@@ -26,9 +26,6 @@ constexpr std::array<ByteText HeroLevel::*, 10> kLevelCells = {
     &HeroLevel::defaultName,   &HeroLevel::gender,
 };
 
-// A level's description names a spell record; the dialog adds no extension.
-const RecordFileType kSpellPick{kSpellFileType.filter, QString(), kSpellFileType.nameLimit};
-
 QString LevelLabel(int level)
 {
     return QString::number(level) + QLatin1Char('.');
@@ -222,6 +219,6 @@ void THeroForm::PowerComboBoxChange()
 
 void THeroForm::Button1Click()
 {
-    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellPick, *lastSpellFile))
+    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellFileType, *lastSpellFile))
         ui->PowerDescription->setText(FromAnsi(*spell));
 }

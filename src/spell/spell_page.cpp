@@ -159,10 +159,8 @@ void SpellPage::SpellPower4Change()
 
 void SpellPage::SummonBtn1Click(const QPushButton *clicked)
 {
-    // The army file is never opened: the picker gives its record name only,
-    // taken from the path as typed.
-    const RecordFileType armyPicker{kArmyFileType.filter, QString(), kArmyFileType.nameLimit};
-    const auto army = PickRecordName(this, QStringLiteral("Chose a Spell"), armyPicker, *armyLastFile);
+    // The army file is never opened: the picker gives its record name only.
+    const auto army = PickRecordName(this, QStringLiteral("Chose a Spell"), kArmyFileType, *armyLastFile);
     if (!army)
         return;
     for (const SlotControls &slot : slotControls())
