@@ -123,6 +123,8 @@ bool MakeNode(const QString &kind, const QString &path)
         return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     if (kind == QLatin1String("folder"))
         return QDir().mkdir(path);
+    if (kind == QLatin1String("link back"))
+        return QFile::link(QStringLiteral("UNIT.ARM"), path);
     return false;
 }
 
@@ -274,6 +276,7 @@ void RecordFileTest::onlyRegularFilesAreReplaced_data()
             << name << true << QStringLiteral("Links to %1, a ") + name + QStringLiteral(", not a file");
     }
     QTest::newRow("link to nothing") << "" << true << "Links to %1, which does not exist";
+    QTest::newRow("links in a circle") << "link back" << true << "Too many levels of symbolic links";
 }
 
 // Anything but a regular file or nothing at all stays as it is, refused
@@ -296,7 +299,7 @@ void RecordFileTest::onlyRegularFilesAreReplaced()
 
     const WriteResult result = WriteFileSafely(path, QByteArrayView(kNewBytes));
     QCOMPARE(result.failedPath, path);
-    QCOMPARE(result.reason, reason.arg(thing));
+    QCOMPARE(result.reason, reason.contains(QLatin1String("%1")) ? reason.arg(thing) : reason);
     QVERIFY(NodeAt(thing) == thingBefore);
     QVERIFY(NodeAt(path) == pathBefore);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
