@@ -81,6 +81,13 @@ bool WriteAll(int descriptor, QByteArrayView bytes)
     return true;
 }
 
+// A file system that keeps nothing to sync says so with EINVAL; the bytes
+// are as safe as it makes them.
+bool SyncToDisk(int descriptor)
+{
+    return ::fsync(descriptor) == 0 || errno == EINVAL;
+}
+
 // What the old file had is kept where this user may set it: root may give
 // the new file to anyone, other users only to a group of their own, and
 // what cannot be kept stays the saving user's. The permission bits come
@@ -213,7 +220,7 @@ WriteResult PendingFile::writeTemporary(int descriptor)
         KeepOwnerAndMode(descriptor, *existing);
     // A write can fail at any byte (a full disk, a quota), and fsync and
     // close report what a delayed write could not do.
-    const bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    const bool written = WriteAll(descriptor, bytes) && SyncToDisk(descriptor);
     const WriteResult result = written ? WriteResult{} : systemFailure();
     if (::close(descriptor) != 0 && written)
         return systemFailure();
@@ -239,7 +246,7 @@ WriteResult PendingFile::openInPlace()
 // its size, so no new room is needed on the disk.
 WriteResult PendingFile::writeInPlace()
 {
-    const bool written = WriteAll(inPlace, bytes) && ::ftruncate(inPlace, bytes.size()) == 0 && ::fsync(inPlace) == 0;
+    const bool written = WriteAll(inPlace, bytes) && ::ftruncate(inPlace, bytes.size()) == 0 && SyncToDisk(inPlace);
     const WriteResult result = written ? WriteResult{} : systemFailure();
     const bool closed = ::close(inPlace) == 0;
     inPlace = -1;

@@ -30,7 +30,8 @@ struct FileContents {
 // saving user may set them. A file with other hard links is replaced under
 // this name only; its other names keep the old bytes.
 // The one exception: an existing file in a folder where no new file can be
-// made is written in place, and a failure midway may leave it part written.
+// made is written in place (under all its names), and a failure midway may
+// leave it part written.
 WriteResult WriteFileSafely(const QString &path, QByteArrayView bytes);
 
 // The files of one save: each is written beside its place first, and they
