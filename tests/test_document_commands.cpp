@@ -169,6 +169,13 @@ void DocumentCommandsTest::everyFileLengthLoadsUpToWhereItStops()
     full[247] = 1;        // facing Northeast
     const QString path = editor.pathOf(QStringLiteral("SHORT.ARM"));
     WriteBytes(path, full.left(length));
+    // The page first shows an army unlike both the file and New in every
+    // field checked, so that fields left unread must show their New values.
+    ArmyRecord shownBefore = SampleArmy();
+    shownBefore.view = 2;
+    shownBefore.power = 39;
+    shownBefore.setup = 5000;
+    editor.find<ArmyPage>("ArmySheet")->showRecord(shownBefore);
     editor.window->setWindowTitle(QStringLiteral("before"));
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
