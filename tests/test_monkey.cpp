@@ -48,6 +48,9 @@ public:
     Monkey(EditorFixture &editor, quint32 seed) : editor(editor), random(seed)
     {
         files = MakeRecordFolder(editor.folder.path(), random);
+        // Quitting would end the run, from the menu as from the tool bar or
+        // Ctrl+X; it is tested on its own.
+        editor.find<QAction>("Exit1")->setEnabled(false);
         editor.dialogs.onExec = [this](QDialog &dialog) {
             // A few actions inside every modal window, then the user closes it.
             for (int i = random.bounded(8); i > 0 && depth < 2; --i)
@@ -74,13 +77,10 @@ private:
     {
         QList<QWidget *> controls;
         for (QWidget *widget : window->findChildren<QWidget *>())
-            if (widget->isVisible() && widget->isEnabled() && !isExit(widget))
+            if (widget->isVisible() && widget->isEnabled())
                 controls.append(widget);
         return controls.isEmpty() ? nullptr : controls[random.bounded(controls.size())];
     }
-
-    // Quitting ends the run; it is tested on its own.
-    static bool isExit(const QWidget *widget) { return widget->objectName() == QLatin1String("SpeedButton6"); }
 
     void actOn(QWidget *target)
     {
@@ -197,6 +197,7 @@ void MonkeyTest::randomInputNeverBreaksTheEditor()
     Monkey monkey(editor, used);
     for (int action = 0; action < kActions; ++action)
         monkey.act(editor.window.get());
+    QVERIFY2(editor.window->isVisible(), "the window closed during the storm");
     qInfo("%lld file dialogs, %lld messages, %lld error reports, %lld windows shown",
           static_cast<long long>(editor.dialogs.fileDialogs.size()), static_cast<long long>(editor.dialogs.messages.size()),
           static_cast<long long>(editor.dialogs.errorReports.size()), static_cast<long long>(editor.dialogs.shownWindows.size()));
