@@ -197,7 +197,9 @@ WriteResult PendingFile::write()
     // Until it takes the old file's place and modes, nobody else may read it.
     const mode_t mode = existing ? 0600 : 0666;
     for (int tries = 0; tries < kTemporaryNameTries; ++tries) {
-        const QByteArray candidate = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // From the system's source: a generator of this process would give a
+        // forked child the same names as its parent and siblings.
+        const QByteArray candidate = name + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
         const int descriptor =
             ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor >= 0) {
