@@ -62,6 +62,7 @@ private slots:
     void loadedLevelsKeepTheirCellsUntilSet();
     void clickingACellChangesNothing();
     void enterPressesSet();
+    void escapeLeavesTheTableOpen();
 };
 
 void HeroFormTest::windowAndGrid()
@@ -446,6 +447,20 @@ void HeroFormTest::enterPressesSet()
         QTest::keyClick(female, Qt::Key_Return);
         QCOMPARE(table.cellText(2, 1), QStringLiteral("Level1FemaleX"));
         QVERIFY(table.isVisible());
+    });
+}
+
+// Like the About box and the story intro, the table closes by its close box only.
+void HeroFormTest::escapeLeavesTheTableOpen()
+{
+    EditorFixture editor;
+    WithLevelTableShown(editor, [](THeroForm &table) {
+        table.setResult(-1);
+        auto *maleName = Control<QLineEdit>(table, "LevelNamesMaleEdit");
+        maleName->setFocus();
+        QTest::keyClick(maleName, Qt::Key_Escape);
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.result(), -1);
     });
 }
 
