@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QIconEngine>
-#include <QStyleFactory>
+#include <QProxyStyle>
 
 #include <optional>
 
@@ -77,6 +77,22 @@ private:
     std::optional<QIcon> large;
 };
 
+// Fusion, with the lists of the platform the layouts come from: a pick-only
+// list opens below its box, not as a menu over it that grows with its
+// entries up to the height of the screen.
+class EditorStyle final : public QProxyStyle {
+public:
+    EditorStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 void SetUpEditorApplication()
@@ -90,7 +106,7 @@ void SetUpEditorApplication()
     // nothing by itself.
     Q_INIT_RESOURCE(resources);
     QApplication::setWindowIcon(ApplicationIcon());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new EditorStyle);
     // The layouts are measured in pixels, so the font is too.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);

@@ -10,8 +10,16 @@
 
 using namespace vellgard;
 
+namespace {
+
+// A list opens this many entries high, and scrolls beyond.
+constexpr int kListRows = 8;
+
+} // namespace
+
 void FillChoiceBox(QComboBox *box, ChoiceList items)
 {
+    box->setMaxVisibleItems(kListRows);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(items.size()));
     for (const std::string_view item : items)

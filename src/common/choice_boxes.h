@@ -11,7 +11,8 @@ class QLineEdit;
 class QWidget;
 class UpDown;
 
-// Fills a pick-only list with the items of a choice list, in order.
+// Fills a pick-only list with the items of a choice list, in order; it
+// opens eight entries high.
 void FillChoiceBox(QComboBox *box, vellgard::ChoiceList items);
 
 // A read-only edit whose text only the program sets: grey as a button face.

@@ -1,0 +1,75 @@
+#include "support/editor_fixture.h"
+#include "support/hero_windows.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kListRows = 8;
+
+// The rows of an opened list that the user sees without scrolling.
+int RowsShown(const QAbstractItemView *view)
+{
+    const QRect area = view->viewport()->rect();
+    const int first = view->indexAt(area.topLeft()).row();
+    const QModelIndex last = view->indexAt(QPoint(area.left(), area.bottom()));
+    return (last.isValid() ? last.row() : view->model()->rowCount() - 1) - first + 1;
+}
+
+// Each list of the window opens with eight entries at most, and a scroll
+// bar when it holds more.
+void CheckListsOpenShort(const QWidget *holder)
+{
+    const QList<QComboBox *> boxes = holder->findChildren<QComboBox *>();
+    QVERIFY(!boxes.isEmpty());
+    for (QComboBox *box : boxes) {
+        if (!box->isVisible())
+            continue;
+        box->showPopup();
+        const QAbstractItemView *view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QString name = box->objectName();
+        QVERIFY2(RowsShown(view) == std::min(kListRows, box->count()), qPrintable(name));
+        QVERIFY2(view->verticalScrollBar()->isVisible() == (box->count() > kListRows), qPrintable(name));
+        box->hidePopup();
+    }
+}
+
+} // namespace
+
+class WindowUseTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsOpenEightEntriesHigh_data();
+    void listsOpenEightEntriesHigh();
+    void levelTableListsOpenEightEntriesHigh();
+};
+
+void WindowUseTest::listsOpenEightEntriesHigh_data()
+{
+    QTest::addColumn<RecordKind>("kind");
+    QTest::newRow("army") << RecordKind::Army;
+    QTest::newRow("hero") << RecordKind::Hero;
+    QTest::newRow("spell") << RecordKind::Spell;
+    QTest::newRow("item") << RecordKind::Item;
+    QTest::newRow("site") << RecordKind::Site;
+}
+
+void WindowUseTest::listsOpenEightEntriesHigh()
+{
+    QFETCH(RecordKind, kind);
+    EditorFixture editor;
+    editor.showPage(kind);
+    CheckListsOpenShort(editor.find<QTabWidget>("PageControl1")->currentWidget());
+}
+
+void WindowUseTest::levelTableListsOpenEightEntriesHigh()
+{
+    EditorFixture editor;
+    WithLevelTableShown(editor, [](THeroForm &table) { CheckListsOpenShort(&table); });
+}
+
+QTEST_MAIN(WindowUseTest)
+#include "test_window_use.moc"
