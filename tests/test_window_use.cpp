@@ -37,6 +37,44 @@ void CheckListsOpenShort(const QWidget *holder)
     }
 }
 
+// Every control that the Tab key reaches shows that it has the focus: it
+// looks different from how it looks without. The Tab key moves the focus, as
+// a keyboard user moves it.
+void CheckFocusShows(QWidget *holder)
+{
+    QWidget *window = holder->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QHash<QWidget *, QImage> unfocused;
+    for (QWidget *control : holder->findChildren<QWidget *>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled())
+            unfocused.insert(control, control->grab().toImage());
+    }
+    QVERIFY(!unfocused.isEmpty());
+    unfocused.begin().key()->setFocus();
+    for (int press = 0; press < 100 && !unfocused.isEmpty(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        if (const auto reached = unfocused.constFind(focused); reached != unfocused.cend()) {
+            QVERIFY2(focused->grab().toImage() != *reached, qPrintable(focused->objectName()));
+            unfocused.erase(reached);
+        }
+    }
+    QVERIFY(unfocused.isEmpty());
+}
+
+void AddPageRows()
+{
+    QTest::addColumn<RecordKind>("kind");
+    QTest::newRow("army") << RecordKind::Army;
+    QTest::newRow("hero") << RecordKind::Hero;
+    QTest::newRow("spell") << RecordKind::Spell;
+    QTest::newRow("item") << RecordKind::Item;
+    QTest::newRow("site") << RecordKind::Site;
+}
+
 } // namespace
 
 class WindowUseTest : public QObject {
@@ -45,16 +83,14 @@ private slots:
     void listsOpenEightEntriesHigh_data();
     void listsOpenEightEntriesHigh();
     void levelTableListsOpenEightEntriesHigh();
+    void focusShows_data();
+    void focusShows();
+    void focusShowsInTheLevelTable();
 };
 
 void WindowUseTest::listsOpenEightEntriesHigh_data()
 {
-    QTest::addColumn<RecordKind>("kind");
-    QTest::newRow("army") << RecordKind::Army;
-    QTest::newRow("hero") << RecordKind::Hero;
-    QTest::newRow("spell") << RecordKind::Spell;
-    QTest::newRow("item") << RecordKind::Item;
-    QTest::newRow("site") << RecordKind::Site;
+    AddPageRows();
 }
 
 void WindowUseTest::listsOpenEightEntriesHigh()
@@ -69,6 +105,25 @@ void WindowUseTest::levelTableListsOpenEightEntriesHigh()
 {
     EditorFixture editor;
     WithLevelTableShown(editor, [](THeroForm &table) { CheckListsOpenShort(&table); });
+}
+
+void WindowUseTest::focusShows_data()
+{
+    AddPageRows();
+}
+
+void WindowUseTest::focusShows()
+{
+    QFETCH(RecordKind, kind);
+    EditorFixture editor;
+    editor.showPage(kind);
+    CheckFocusShows(editor.find<QTabWidget>("PageControl1")->currentWidget());
+}
+
+void WindowUseTest::focusShowsInTheLevelTable()
+{
+    EditorFixture editor;
+    WithLevelTableShown(editor, [](THeroForm &table) { CheckFocusShows(&table); });
 }
 
 QTEST_MAIN(WindowUseTest)

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -77,12 +78,27 @@ private:
     std::optional<QIcon> large;
 };
 
-// Fusion, with the lists of the platform the layouts come from: a pick-only
+// Fusion, with two ways of the platform the layouts come from: a pick-only
 // list opens below its box, not as a menu over it that grows with its
-// entries up to the height of the screen.
+// entries up to the height of the screen; and a button with the keyboard's
+// focus shows a focus frame. Fusion marks focus with the outline it gives a
+// default button too, so the default button looked the same with the focus
+// as without.
 class EditorStyle final : public QProxyStyle {
 public:
     EditorStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override

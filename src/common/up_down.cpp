@@ -256,4 +256,11 @@ void UpDown::paintEvent(QPaintEvent *)
         painter.drawPrimitive(arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                               indicator);
     }
+    // The arrows take the keyboard's focus on some pages, where the Up and
+    // Down keys step them; the frame tells the user where those keys go.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
 }
