@@ -36,6 +36,8 @@ private slots:
     void nameAndDescriptionLimits();
     void moveBonusRule_data();
     void moveBonusRule();
+    void keysAndWheelStepPastHeldTerrains_data();
+    void keysAndWheelStepPastHeldTerrains();
     void programSetListsNeverRunTheRule();
     void pageGivesBackWhatItShows();
     void pageShowsWhatTheFormatSaysItShows();
@@ -312,6 +314,25 @@ void ArmyPageTest::moveBonusRule()
     for (const char *name : kMoveBoxes)
         shown.append(editor.find<QComboBox>(name)->currentIndex());
     QCOMPARE(shown, after);
+}
+
+void ArmyPageTest::keysAndWheelStepPastHeldTerrains_data()
+{
+    AddMoveBonusSteppingRows();
+}
+
+// The keyboard and the wheel reach every terrain the other lists leave free.
+void ArmyPageTest::keysAndWheelStepPastHeldTerrains()
+{
+    QFETCH(QList<int>, held);
+    EditorFixture editor;
+    ArmyRecord army;
+    std::copy(held.begin(), held.end(), army.moveBonuses.begin());
+    editor.find<ArmyPage>("ArmySheet")->showRecord(army);
+    std::array<QComboBox *, 4> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = editor.find<QComboBox>(kMoveBoxes[i]);
+    CheckMoveBonusStep(boxes, editor.dialogs.messages);
 }
 
 void ArmyPageTest::programSetListsNeverRunTheRule()

@@ -47,6 +47,8 @@ private slots:
     void arrowsWrapAtBothEnds();
     void moveBonusRule_data();
     void moveBonusRule();
+    void keysAndWheelStepPastHeldTerrains_data();
+    void keysAndWheelStepPastHeldTerrains();
     void pageShowsWhatItWillSave_data();
     void pageShowsWhatItWillSave();
     void enterPressesAdvancedProperties_data();
@@ -234,6 +236,25 @@ void HeroPageTest::moveBonusRule()
     for (const char *name : kMoveBoxes)
         shown.append(OnHeroPage<QComboBox>(editor, name)->currentIndex());
     QCOMPARE(shown, after);
+}
+
+void HeroPageTest::keysAndWheelStepPastHeldTerrains_data()
+{
+    AddMoveBonusSteppingRows();
+}
+
+// The keyboard and the wheel reach every terrain the other lists leave free.
+void HeroPageTest::keysAndWheelStepPastHeldTerrains()
+{
+    QFETCH(QList<int>, held);
+    EditorFixture editor;
+    HeroRecord hero;
+    std::copy(held.begin(), held.end(), hero.moveBonuses.begin());
+    Page(editor)->showRecord(hero);
+    std::array<QComboBox *, 4> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = OnHeroPage<QComboBox>(editor, kMoveBoxes[i]);
+    CheckMoveBonusStep(boxes, editor.dialogs.messages);
 }
 
 void HeroPageTest::pageShowsWhatItWillSave_data()

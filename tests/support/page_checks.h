@@ -5,7 +5,9 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <optional>
 
 class QComboBox;
@@ -30,9 +32,18 @@ void CheckListControl(const QComboBox *box, const QRect &geometry, int items, co
 // edit then shows the position reached.
 void CheckArrowClick(UpDown *arrows, const QLineEdit *edit, int start, bool up, int expected);
 
-// A pick as the user makes it: the keyboard moves the closed list onto the
-// entry, so the list's change handlers run as for a user.
+// A pick as the user makes it: the highlight of the opened list moves onto
+// the entry and Enter takes it, so the list's change handlers run as for a
+// user.
 void Pick(QComboBox *box, int index);
+
+// Rows of four move-bonus lists stepped by a key or the wheel: the terrains
+// they hold, the list stepped, the step, the terrain it reaches and the
+// messages the no-repeat rule shows.
+void AddMoveBonusSteppingRows();
+// Makes the step of the current row on a page's four lists, which hold the
+// row's terrains, and checks where it lands and the messages shown since.
+void CheckMoveBonusStep(const std::array<QComboBox *, 4> &boxes, const QStringList &shownMessages);
 
 // The first label among the widget's children showing the caption, or null.
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption);
