@@ -25,6 +25,8 @@ private slots:
     void errorReportText_data();
     void errorReportText();
     void boxesCarryTheApplicationTitle();
+    void boxesAreWideEnoughForTheirTitle_data();
+    void boxesAreWideEnoughForTheirTitle();
     void errorEscapingACommandIsReported();
 };
 
@@ -240,6 +242,31 @@ void MainWindowTest::boxesCarryTheApplicationTitle()
     QCOMPARE(message->icon(), QMessageBox::NoIcon);
     QCOMPARE(message->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(message->text(), QStringLiteral("You cannot select the same move bonus twice!"));
+}
+
+void MainWindowTest::boxesAreWideEnoughForTheirTitle_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("error report") << true << "Range check error.";
+    QTest::newRow("message") << false << "Cannot open file A";
+}
+
+// A window manager writes the title in a bold font, often larger than the
+// editor's, beside the window menu and three buttons: here 14 pixels high,
+// with four controls of 24 pixels.
+void MainWindowTest::boxesAreWideEnoughForTheirTitle()
+{
+    QFETCH(bool, report);
+    QFETCH(QString, text);
+    EditorFixture editor;
+    const auto box = report ? MakeErrorReport(editor.window.get(), text) : MakeMessageBox(editor.window.get(), text);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(14);
+    QCOMPARE_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 4 * 24);
 }
 
 void MainWindowTest::errorEscapingACommandIsReported()
