@@ -1,6 +1,8 @@
 #include "common/modal_dialogs.h"
 #include "support/editor_fixture.h"
+#include "support/page_checks.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +21,8 @@ private slots:
     void toolBarLayout();
     void toolButtonsRunTheirMenuCommands_data();
     void toolButtonsRunTheirMenuCommands();
+    void toolButtonsAreNamedWithoutHints_data();
+    void toolButtonsAreNamedWithoutHints();
     void everyWayOfClosingWritesTheSettings_data();
     void everyWayOfClosingWritesTheSettings();
     void ctrlXInATextFieldCutsInsteadOfQuitting();
@@ -161,6 +165,33 @@ void MainWindowTest::toolButtonsRunTheirMenuCommands()
         seen.append(QStringLiteral("closed"));
     seen.append(editor.dialogs.shownWindows);
     QCOMPARE(seen, QStringList{outcome});
+}
+
+void MainWindowTest::toolButtonsAreNamedWithoutHints_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("New") << "SpeedButton1" << "New";
+    QTest::newRow("Open") << "SpeedButton2" << "Open";
+    QTest::newRow("Save As") << "SpeedButton3" << "Save As";
+    QTest::newRow("Exit") << "SpeedButton6" << "Exit";
+    QTest::newRow("About") << "SpeedButton5" << "About";
+}
+
+// A screen reader names each picture button after its command; a mouse
+// user still sees no hint over it.
+void MainWindowTest::toolButtonsAreNamedWithoutHints()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    auto *speedButton = editor.find<QToolButton>(qPrintable(button));
+    CheckAccessibleControl(speedButton, name);
+    QVERIFY(speedButton->text().isEmpty());
+    QVERIFY(speedButton->toolTip().isEmpty());
+    QVERIFY(speedButton->statusTip().isEmpty());
+    QVERIFY(speedButton->whatsThis().isEmpty());
+    QVERIFY(QAccessible::queryAccessibleInterface(speedButton)->text(QAccessible::Description).isEmpty());
 }
 
 void MainWindowTest::everyWayOfClosingWritesTheSettings_data()

@@ -1,5 +1,6 @@
 #include "support/editor_fixture.h"
 #include "support/hero_windows.h"
+#include "support/page_checks.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -86,6 +87,8 @@ private slots:
     void focusShows_data();
     void focusShows();
     void focusShowsInTheLevelTable();
+    void everyControlHasAName_data();
+    void everyControlHasAName();
 };
 
 void WindowUseTest::listsOpenEightEntriesHigh_data()
@@ -124,6 +127,24 @@ void WindowUseTest::focusShowsInTheLevelTable()
 {
     EditorFixture editor;
     WithLevelTableShown(editor, [](THeroForm &table) { CheckFocusShows(&table); });
+}
+
+void WindowUseTest::everyControlHasAName_data()
+{
+    QTest::addColumn<QString>("holder");
+    for (const char *holder : {"ArmySheet", "HeroSheet", "ItemSheet", "SiteSheet", "TabSheet1", "HeroForm", "ToolBar1"})
+        QTest::newRow(holder) << holder;
+}
+
+// The page tests give each control's name; here nothing is left out.
+void WindowUseTest::everyControlHasAName()
+{
+    QFETCH(QString, holder);
+    EditorFixture editor;
+    const QList<QWidget *> controls = ControlsOf(editor.find(qPrintable(holder)));
+    QVERIFY(!controls.isEmpty());
+    for (QWidget *control : controls)
+        QVERIFY2(!AccessibleNameOf(control).isEmpty(), qPrintable(control->objectName()));
 }
 
 QTEST_MAIN(WindowUseTest)

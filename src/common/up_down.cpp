@@ -1,5 +1,7 @@
 #include "common/up_down.h"
 
+#include "common/accessible_number.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -65,6 +67,7 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent), holdClock(SteadyNow)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(&repeatTimer, &QTimer::timeout, this, &UpDown::repeatStep);
+    SpeakAsNumber(this);
 }
 
 void UpDown::setMinimum(int minimum)
@@ -108,6 +111,7 @@ void UpDown::setBuddy(QLineEdit *edit)
         buddy->installEventFilter(this);
         buddy->setFocusPolicy(Qt::StrongFocus);
         connect(buddy, &QObject::destroyed, this, &UpDown::forgetBuddy);
+        SpeakAsNumber(buddy);
     }
     showPosition();
 }
@@ -145,7 +149,9 @@ void UpDown::showPosition()
         const QString text = UpDownText(value);
         if (buddy->text() != text)
             buddy->setText(text);
+        AnnounceNumber(buddy, value);
     }
+    AnnounceNumber(this, value);
     update();
 }
 

@@ -44,6 +44,7 @@ public:
     // The edit takes the focus on a click too, so that the arrow keys can
     // step the number from there.
     void setBuddy(QLineEdit *edit);
+    QLineEdit *buddyEdit() const { return buddy; }
     // Steps up (positive) or down, as a click on an arrow steps once. Several
     // steps at once that would pass an end stop at it; the next ones wrap.
     void stepBy(int steps);

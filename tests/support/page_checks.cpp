@@ -2,10 +2,13 @@
 
 #include "common/up_down.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -18,6 +21,30 @@ void TurnWheel(QComboBox *box, bool up)
     QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(box, &notch);
+}
+
+// The arrows an edit is bound to, among its siblings.
+UpDown *ArrowsBoundTo(const QWidget *edit)
+{
+    for (UpDown *arrows : edit->parentWidget()->findChildren<UpDown *>(Qt::FindDirectChildrenOnly)) {
+        if (arrows->buddyEdit() == edit)
+            return arrows;
+    }
+    return nullptr;
+}
+
+void CheckNumberSpeaks(QWidget *control, const UpDown *arrows, const QString &name)
+{
+    QAccessibleInterface *number = QAccessible::queryAccessibleInterface(control);
+    QCOMPARE(number->role(), QAccessible::SpinBox);
+    QCOMPARE(number->text(QAccessible::Name), name);
+    QCOMPARE(number->text(QAccessible::Value), UpDownText(arrows->position()));
+    QAccessibleValueInterface *value = number->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), arrows->position());
+    QCOMPARE(value->minimumValue().toInt(), arrows->minimum());
+    QCOMPARE(value->maximumValue().toInt(), arrows->maximum());
+    QCOMPARE(value->minimumStepSize().toInt(), arrows->singleStep());
 }
 
 } // namespace
@@ -126,4 +153,46 @@ QLabel *LabelCaptioned(const QWidget *parent, const QString &caption)
 bool CaptionFits(const QLabel *label)
 {
     return label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
+}
+
+QString AccessibleNameOf(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    if (accessible->role() == QAccessible::ComboBox)
+        return control->accessibleName();
+    return accessible->text(QAccessible::Name);
+}
+
+void CheckAccessibleControl(QWidget *control, const QString &name)
+{
+    QVERIFY(control);
+    QCOMPARE(AccessibleNameOf(control), name);
+    if (auto *arrows = qobject_cast<UpDown *>(control)) {
+        CheckNumberSpeaks(arrows, arrows, name);
+    } else if (const UpDown *bound = ArrowsBoundTo(control)) {
+        CheckNumberSpeaks(control, bound, name);
+        CheckNumberSpeaks(const_cast<UpDown *>(bound), bound, name);
+    }
+}
+
+QList<QWidget *> ControlsOf(const QWidget *holder)
+{
+    // A list's opened view and a table's headings belong to the list and the table.
+    const auto partOfAControl = [holder](const QWidget *widget) {
+        for (const QWidget *up = widget->parentWidget(); up && up != holder; up = up->parentWidget()) {
+            if (qobject_cast<const QComboBox *>(up) || qobject_cast<const QAbstractItemView *>(up))
+                return true;
+        }
+        return false;
+    };
+    QList<QWidget *> controls;
+    for (QWidget *widget : holder->findChildren<QWidget *>()) {
+        if (partOfAControl(widget))
+            continue;
+        if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget) ||
+            qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
+            qobject_cast<UpDown *>(widget) || qobject_cast<QAbstractItemView *>(widget))
+            controls.append(widget);
+    }
+    return controls;
 }

@@ -50,3 +50,17 @@ QLabel *LabelCaptioned(const QWidget *parent, const QString &caption);
 
 // Whether the caption's text fits the label's width.
 bool CaptionFits(const QLabel *label);
+
+// The name a screen reader gives the control. A pick-only list carries it as
+// its accessible name; on this desktop Qt names a list by its chosen entry
+// instead and screen readers take the list's label from the label's buddy.
+QString AccessibleNameOf(QWidget *control);
+
+// What a screen reader is told of a control: its name and, for a number (an
+// edit bound to arrows, or the arrows), the name, value, range and step of
+// both the edit and its arrows, as the arrows hold them.
+void CheckAccessibleControl(QWidget *control, const QString &name);
+
+// The controls of a page or window that a user works with, each of which
+// needs a name: edits, lists, buttons, arrows and tables.
+QList<QWidget *> ControlsOf(const QWidget *holder);
