@@ -363,7 +363,7 @@ const QPixmap &TForm1::bannerPicture(std::size_t number)
 {
     QPixmap &picture = BannerList[number];
     if (picture.isNull())
-        picture = QPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(number));
+        picture = ScreenPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(number));
     return picture;
 }
 
