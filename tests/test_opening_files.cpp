@@ -94,6 +94,18 @@ QString PageInFront(const EditorFixture &editor)
     return editor.find<QTabWidget>("PageControl1")->currentWidget()->objectName();
 }
 
+// Saves a record of the sheet's kind, named Outsiders, under the file name
+// in the test's folder; returns its path.
+QString SaveOutsiders(EditorFixture &editor, const QString &sheet, const QString &nameEdit, const QString &fileName)
+{
+    editor.showPage(static_cast<RecordKind>(PageIndexOf(editor, qPrintable(sheet))));
+    editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
+    const QString path = editor.pathOf(fileName);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    return path;
+}
+
 RecordKindEntry KindEntry(const char *extension)
 {
     return {{QStringLiteral("Files (*.%1)|*.%1").arg(QLatin1String(extension)), QString::fromLatin1(extension), 8},
@@ -150,11 +162,7 @@ void OpeningFilesTest::fileOpensOnThePageOfItsKind()
     QFETCH(QString, nameEdit);
     EditorFixture editor;
     const int index = PageIndexOf(editor, qPrintable(sheet));
-    editor.showPage(static_cast<RecordKind>(index));
-    editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
-    const QString path = editor.pathOf(fileName);
-    editor.dialogs.fileAnswers = {path};
-    editor.trigger("SaveAs1");
+    const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
     QVERIFY(QFile::exists(path));
 
     OpenFromOutside(editor, way, {path}, static_cast<RecordKind>((index + 1) % kRecordKindCount));
@@ -347,11 +355,7 @@ void OpeningFilesTest::fileOfAnotherKindTypedIntoOpenOpensOnItsPage()
     QFETCH(QString, nameEdit);
     EditorFixture editor;
     const int index = PageIndexOf(editor, qPrintable(sheet));
-    editor.showPage(static_cast<RecordKind>(index));
-    editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
-    const QString path = editor.pathOf(fileName);
-    editor.dialogs.fileAnswers = {path};
-    editor.trigger("SaveAs1");
+    const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
     editor.restart();
 
     const int startIndex = (index + 1) % kRecordKindCount;

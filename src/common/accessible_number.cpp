@@ -7,18 +7,6 @@
 
 namespace {
 
-// The arrows an edit is bound to, among its siblings.
-UpDown *ArrowsOf(const QLineEdit *edit)
-{
-    if (!edit->parentWidget())
-        return nullptr;
-    for (UpDown *arrows : edit->parentWidget()->findChildren<UpDown *>(Qt::FindDirectChildrenOnly)) {
-        if (arrows->buddyEdit() == edit)
-            return arrows;
-    }
-    return nullptr;
-}
-
 // A number as a tool sees it: the arrows themselves or their edit. The edit
 // also offers its text, read-only, as a line edit does.
 class AccessibleNumber final : public QAccessibleWidget,
@@ -121,7 +109,7 @@ QAccessibleInterface *NumberFactory(const QString &className, QObject *object)
         return new AccessibleNumber(static_cast<UpDown *>(object), static_cast<UpDown *>(object));
     if (className == QLatin1String("QLineEdit")) {
         auto *edit = static_cast<QLineEdit *>(object);
-        if (UpDown *arrows = ArrowsOf(edit))
+        if (UpDown *arrows = ArrowsBoundTo(edit))
             return new AccessibleNumber(edit, arrows);
     }
     return nullptr;

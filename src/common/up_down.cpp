@@ -56,6 +56,17 @@ int StepsPerTick(std::chrono::milliseconds held)
 
 } // namespace
 
+UpDown *ArrowsBoundTo(const QWidget *edit)
+{
+    if (!edit->parentWidget())
+        return nullptr;
+    for (UpDown *arrows : edit->parentWidget()->findChildren<UpDown *>(Qt::FindDirectChildrenOnly)) {
+        if (arrows->buddyEdit() == edit)
+            return arrows;
+    }
+    return nullptr;
+}
+
 QString UpDownText(int value)
 {
     QLocale locale;

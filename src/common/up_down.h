@@ -97,5 +97,9 @@ private:
     const QObject *buddyObject = nullptr;
 };
 
+// The arrows an edit is bound to, among its siblings; null for an edit bound
+// to none.
+UpDown *ArrowsBoundTo(const QWidget *edit);
+
 // How a number shows in a bound edit: with the locale's thousands separator.
 QString UpDownText(int value);

@@ -23,16 +23,6 @@ void TurnWheel(QComboBox *box, bool up)
     QApplication::sendEvent(box, &notch);
 }
 
-// The arrows an edit is bound to, among its siblings.
-UpDown *ArrowsBoundTo(const QWidget *edit)
-{
-    for (UpDown *arrows : edit->parentWidget()->findChildren<UpDown *>(Qt::FindDirectChildrenOnly)) {
-        if (arrows->buddyEdit() == edit)
-            return arrows;
-    }
-    return nullptr;
-}
-
 void CheckNumberSpeaks(QWidget *control, const UpDown *arrows, const QString &name)
 {
     QAccessibleInterface *number = QAccessible::queryAccessibleInterface(control);
