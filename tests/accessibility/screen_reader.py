@@ -71,9 +71,17 @@ def focused(app):
     return None
 
 
-def press(window, key):
+def press(window, key, app, before):
+    """Presses the key and returns what the screen reader hears once the
+    focus or its value has changed from what it heard before."""
     subprocess.run(['xdotool', 'key', '--window', window, key], check=True)
-    time.sleep(0.3)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        node = focused(app)
+        if node is not None and spoken(node) != before:
+            return spoken(node)
+        time.sleep(0.1)
+    return before
 
 
 def main():
@@ -106,11 +114,8 @@ def main():
         army_name = next(node for node in army_page if node.name == 'Army Name')
         army_name.queryComponent().grabFocus()
         heard = [spoken(wait_for(lambda: focused(app), 'the focus'))]
-        for _ in range(10):
-            press(window, 'Tab')
-            heard.append(spoken(focused(app)))
-        press(window, 'Up')
-        heard.append(spoken(focused(app)))
+        for key in ['Tab'] * 10 + ['Up']:
+            heard.append(press(window, key, app, heard[-1]))
         check(heard == ['text "Army Name"', 'spin button "Strength" 1 of 1 to 9', 'spin button "Hits" 1 of 1 to 4',
                         'spin button "Turns" 1 of 1 to 5', 'spin button "Cost" 1 of 1 to 9999',
                         'spin button "Move" 6 of 6 to 99', 'spin button "View" 1 of 1 to 7',
