@@ -63,6 +63,9 @@ private slots:
     void clickingACellChangesNothing();
     void enterPressesSet();
     void sixteenLetterDefaultNameSurvivesSet();
+    void escapeLeavesTheTableOpen();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void HeroFormTest::windowAndGrid()
@@ -484,6 +487,54 @@ void HeroFormTest::sixteenLetterDefaultNameSurvivesSet()
     editor.dialogs.fileAnswers = {path};
     editor.trigger("SaveAs1");
     QCOMPARE(FileBytes(path), stored);
+}
+
+// Like the About box and the story intro, the table closes by its close box only.
+void HeroFormTest::escapeLeavesTheTableOpen()
+{
+    EditorFixture editor;
+    WithLevelTableShown(editor, [](THeroForm &table) {
+        table.setResult(-1);
+        auto *maleName = Control<QLineEdit>(table, "LevelNamesMaleEdit");
+        maleName->setFocus();
+        QTest::keyClick(maleName, Qt::Key_Escape);
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.result(), -1);
+    });
+}
+
+void HeroFormTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"HeroGrid", "Levels"},
+        {"LevelEdit", "Level"},
+        {"LevelNamesMaleEdit", "Level Names - Male"},
+        {"LevelNamesFemaleEdit", "Level Names - Female"},
+        {"LevelXPEdit", "XP"},
+        {"LevelAPEdit", "AP"},
+        {"PowerComboBox", "Power"},
+        {"PowerValueEdit", "Value"},
+        {"PowerCostEdit", "Cost"},
+        {"DefaultNameEdit", "Default Name"},
+        {"GenderComboBox", "Gender"},
+        {"PowerDescription", "Power Description (Spell)"},
+        {"Button1", "Choose Spell"},
+        {"Set", "Set"},
+        {"LevelUD", "Level"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void HeroFormTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(LevelTable(editor)->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(HeroFormTest)
