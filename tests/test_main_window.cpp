@@ -1,8 +1,11 @@
+#include "app/startup.h"
 #include "common/modal_dialogs.h"
+#include "hero/hero_form.h"
 #include "support/editor_fixture.h"
 #include "support/page_checks.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -14,6 +17,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startsAsTheEditorMeetsTheUser();
+    void otherPagesAreMadeOnceTheFirstFrameIsOut();
+    void firstInputFindsEveryPageInPlace_data();
+    void firstInputFindsEveryPageInPlace();
+    void closingAtOnceKeepsTheRememberedPaths();
     void menuCaptionsAndShortcuts_data();
     void menuCaptionsAndShortcuts();
     void menuHoldsItsItemsInOrder();
@@ -54,6 +61,105 @@ void MainWindowTest::startsAsTheEditorMeetsTheUser()
     QCOMPARE(editor.find<QLineEdit>("CostEdit")->text(), QStringLiteral("1"));
     QCOMPARE(editor.find<QLineEdit>("SetupEdit")->text(), QStringLiteral("10"));
     QVERIFY(std::all_of(window.lastFiles().begin(), window.lastFiles().end(), [](const QString &path) { return path.isEmpty(); }));
+}
+
+namespace {
+
+// The editor as its start-up shows it, its files' dialogs scripted.
+void StartAsTheEditorDoes(EditorFixture &editor)
+{
+    editor.window.reset();
+    editor.window = StartEditorWindow({editor.settingsPath(), editor.settingsPath()}, {});
+}
+
+// Notes whether the level table and the hero page's controls exist when
+// the window is first painted.
+class FirstPaintWitness : public QObject {
+public:
+    explicit FirstPaintWitness(QWidget &window) : window(window) { window.installEventFilter(this); }
+
+    bool painted = false;
+    bool heroPageMadeBeforePaint = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &window && event->type() == QEvent::Paint && !painted) {
+            painted = true;
+            heroPageMadeBeforePaint = window.findChild<QLineEdit *>(QStringLiteral("MaleName")) ||
+                                      window.findChild<THeroForm *>(QStringLiteral("HeroForm"));
+        }
+        return false;
+    }
+
+private:
+    QWidget &window;
+};
+
+// Every page and the level table with their New values.
+void CheckEveryPageIsNew(const EditorFixture &editor)
+{
+    QCOMPARE(editor.find<QLineEdit>("SetupEdit")->text(), QStringLiteral("10"));
+    QCOMPARE(editor.find<QLineEdit>("HeroMove")->text(), QStringLiteral("18"));
+    QCOMPARE(editor.find<THeroForm>("HeroForm")->cellText(1, 1), QStringLiteral("Level1Male"));
+    QCOMPARE(editor.find<QLineEdit>("Summon2")->text(), QStringLiteral("None"));
+    QVERIFY(editor.find<QLineEdit>("Summon2")->isHidden());
+    QCOMPARE(editor.find<QLineEdit>("Edit10")->text(), QStringLiteral("100"));
+    QVERIFY(editor.find<QCheckBox>("RazedAnim")->isChecked());
+}
+
+} // namespace
+
+// Start-up paints the Army Editor page before it makes the pages behind it
+// and the level table, which follow at once.
+void MainWindowTest::otherPagesAreMadeOnceTheFirstFrameIsOut()
+{
+    EditorFixture editor;
+    StartAsTheEditorDoes(editor);
+    const FirstPaintWitness witness(*editor.window);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.window->findChild<THeroForm *>(QStringLiteral("HeroForm")), 10000);
+    QVERIFY(witness.painted);
+    QVERIFY(!witness.heroPageMadeBeforePaint);
+    CheckEveryPageIsNew(editor);
+}
+
+void MainWindowTest::firstInputFindsEveryPageInPlace_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("a key") << "key";
+    QTest::newRow("a click on the Hero Editor tab") << "click";
+}
+
+// Input that comes before the first frame, the user's or a script's, finds
+// every page made.
+void MainWindowTest::firstInputFindsEveryPageInPlace()
+{
+    QFETCH(QString, input);
+    EditorFixture editor;
+    StartAsTheEditorDoes(editor);
+    auto *tabs = editor.find<QTabWidget>("PageControl1");
+    if (input == QLatin1String("key")) {
+        QTest::keyClick(editor.window.get(), Qt::Key_Tab);
+    } else {
+        QTabBar *tabBar = tabs->tabBar();
+        QTest::mouseClick(tabBar, Qt::LeftButton, {}, tabBar->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(editor.find("MaleName")->isVisible());
+    }
+    CheckEveryPageIsNew(editor);
+}
+
+// The remembered paths are read before the window shows, so closing it at
+// once writes them back as they were.
+void MainWindowTest::closingAtOnceKeepsTheRememberedPaths()
+{
+    EditorFixture editor;
+    const QByteArray remembered("[FILES]\nLastArmy=/a/KNIGHT.ARM\nLastHero=/h/PALADIN.HER\nLastSpell=/s/FIRE.SPL\n"
+                                "LastItem=/i/SWORD.ITM\nLastSite=/t/RUINS.SIT\n");
+    WriteBytes(editor.settingsPath(), remembered);
+    StartAsTheEditorDoes(editor);
+    editor.window->close();
+    QCOMPARE(FileBytes(editor.settingsPath()), remembered);
 }
 
 void MainWindowTest::menuCaptionsAndShortcuts_data()

@@ -9,19 +9,22 @@
 #include <span>
 
 class QWidget;
+class RecordPageBase;
 
 enum class RecordKind { Army, Hero, Spell, Item, Site };
 constexpr int kRecordKindCount = 5;
 
 enum class LoadStatus { Loaded, CannotOpen, StoppedShort };
 
-// What the Open and Save As patterns need to know of one record kind.
+// A record kind as the main window serves it: what the Open and Save As
+// patterns need to know of its files, and the page that shows its records,
+// which New resets, Open shows a read record on and Save As writes from.
 struct RecordKindEntry {
     RecordFileType fileType;
     const char *iniKey;
-    std::function<void()> reset;
     std::function<LoadStatus(const QString &path)> read;
     std::function<WriteResult(const QString &path)> write;
+    RecordPageBase *page;
 };
 
 inline const QString kDesignCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");

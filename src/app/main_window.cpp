@@ -47,18 +47,16 @@ constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
     0, 1, -1, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1, 0, 3, -1, -1, -1, -1, -1,
 };
 
-// A kind served by a page: New resets it, Open shows what its reader loaded,
-// Save As writes what it shows.
-template <typename Page, typename Record>
-RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, Page *page,
-                           void (Page::*reset)(),
+// A kind served by a page: Open shows what its reader loaded, Save As
+// writes what it shows.
+template <typename Record>
+RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, RecordPage<Record> *page,
                            std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &),
                            WriteResult (*write)(const QString &, const Record &))
 {
     return {
         fileType,
         iniKey,
-        [page, reset] { (page->*reset)(); },
         [page, read](const QString &path) {
             const auto load = read(path);
             if (!load)
@@ -67,38 +65,71 @@ RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, P
             return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
         },
         [page, write](const QString &path) { return write(path, page->record()); },
+        page,
     };
 }
 
+// What the user does to the application, as opposed to what the program and
+// the window system do to it.
+bool IsUserInput(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return event.isInputEvent();
+    }
+}
+
+// Runs a function before each input of the user reaches any object of the
+// application, until it is removed.
+class BeforeUserInput : public QObject {
+public:
+    BeforeUserInput(std::function<void()> run, QObject *parent) : QObject(parent), run(std::move(run))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (IsUserInput(*event))
+            run();
+        return false;
+    }
+
+private:
+    std::function<void()> run;
+};
+
 } // namespace
 
-TForm1::TForm1(SettingsLocation settings, QWidget *parent)
+TForm1::TForm1(SettingsLocation settings, OtherPages otherPages, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settings(std::move(settings)), Timer1(this)
 {
     ui->setupUi(this);
-    armyPage = ui->ArmySheet;
-    heroPage = ui->HeroSheet;
-    spellPage = ui->ItemSheet;
-    itemPage = ui->SiteSheet;
-    sitePage = ui->TabSheet1;
-    spellPage->useArmyLastFile(&LastFiles[static_cast<std::size_t>(RecordKind::Army)]);
+    ui->ItemSheet->useArmyLastFile(&LastFiles[static_cast<std::size_t>(RecordKind::Army)]);
     // The item page's power lists raise the spell page's handlers, which
     // look at the spell page's own lists only.
-    connect(itemPage, &ItemPage::powerList1Picked, spellPage, &SpellPage::SpellPower1Change);
-    connect(itemPage, &ItemPage::powerList2Picked, spellPage, &SpellPage::SpellPower2Change);
+    connect(ui->SiteSheet, &ItemPage::powerList1Picked, ui->ItemSheet, &SpellPage::SpellPower1Change);
+    connect(ui->SiteSheet, &ItemPage::powerList2Picked, ui->ItemSheet, &SpellPage::SpellPower2Change);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(197, 104);
     setAcceptDrops(true);
-    takeFileDragsOverTextBoxes();
     setUpToolBar();
     setUpKinds();
     connectCommands();
     FormCreate();
-    // The level table lives as long as the window, which deletes it.
-    new THeroForm(heroPage, &LastFiles[static_cast<std::size_t>(RecordKind::Spell)], this);
+    if (otherPages == OtherPages::MadeAtOnce)
+        makeOtherPages();
+    else
+        firstInputWatch = new BeforeUserInput([this] { makeOtherPages(); }, this);
 }
 
 TForm1::~TForm1() = default;
@@ -120,12 +151,39 @@ void TForm1::setUpToolBar()
 void TForm1::setUpKinds()
 {
     kinds = {{
-        ServedKind(kArmyFileType, "LastArmy", armyPage, &ArmyPage::ResetArmyPage, ReadArmyFile, WriteArmyFile),
-        ServedKind(kHeroFileType, "LastHero", heroPage, &HeroPage::ResetHeroPage, ReadHeroFile, WriteHeroFile),
-        ServedKind(kSpellFileType, "LastSpell", spellPage, &SpellPage::ResetSpellPage, ReadSpellFile, WriteSpellFile),
-        ServedKind(kItemFileType, "LastItem", itemPage, &ItemPage::ResetItemPage, ReadItemFile, WriteItemFile),
-        ServedKind(kSiteFileType, "LastSite", sitePage, &SitePage::ResetSitePage, ReadSiteFile, WriteSiteFile),
+        ServedKind<ArmyRecord>(kArmyFileType, "LastArmy", ui->ArmySheet, ReadArmyFile, WriteArmyFile),
+        ServedKind<HeroRecord>(kHeroFileType, "LastHero", ui->HeroSheet, ReadHeroFile, WriteHeroFile),
+        ServedKind<SpellRecord>(kSpellFileType, "LastSpell", ui->ItemSheet, ReadSpellFile, WriteSpellFile),
+        ServedKind<ItemRecord>(kItemFileType, "LastItem", ui->SiteSheet, ReadItemFile, WriteItemFile),
+        ServedKind<SiteRecord>(kSiteFileType, "LastSite", ui->TabSheet1, ReadSiteFile, WriteSiteFile),
     }};
+}
+
+// Each page gets its controls and its New values.
+void TForm1::setUpPages(std::span<RecordKindEntry> pagesOf)
+{
+    for (RecordKindEntry &kind : pagesOf) {
+        kind.page->setUpControls();
+        kind.page->resetPage();
+        takeFileDragsOverTextBoxes(*kind.page);
+    }
+}
+
+// The level table and the pages behind the Army Editor page. The hero page
+// shows its levels in the table the window gives it.
+void TForm1::makeOtherPages()
+{
+    if (std::exchange(otherPagesMade, true))
+        return;
+    if (firstInputWatch) {
+        QCoreApplication::instance()->removeEventFilter(firstInputWatch);
+        // The watch may be what called.
+        std::exchange(firstInputWatch, nullptr)->deleteLater();
+    }
+    // The level table lives as long as the window, which deletes it.
+    auto *levelTable = new THeroForm(&LastFiles[static_cast<std::size_t>(RecordKind::Spell)], this);
+    ui->HeroSheet->setLevelTable(levelTable);
+    setUpPages(std::span(kinds).subspan(1));
 }
 
 void TForm1::connectCommands()
@@ -153,13 +211,11 @@ void TForm1::connectCommands()
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
+// The Army Editor page, in front at start, is made before the window shows.
 void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
-    armyPage->ResetArmyPage();
-    sitePage->ResetSitePage();
-    spellPage->ResetSpellPage();
-    itemPage->ResetItemPage();
+    setUpPages(std::span(kinds).first(1));
     const QStringList remembered = ReadIniValues(settings.readPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();
@@ -183,6 +239,15 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     runCommand([this] { FormClose(); });
     event->accept();
+}
+
+// The window is painted first, its frame flushed after its children, so a
+// call queued here comes once the whole first frame is out.
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!otherPagesMade)
+        QMetaObject::invokeMethod(this, &TForm1::makeOtherPages, Qt::QueuedConnection);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
@@ -227,9 +292,9 @@ bool TForm1::takeFileDrag(QEvent *event)
 
 // A text box would take a dragged file as the text of its path; files
 // dragged over one open like those dragged over the rest of the window.
-void TForm1::takeFileDragsOverTextBoxes()
+void TForm1::takeFileDragsOverTextBoxes(QWidget &page)
 {
-    for (QWidget *child : findChildren<QWidget *>()) {
+    for (QWidget *child : page.findChildren<QWidget *>()) {
         if (child->acceptDrops())
             child->installEventFilter(this);
     }
@@ -237,6 +302,7 @@ void TForm1::takeFileDragsOverTextBoxes()
 
 void TForm1::openRecordFiles(const QStringList &paths)
 {
+    makeOtherPages();
     for (const QString &path : paths)
         runCommand([this, &path] { openRecordFile(path); });
 }
@@ -294,7 +360,7 @@ QString &TForm1::activeLastFile()
 
 void TForm1::New1Click()
 {
-    activeKind().reset();
+    activeKind().page->resetPage();
     setWindowTitle(kDesignCaption);
 }
 

@@ -10,13 +10,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
-class ArmyPage;
-class SpellPage;
-class ItemPage;
-class SitePage;
-class HeroPage;
 class QMouseEvent;
+class THeroForm;
 
 namespace Ui {
 class TForm1;
@@ -27,8 +24,14 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
+    // When the level table and the pages behind the one in front are made:
+    // at once, or once the window's first frame is out; either way before
+    // any input of the user reaches the application.
+    enum class OtherPages { MadeAtOnce, MadeAfterFirstFrame };
+
     // settings: the file that remembers the last path of each kind.
-    explicit TForm1(SettingsLocation settings, QWidget *parent = nullptr);
+    explicit TForm1(SettingsLocation settings, OtherPages otherPages = OtherPages::MadeAtOnce,
+                    QWidget *parent = nullptr);
     ~TForm1() override;
 
     const std::array<QString, kRecordKindCount> &lastFiles() const { return LastFiles; }
@@ -47,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -56,6 +60,8 @@ private:
     void FormClose();
     void setUpToolBar();
     void setUpKinds();
+    void setUpPages(std::span<RecordKindEntry> pagesOf);
+    void makeOtherPages();
     void connectCommands();
     QList<const char *> settingsKeys() const;
     const QPixmap &bannerPicture(std::size_t number);
@@ -67,20 +73,17 @@ private:
     void openRecordFile(const QString &path);
     void openOnPage(std::size_t kind, const QString &path);
     bool takeFileDrag(QEvent *event);
-    void takeFileDragsOverTextBoxes();
+    void takeFileDragsOverTextBoxes(QWidget &page);
     template <typename Window>
     void showModalWindow();
     bool endsBannerClick(const QMouseEvent &release);
 
     std::unique_ptr<Ui::TForm1> ui;
-    ArmyPage *armyPage = nullptr;
-    SpellPage *spellPage = nullptr;
-    ItemPage *itemPage = nullptr;
-    SitePage *sitePage = nullptr;
-    HeroPage *heroPage = nullptr;
     SettingsLocation settings;
     std::array<QString, kRecordKindCount> LastFiles;
     std::array<RecordKindEntry, kRecordKindCount> kinds;
+    bool otherPagesMade = false;
+    QObject *firstInputWatch = nullptr; // while the other pages are to be made
     std::array<QPixmap, 4> BannerList;
     QTimer Timer1;
     int bannerStep = 0; // 0..20

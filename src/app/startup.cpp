@@ -81,7 +81,7 @@ SettingsLocation EditorSettingsLocation(const QString &executablePath)
 
 std::unique_ptr<TForm1> StartEditorWindow(const SettingsLocation &settings, const QStringList &files)
 {
-    auto window = std::make_unique<TForm1>(settings);
+    auto window = std::make_unique<TForm1>(settings, TForm1::OtherPages::MadeAfterFirstFrame);
     window->show();
     if (!files.isEmpty()) {
         QMetaObject::invokeMethod(

@@ -25,8 +25,9 @@ EditorCommandLine ParseEditorCommandLine(const QStringList &arguments);
 // which is made when missing.
 SettingsLocation EditorSettingsLocation(const QString &executablePath);
 
-// The main window as start-up shows it; the files open once the event loop
-// runs, each on the page of its kind.
+// The main window as start-up shows it, the pages behind the one in front
+// made once its first frame is out; the files open once the event loop runs,
+// each on the page of its kind.
 std::unique_ptr<TForm1> StartEditorWindow(const SettingsLocation &settings, const QStringList &files);
 
 // The whole start-up: --help and --version print and end without a window;

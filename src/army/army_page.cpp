@@ -9,7 +9,11 @@
 
 using namespace vellgard;
 
-ArmyPage::ArmyPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::ArmyPage>())
+ArmyPage::ArmyPage(QWidget *parent) : RecordPage(parent), ui(std::make_unique<Ui::ArmyPage>()) {}
+
+ArmyPage::~ArmyPage() = default;
+
+void ArmyPage::makeControls()
 {
     ui->setupUi(this);
     for (QComboBox *box : moveBonusBoxes()) {
@@ -33,8 +37,6 @@ ArmyPage::ArmyPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::A
     setRanges();
 }
 
-ArmyPage::~ArmyPage() = default;
-
 void ArmyPage::setRanges()
 {
     ui->MedalUpDown->setRange(ArmyRange::medalChance);
@@ -53,18 +55,6 @@ void ArmyPage::setRanges()
 std::array<QComboBox *, 4> ArmyPage::moveBonusBoxes() const
 {
     return {ui->MoveComboBox1, ui->MoveComboBox2, ui->MoveComboBox3, ui->MoveComboBox4};
-}
-
-void ArmyPage::ResetArmyPage()
-{
-    showRecord(ArmyRecord{});
-}
-
-void ArmyPage::showLoad(const RecordLoad<ArmyRecord> &load)
-{
-    // A load that stopped short shows what it read; nothing on this page
-    // depends on where it stopped.
-    showRecord(load.record);
 }
 
 void ArmyPage::showRecord(const ArmyRecord &army)

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "army/army_file.h"
-
-#include <QWidget>
+#include "common/record_page.h"
 
 #include <array>
 #include <memory>
@@ -15,22 +14,22 @@ class ArmyPage;
 
 // The Army Editor page: its controls are the only copy of the army being
 // edited.
-class ArmyPage : public QWidget {
+class ArmyPage : public RecordPage<ArmyRecord> {
     Q_OBJECT
 
 public:
     explicit ArmyPage(QWidget *parent = nullptr);
     ~ArmyPage() override;
 
-    void ResetArmyPage();
-    void showLoad(const vellgard::RecordLoad<ArmyRecord> &load);
-    void showRecord(const ArmyRecord &army);
-    ArmyRecord record() const;
+    void ResetArmyPage() { resetPage(); }
+    void showRecord(const ArmyRecord &army) override;
+    ArmyRecord record() const override;
 
     // No move-bonus terrain may be chosen twice; runs on the user's picks only.
     void MoveComboBox1Change(QComboBox *changed);
 
 private:
+    void makeControls() override;
     void setRanges();
     std::array<QComboBox *, 4> moveBonusBoxes() const;
 

@@ -4,7 +4,6 @@
 #include "common/choice_boxes.h"
 #include "common/record_dialogs.h"
 #include "common/stored_text.h"
-#include "hero/hero_page.h"
 #include "records/powers.h"
 #include "spell/spell_file.h"
 #include "ui_hero_form.h"
@@ -62,7 +61,7 @@ LevelGrid::LevelGrid(QWidget *parent) : QTableWidget(parent)
     setVerticalHeader(new FixedSizeHeadings(Qt::Vertical, this));
 }
 
-THeroForm::THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent)
+THeroForm::THeroForm(QString *lastSpellFile, QWidget *parent)
     : DefaultButtonDialog(parent), ui(std::make_unique<Ui::THeroForm>()), lastSpellFile(lastSpellFile)
 {
     ui->setupUi(this);
@@ -77,19 +76,13 @@ THeroForm::THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent
     });
     setRanges();
     connectHandlers();
-    heroPage->setLevelTable(this);
-    FormCreate(heroPage);
+    FormCreate();
 }
 
 THeroForm::~THeroForm() = default;
 
-void THeroForm::FormCreate(HeroPage *heroPage)
-{
-    setUpGrid();
-    heroPage->ResetHeroPage();
-}
-
-void THeroForm::setUpGrid()
+// The grid's fixed sizes; its rows are filled when the hero page is reset.
+void THeroForm::FormCreate()
 {
     QHeaderView *headings = ui->HeroGrid->horizontalHeader();
     QHeaderView *labels = ui->HeroGrid->verticalHeader();

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class HeroPage;
-
 namespace Ui {
 class THeroForm;
 }
@@ -29,9 +27,9 @@ class THeroForm : public DefaultButtonDialog {
     Q_OBJECT
 
 public:
-    // Takes its place beside the hero page and resets it. lastSpellFile is
-    // the remembered spell path the spell picker starts from and updates.
-    THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent = nullptr);
+    // An empty table until the hero page it serves is reset. lastSpellFile
+    // is the remembered spell path the spell picker starts from and updates.
+    explicit THeroForm(QString *lastSpellFile, QWidget *parent = nullptr);
     ~THeroForm() override;
 
     HeroLevels levels() const;
@@ -50,8 +48,7 @@ public:
     void Button1Click();
 
 private:
-    void FormCreate(HeroPage *heroPage);
-    void setUpGrid();
+    void FormCreate();
     void setRanges();
     void connectHandlers();
     HeroLevel levelInRow(int row) const;

@@ -12,7 +12,11 @@
 
 using namespace vellgard;
 
-HeroPage::HeroPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HeroPage>())
+HeroPage::HeroPage(QWidget *parent) : RecordPage(parent), ui(std::make_unique<Ui::HeroPage>()) {}
+
+HeroPage::~HeroPage() = default;
+
+void HeroPage::makeControls()
 {
     ui->setupUi(this);
     for (QComboBox *box : moveBonusBoxes()) {
@@ -32,13 +36,6 @@ HeroPage::HeroPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::H
     connect(ui->Button1, &QPushButton::clicked, this, &HeroPage::Button1Click);
 }
 
-HeroPage::~HeroPage() = default;
-
-void HeroPage::setLevelTable(THeroForm *table)
-{
-    levelTable = table;
-}
-
 void HeroPage::setRanges()
 {
     ui->HeroStrengthUD->setRange(HeroRange::strength);
@@ -54,22 +51,12 @@ std::array<QComboBox *, 4> HeroPage::moveBonusBoxes() const
     return {ui->HeroMove1, ui->HeroMove2, ui->HeroMove3, ui->HeroMove4};
 }
 
-void HeroPage::ResetHeroPage()
-{
-    showRecord(HeroRecord{});
-}
-
-void HeroPage::showLoad(const RecordLoad<HeroRecord> &load)
-{
-    // A load that stopped short shows what it read, and the level table's
-    // panel shows its level as the table now holds it, so that "Set" never
-    // writes New values over a level the file gave.
-    showRecord(load.record);
-}
-
 void HeroPage::showRecord(const HeroRecord &hero)
 {
     showPageFields(hero);
+    // The panel shows its level as the table now holds it, so that "Set"
+    // never writes New values over a level a file gave, even one whose load
+    // stopped short.
     levelTable->setLevels(hero.levels);
     levelTable->LoadLevelIntoPanel();
 }

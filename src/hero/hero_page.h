@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/record_page.h"
 #include "hero/hero_file.h"
-
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -16,21 +15,21 @@ class HeroPage;
 
 // The Hero Editor page: its controls are the only copy of the hero's own
 // fields; the level table keeps the hero's ten levels.
-class HeroPage : public QWidget {
+class HeroPage : public RecordPage<HeroRecord> {
     Q_OBJECT
 
 public:
     explicit HeroPage(QWidget *parent = nullptr);
     ~HeroPage() override;
 
-    // The level table that holds the levels of the hero this page shows.
-    void setLevelTable(THeroForm *levelTable);
+    // The level table that holds the levels of the hero this page shows;
+    // given before the page shows or gives a hero.
+    void setLevelTable(THeroForm *table) { levelTable = table; }
 
     // New values on the page and in all ten levels.
-    void ResetHeroPage();
-    void showLoad(const vellgard::RecordLoad<HeroRecord> &load);
-    void showRecord(const HeroRecord &hero);
-    HeroRecord record() const;
+    void ResetHeroPage() { resetPage(); }
+    void showRecord(const HeroRecord &hero) override;
+    HeroRecord record() const override;
 
     // No move-bonus terrain may be chosen twice; runs on the user's picks only.
     void HeroMove1Change(QComboBox *changed);
@@ -42,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void makeControls() override;
     void setRanges();
     void showPageFields(const HeroRecord &hero);
     std::array<QComboBox *, 4> moveBonusBoxes() const;

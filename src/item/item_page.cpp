@@ -9,7 +9,11 @@
 
 using namespace vellgard;
 
-ItemPage::ItemPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::ItemPage>())
+ItemPage::ItemPage(QWidget *parent) : RecordPage(parent), ui(std::make_unique<Ui::ItemPage>()) {}
+
+ItemPage::~ItemPage() = default;
+
+void ItemPage::makeControls()
 {
     ui->setupUi(this);
     FillChoiceBox(ui->ItemPower1, PowerChoiceList);
@@ -24,16 +28,7 @@ ItemPage::ItemPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::I
     });
     setRanges();
     connect(ui->ItemPictureUD, &UpDown::clicked, this, &ItemPage::ItemPictureUDClick);
-}
-
-ItemPage::~ItemPage() = default;
-
-// The frame is decoded when the page is first shown, not at start-up.
-void ItemPage::showEvent(QShowEvent *event)
-{
-    if (ui->Image2->pixmap().isNull())
-        ui->Image2->setPixmap(MagentaKeyedPixmap(QStringLiteral(":/pictures/item_frame.png")));
-    QWidget::showEvent(event);
+    ui->Image2->setPixmap(MagentaKeyedPixmap(QStringLiteral(":/pictures/item_frame.png")));
 }
 
 void ItemPage::setRanges()
@@ -43,18 +38,6 @@ void ItemPage::setRanges()
     ui->ItemCostUD->setRange(ItemRange::cost);
     ui->ItemRelPowerUD->setRange(ItemRange::relativePower);
     ui->ItemPictureUD->setRange(ItemRange::picture);
-}
-
-void ItemPage::ResetItemPage()
-{
-    showRecord(ItemRecord{});
-}
-
-void ItemPage::showLoad(const RecordLoad<ItemRecord> &load)
-{
-    // The frame shows the picture the page holds, also after a load that
-    // stopped short.
-    showRecord(load.record);
 }
 
 void ItemPage::showRecord(const ItemRecord &item)

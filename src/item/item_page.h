@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/record_page.h"
 #include "item/item_file.h"
 
 #include <QPixmap>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -14,17 +14,16 @@ class ItemPage;
 
 // The Item Editor page: its controls are the only copy of the item being
 // edited, and the frame shows the picture the item names.
-class ItemPage : public QWidget {
+class ItemPage : public RecordPage<ItemRecord> {
     Q_OBJECT
 
 public:
     explicit ItemPage(QWidget *parent = nullptr);
     ~ItemPage() override;
 
-    void ResetItemPage();
-    void showLoad(const vellgard::RecordLoad<ItemRecord> &load);
-    void showRecord(const ItemRecord &item);
-    ItemRecord record() const;
+    void ResetItemPage() { resetPage(); }
+    void showRecord(const ItemRecord &item) override;
+    ItemRecord record() const override;
 
     // Shows the picture ItemPictureUD names in the frame.
     void ItemPictureUDClick();
@@ -34,10 +33,8 @@ signals:
     void powerList1Picked();
     void powerList2Picked();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    void makeControls() override;
     void setRanges();
     const QPixmap &itemPicture(std::size_t number);
 

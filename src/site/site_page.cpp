@@ -8,26 +8,16 @@
 
 using namespace vellgard;
 
-SitePage::SitePage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SitePage>())
+SitePage::SitePage(QWidget *parent) : RecordPage(parent), ui(std::make_unique<Ui::SitePage>()) {}
+
+SitePage::~SitePage() = default;
+
+void SitePage::makeControls()
 {
     ui->setupUi(this);
     FillChoiceBox(ui->SitePower, PowerChoiceList);
     BindNumberEdits({{ui->SitePowerUD, ui->Edit2}});
     ui->SitePowerUD->setRange(SiteRange::value);
-}
-
-SitePage::~SitePage() = default;
-
-void SitePage::ResetSitePage()
-{
-    showRecord(SiteRecord{});
-}
-
-void SitePage::showLoad(const RecordLoad<SiteRecord> &load)
-{
-    // A load that stopped short shows what it read; nothing on this page
-    // depends on where it stopped.
-    showRecord(load.record);
 }
 
 void SitePage::showRecord(const SiteRecord &site)

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/record_page.h"
 #include "site/site_file.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -12,18 +11,19 @@ class SitePage;
 
 // The Site Editor page: its controls are the only copy of the site being
 // edited.
-class SitePage : public QWidget {
+class SitePage : public RecordPage<SiteRecord> {
     Q_OBJECT
 
 public:
     explicit SitePage(QWidget *parent = nullptr);
     ~SitePage() override;
 
-    void ResetSitePage();
-    void showLoad(const vellgard::RecordLoad<SiteRecord> &load);
-    void showRecord(const SiteRecord &site);
-    SiteRecord record() const;
+    void ResetSitePage() { resetPage(); }
+    void showRecord(const SiteRecord &site) override;
+    SiteRecord record() const override;
 
 private:
+    void makeControls() override;
+
     std::unique_ptr<Ui::SitePage> ui;
 };

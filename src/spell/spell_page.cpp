@@ -17,7 +17,11 @@ const QString kNoArmyShown = QStringLiteral("None");
 
 } // namespace
 
-SpellPage::SpellPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SpellPage>())
+SpellPage::SpellPage(QWidget *parent) : RecordPage(parent), ui(std::make_unique<Ui::SpellPage>()) {}
+
+SpellPage::~SpellPage() = default;
+
+void SpellPage::makeControls()
 {
     ui->setupUi(this);
     BindNumberEdits({
@@ -42,8 +46,6 @@ SpellPage::SpellPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui:
     setRanges();
 }
 
-SpellPage::~SpellPage() = default;
-
 void SpellPage::setRanges()
 {
     ui->ManaUD->setRange(SpellRange::manaCost);
@@ -67,16 +69,9 @@ std::array<SpellPage::SlotControls, 4> SpellPage::slotControls() const
     }};
 }
 
-void SpellPage::ResetSpellPage()
+void SpellPage::resetPage()
 {
     showAllButDescription(SpellRecord{});
-}
-
-void SpellPage::showLoad(const RecordLoad<SpellRecord> &load)
-{
-    // A load that stopped short shows what it read, the rest as New shows
-    // it, with every summon row in line with the power shown.
-    showRecord(load.record);
 }
 
 void SpellPage::showRecord(const SpellRecord &spell)

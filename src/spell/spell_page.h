@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/record_page.h"
 #include "spell/spell_file.h"
-
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -20,7 +19,7 @@ class SpellPage;
 // The Spell Editor page: its controls are the only copy of the spell being
 // edited. A slot's summon row is shown exactly while its power is
 // "Summon Army".
-class SpellPage : public QWidget {
+class SpellPage : public RecordPage<SpellRecord> {
     Q_OBJECT
 
 public:
@@ -32,10 +31,10 @@ public:
     void useArmyLastFile(QString *entry) { armyLastFile = entry; }
 
     // New leaves the description as it is.
-    void ResetSpellPage();
-    void showLoad(const vellgard::RecordLoad<SpellRecord> &load);
-    void showRecord(const SpellRecord &spell);
-    SpellRecord record() const;
+    void ResetSpellPage() { resetPage(); }
+    void resetPage() override;
+    void showRecord(const SpellRecord &spell) override;
+    SpellRecord record() const override;
 
     // Shows or hides the summon row of slot 1..4; a hidden row names no army
     // but keeps its summon value.
@@ -68,6 +67,7 @@ private:
         SummonRow summon;
     };
 
+    void makeControls() override;
     void setRanges();
     void showAllButDescription(const SpellRecord &spell);
     void bringSummonRowInLine(int slot);

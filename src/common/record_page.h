@@ -1,0 +1,39 @@
+#pragma once
+
+#include "records/field_io.h"
+
+#include <QWidget>
+
+// A page of the main window, one per record kind. Its controls are made by
+// setUpControls() rather than by the constructor, so that the window can
+// make the pages behind the one in front after its first frame; no one uses
+// a page before its controls are made.
+class RecordPageBase : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // Makes the controls, once. A page already shown shows them at once.
+    void setUpControls();
+    // Every control to its New value.
+    virtual void resetPage() = 0;
+
+protected:
+    virtual void makeControls() = 0;
+
+private:
+    bool controlsMade = false;
+};
+
+// A page whose controls are the only copy of the record being edited.
+template <typename Record>
+class RecordPage : public RecordPageBase {
+public:
+    using RecordPageBase::RecordPageBase;
+
+    void resetPage() override { showRecord(Record{}); }
+    // A load that stopped short shows what it read, the rest as New shows
+    // it, with every rule that depends on a field applied to what is shown.
+    void showLoad(const vellgard::RecordLoad<Record> &load) { showRecord(load.record); }
+    virtual void showRecord(const Record &record) = 0;
+    virtual Record record() const = 0;
+};
