@@ -26,6 +26,11 @@ void EndRun()
 // Sees the window's first paint event. The window is painted before its
 // children and the frame is flushed in the same pass, so a call queued from
 // here runs once the whole frame is out.
+//
+// The event loop says it is about to wait at the start of every pass, even
+// one that has queued calls to run, so idle is the first such moment after
+// everything queued by the first frame has run: an event of low priority is
+// handed out after every ordinary one already queued.
 class FirstPaintWatcher : public QObject {
 public:
     FirstPaintWatcher(ProbeEnd end, QWidget &window) : QObject(&window), end(end), window(window)
@@ -41,13 +46,23 @@ protected:
             if (end == ProbeEnd::FirstFrame)
                 QMetaObject::invokeMethod(QCoreApplication::instance(), &EndRun, Qt::QueuedConnection);
             else
-                QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                                 QCoreApplication::instance(), &EndRun);
+                QCoreApplication::postEvent(this, new QEvent(kQueueRun), Qt::LowEventPriority);
         }
         return false;
     }
 
+    bool event(QEvent *event) override
+    {
+        if (event->type() != kQueueRun)
+            return QObject::event(event);
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         QCoreApplication::instance(), &EndRun);
+        return true;
+    }
+
 private:
+    static constexpr QEvent::Type kQueueRun = QEvent::User;
+
     ProbeEnd end;
     QWidget &window;
 };
