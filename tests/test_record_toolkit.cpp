@@ -3,82 +3,23 @@
 #include "support/item_samples.h"
 #include "support/site_samples.h"
 #include "support/spell_samples.h"
+#include "support/toolkit_runs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
 namespace {
 
 const QString kData = QStringLiteral(TOOLKIT_DATA);
-
-// The account that owns nothing, for runs that must not read what root can.
-constexpr uid_t kNobody = 65534;
-
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-// Runs vellgard-records in the folder; the modifier runs in the child
-// before the tool starts.
-Run Records(const QStringList &arguments, const QString &folder, const std::function<void()> &modifier = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (modifier)
-        process.setChildProcessModifier(modifier);
-    process.start(QStringLiteral(VELLGARD_RECORDS), arguments);
-    if (!process.waitForFinished(60000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Whether a child can give up root's right to read every file: only then can
-// a run as root meet a file it cannot read.
-bool CanDropPrivileges()
-{
-    if (geteuid() != 0)
-        return true;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? 0 : 1);
-    int status = 1;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-void DropPrivileges()
-{
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-        _exit(126);
-}
 
 // A game folder with one finding or more in most files.
 void MakeCraftedFolder(const QDir &game)
