@@ -111,6 +111,8 @@ private slots:
     void checkExitStatusFollowsTheWorstFinding();
     void checkGoesOnPastEntriesItCannotRead_data();
     void checkGoesOnPastEntriesItCannotRead();
+    void fileNamesAreEscapedReadAndWeighed_data();
+    void fileNamesAreEscapedReadAndWeighed();
     void commandLine_data();
     void commandLine();
 };
@@ -426,6 +428,76 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
                                        .arg(files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files))}));
     QCOMPARE(run.status, 2);
     QFile::setPermissions(entryPath, everyoneReads);
+}
+
+void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("finding");
+    QTest::addColumn<QString>("printedName");
+    const QString cutShort = QStringLiteral(
+        ":153: error: medalChance: the file ends after 100 bytes of the record's 252 bytes; the editor's load stops here");
+    const QString refused = QStringLiteral(":0: warning: the editor refuses this file name: ");
+    QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(EncodeArmy(SampleArmy(), "A\nB")).left(100)
+                                << cutShort << QStringLiteral("A\\nB.ARM");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[1mX.ARM")
+                                     << AsBytes(EncodeArmy(SampleArmy(), "\x1b[1mX")).left(100) << cutShort
+                                     << QStringLiteral("\\u001b[1mX.ARM");
+    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100)
+                               << cutShort << QStringLiteral("A\\\\B.ARM");
+    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(EncodeArmy(SampleArmy(), "\xff\xfe"))
+                               << refused + QStringLiteral("The filename can only hold characters of the Western "
+                                                           "European (Windows-1252) code page!")
+                               << QStringLiteral("\\xff\\xfe.ARM");
+    // The editor stores no more than the field holds, so the file's cut name
+    // matches the cut name of its path; the name itself is what is wrong.
+    QTest::newRow("army name of 16") << QByteArray("ABCDEFGHIJKLMNOP.ARM")
+                                     << AsBytes(EncodeArmy(SampleArmy(), "ABCDEFGH"))
+                                     << refused + QStringLiteral("The filename length must be up to 8 characters!")
+                                     << QStringLiteral("ABCDEFGHIJKLMNOP.ARM");
+    QTest::newRow("hero name of 8") << QByteArray("ABCDEFGH.HER") << AsBytes(EncodeHero(HeroRecord(), "ABCDEFG"))
+                                    << refused + QStringLiteral("The filename length must be up to 7 characters!")
+                                    << QStringLiteral("ABCDEFGH.HER");
+    QTest::newRow("spell name of 9") << QByteArray("ABCDEFGHI.SPL") << AsBytes(EncodeSpell(SpellRecord()))
+                                     << refused + QStringLiteral("The filename length must be up to 8 characters!")
+                                     << QStringLiteral("ABCDEFGHI.SPL");
+}
+
+// A name is printed with its control characters, backslashes and bytes
+// that are no UTF-8 escaped, as texts are; a file is read whatever its name,
+// and a name the editor would refuse is reported instead of compared.
+void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, finding);
+    QFETCH(QString, printedName);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("game")));
+    QVERIFY(WriteAllAtRawPath(QFile::encodeName(folder.filePath(QStringLiteral("game/"))) + name, bytes));
+
+    const Run checked = Records({QStringLiteral("check"), QStringLiteral("game")}, folder.path());
+    QCOMPARE(checked.err, QString());
+    QCOMPARE(checked.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("game/") + printedName + finding,
+                          finding.contains(QLatin1String("error"))
+                              ? QStringLiteral("1 file checked: 1 error, 0 warnings")
+                              : QStringLiteral("1 file checked: 0 errors, 1 warning")}));
+
+    const Run shown = RecordsWithRawArguments({"show", "game/" + name}, folder.path());
+    QCOMPARE(shown.err, QString());
+    QCOMPARE(shown.status, 0);
+    QVERIFY2(shown.out.startsWith(QStringLiteral("game/%1: ").arg(printedName)), qPrintable(shown.out));
+
+    // JSON carries the name as it is, escaped as JSON escapes it.
+    const Run json = RecordsWithRawArguments({"check", "--json", "game"}, folder.path());
+    const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QString file = report.value(QStringLiteral("findings")).toArray().first().toObject().value(QStringLiteral("file")).toString();
+    if (QUtf8StringView(name).isValidUtf8())
+        QCOMPARE(file, QStringLiteral("game/") + QString::fromUtf8(name));
+    else
+        QCOMPARE(file, QStringLiteral("game/\uFFFD\uFFFD.ARM"));
 }
 
 void RecordToolkitTest::commandLine_data()

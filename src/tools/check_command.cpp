@@ -1,15 +1,16 @@
 #include "tools/commands.h"
 
 #include "common/ansi_text.h"
+#include "common/record_name_rule.h"
 #include "tools/console.h"
 #include "tools/field_changes.h"
 #include "tools/field_values.h"
 #include "tools/file_head.h"
+#include "tools/folder_walk.h"
+#include "tools/native_path.h"
 #include "tools/record_kinds.h"
 #include "tools/record_views.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -18,8 +19,6 @@
 #include <QSet>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 using namespace vellgard;
 
@@ -47,24 +46,19 @@ public:
         auto names = folders.find(folder);
         if (names == folders.end()) {
             QHash<QString, QString> folded;
-            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
+            for (const QString &name : FileNamesIn(folder))
                 folded.insert(name.toCaseFolded(), name);
             names = folders.insert(folder, folded);
         }
         const auto name = names->constFind(fileName.toCaseFolded());
         if (name == names->constEnd())
             return std::nullopt;
-        return QDir(folder).filePath(*name);
+        return folder + QLatin1Char('/') + *name;
     }
 
 private:
     QHash<QString, QHash<QString, QString>> folders;
 };
-
-bool CanReadFolder(const QString &folder)
-{
-    return access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0;
-}
 
 QString Counted(qint64 count, const char *one, const char *many)
 {
@@ -79,8 +73,7 @@ public:
     int status() const { return errors > 0 ? 2 : warnings > 0 ? 1 : 0; }
 
 private:
-    void CheckFolder(const QString &folder);
-    void CheckEntry(const QString &path, const QFileInfo &entry);
+    void CheckEntry(const PathEntry &entry);
     void CheckFile(const QString &path, const RecordKind &kind);
     void CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt);
     void CheckNotableFields(const QString &path, const ReplayedSave &save);
@@ -96,6 +89,7 @@ private:
     int errors = 0;
     int warnings = 0;
     FileHead head;
+    FileHead nameFileHead;
     FolderFiles folderFiles;
 };
 
@@ -114,52 +108,31 @@ bool Checker::ReportedInThisFile(const QString &field) const
 
 void Checker::CheckPath(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        CheckFolder(path);
-    else if (!info.exists() && !info.isSymLink())
+    const EntryType type = TypeOfPath(path);
+    if (type == EntryType::Folder)
+        WalkFolder(path, [this](const PathEntry &entry) { CheckEntry(entry); });
+    else if (type == EntryType::Missing)
         Report(Severity::Error, path, 0, {}, QStringLiteral("no such file or folder"));
-    else if (!KindOfPath(path))
+    else if (type != EntryType::UnreadableFolder && !KindOfPath(path))
         Report(Severity::Error, path, 0, {},
                QStringLiteral("not a record file: its extension is none of ") + KindExtensions());
     else
-        CheckEntry(path, info);
+        CheckEntry({path, type});
 }
 
-void Checker::CheckFolder(const QString &folder)
+// A record file, or a folder that cannot be read.
+void Checker::CheckEntry(const PathEntry &entry)
 {
-    if (!CanReadFolder(folder)) {
-        Report(Severity::Error, folder, 0, {}, QStringLiteral("cannot read the folder"));
+    if (entry.type == EntryType::UnreadableFolder) {
+        Report(Severity::Error, entry.path, 0, {}, QStringLiteral("cannot read the folder"));
         return;
     }
-    // Sorted, so that findings come in the same order on every file system.
-    std::vector<std::pair<QString, QFileInfo>> entries;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        const QFileInfo entry = walk.fileInfo();
-        if (entry.isDir() ? !CanReadFolder(path) : KindOfPath(path) != nullptr)
-            entries.emplace_back(path, entry);
-    }
-    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[path, entry] : entries) {
-        if (entry.isDir())
-            Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the folder"));
-        else
-            CheckEntry(path, entry);
-    }
-}
-
-// A record file, or a broken link standing for one.
-void Checker::CheckEntry(const QString &path, const QFileInfo &entry)
-{
-    if (IsSpecialFile(entry)) {
+    if (entry.type == EntryType::SpecialFile) {
         ++files;
-        Report(Severity::Error, path, 0, {}, QStringLiteral("not a regular file"));
+        Report(Severity::Error, entry.path, 0, {}, QStringLiteral("not a regular file"));
         return;
     }
-    CheckFile(path, *KindOfPath(path));
+    CheckFile(entry.path, *KindOfPath(entry.path));
 }
 
 void Checker::CheckFile(const QString &path, const RecordKind &kind)
@@ -171,14 +144,21 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
         return;
     }
     const std::span<const std::uint8_t> bytes = head.bytes();
-    const ByteText recordName = RecordNameOfPath(path);
+    // Under a name the editor refuses, no save writes the file, and there is
+    // no record name to compare.
+    const RecordNameVerdict verdict = CheckRecordName(path, kind.fileType().nameLimit);
+    if (!verdict.name)
+        Report(Severity::Warning, path, 0, {}, QStringLiteral("the editor refuses this file name: ") + verdict.refusal);
+    const ByteText recordName = verdict.name.value_or(ByteText());
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     CheckLength(path, kind, save.stoppedAt);
     if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin())) {
         const auto changes =
             ChangedFields(bytes, kind.Load(bytes).fields, save.bytes, kind.SavedFields(bytes, recordName));
-        for (const FieldChange &change : changes)
-            Report(Severity::Warning, path, change.offset, change.field, change.message);
+        for (const FieldChange &change : changes) {
+            if (verdict.name || change.field != QLatin1String("recordName"))
+                Report(Severity::Warning, path, change.offset, change.field, change.message);
+        }
     }
     CheckNotableFields(path, save);
     CheckNameFile(path, kind, save);
@@ -263,19 +243,19 @@ void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const R
     }
     const FieldEntry *nameField = FieldNamed(kind.layout(), "name");
     const std::string_view name = StoredText(*nameField, save.bytes);
-    QFile file(*found);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Enough to tell a longer text from the name.
+    if (!nameFileHead.Read(*found, static_cast<std::size_t>(nameField->width) + 1)) {
         Report(Severity::Error, path, 0, QStringLiteral("name"),
-               QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, file.errorString()));
+               QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, nameFileHead.error()));
         return;
     }
-    // Enough to tell a longer text from the name.
-    const QByteArray start = file.read(static_cast<qint64>(nameField->width) + 1);
-    const std::string_view held(start.constData(), static_cast<std::size_t>(start.size()));
+    const std::span<const std::uint8_t> start = nameFileHead.bytes();
+    const std::string_view held(reinterpret_cast<const char *>(start.data()), start.size());
     if (held != name)
         Report(Severity::Warning, path, 0, QStringLiteral("name"),
                QStringLiteral("the %1 name file %2 holds %3%4, not the name %5")
-                   .arg(kind.name(), quotedName, QuotedAnsi(held), file.atEnd() ? QString() : QStringLiteral("..."),
+                   .arg(kind.name(), quotedName, QuotedAnsi(held),
+                        nameFileHead.fileSize() > static_cast<qint64>(held.size()) ? QStringLiteral("...") : QString(),
                         QuotedAnsi(name)));
 }
 
@@ -284,7 +264,7 @@ void Checker::PrintFindings() const
     for (const Finding &finding : findings) {
         const QString field = finding.field.isEmpty() ? QString() : finding.field + QStringLiteral(": ");
         PrintLine(QStringLiteral("%1:%2: %3: %4%5")
-                      .arg(finding.path)
+                      .arg(PrintablePath(finding.path))
                       .arg(finding.offset)
                       .arg(finding.severityText(), field, finding.message));
     }
@@ -297,7 +277,7 @@ void Checker::PrintJson() const
 {
     QJsonArray list;
     for (const Finding &finding : findings) {
-        list.append(QJsonObject{{QStringLiteral("file"), finding.path},
+        list.append(QJsonObject{{QStringLiteral("file"), UnicodePath(finding.path)},
                                 {QStringLiteral("offset"), static_cast<qint64>(finding.offset)},
                                 {QStringLiteral("severity"), finding.severityText()},
                                 {QStringLiteral("field"), finding.field},

@@ -2,6 +2,7 @@
 
 #include "common/ansi_text.h"
 #include "records/powers.h"
+#include "tools/native_path.h"
 
 #include <QJsonArray>
 
@@ -103,24 +104,35 @@ QJsonObject FieldsObject(const FieldLog &fields)
     return object;
 }
 
-QString Quoted(QStringView text)
+QString Escaped(QStringView text, EscapeQuotes quotes)
 {
-    QString quoted = QStringLiteral("\"");
-    for (const QChar character : text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text.at(at);
         switch (character.unicode()) {
-        case '"': quoted += QStringLiteral("\\\""); break;
-        case '\\': quoted += QStringLiteral("\\\\"); break;
-        case '\r': quoted += QStringLiteral("\\r"); break;
-        case '\n': quoted += QStringLiteral("\\n"); break;
-        case '\t': quoted += QStringLiteral("\\t"); break;
+        case '"':
+            escaped += quotes == EscapeQuotes::Yes ? QStringLiteral("\\\"") : QStringLiteral("\"");
+            break;
+        case '\\': escaped += QStringLiteral("\\\\"); break;
+        case '\r': escaped += QStringLiteral("\\r"); break;
+        case '\n': escaped += QStringLiteral("\\n"); break;
+        case '\t': escaped += QStringLiteral("\\t"); break;
         default:
             if (character.unicode() < 0x20 || (character.unicode() >= 0x7F && character.unicode() < 0xA0))
-                quoted += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+                escaped += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
+            else if (const int stray = StrayByteAt(text, at); stray >= 0)
+                escaped += QStringLiteral("\\x%1").arg(stray, 2, 16, QLatin1Char('0'));
             else
-                quoted += character;
+                escaped += character;
         }
     }
-    return quoted + QLatin1Char('"');
+    return escaped;
+}
+
+QString Quoted(QStringView text)
+{
+    return QLatin1Char('"') + Escaped(text, EscapeQuotes::Yes) + QLatin1Char('"');
 }
 
 QString QuotedAnsi(std::string_view text)

@@ -29,8 +29,14 @@ QJsonObject FieldsObject(const vellgard::FieldLog &fields);
 // The value in a listing: texts quoted with their control characters escaped.
 QString ListingText(const vellgard::FieldEntry &entry);
 
-// The text in double quotes, with quotes, backslashes and control
-// characters escaped as JSON escapes them.
+enum class EscapeQuotes { No, Yes };
+
+// The text with backslashes and control characters escaped as JSON escapes
+// them, and the lone surrogates that stand for a file name's stray bytes
+// as "\xff"; double quotes too when asked.
+QString Escaped(QStringView text, EscapeQuotes quotes);
+
+// The text in double quotes, escaped.
 QString Quoted(QStringView text);
 
 // The bytes of a Windows-1252 text, quoted.

@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 #include "tools/console.h"
+#include "tools/native_path.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
     parser.addOptions({options.json, options.csv, options.output});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("show, check or build"),
                                  QStringLiteral("command [arguments]"));
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(NativeArguments(argc, argv)))
         return UsageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);

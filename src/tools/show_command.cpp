@@ -3,10 +3,11 @@
 #include "tools/console.h"
 #include "tools/field_values.h"
 #include "tools/file_head.h"
+#include "tools/folder_walk.h"
+#include "tools/native_path.h"
 #include "tools/record_kinds.h"
 #include "tools/record_views.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -28,21 +29,22 @@ struct ShownRecord {
 std::optional<ShownRecord> LoadRecord(const QString &path, FileHead &head)
 {
     const RecordKind *kind = KindOfPath(path);
-    const QFileInfo entry(path);
-    if (entry.isDir()) {
-        PrintError(path + QStringLiteral(": is a folder; show takes record files"));
+    const EntryType type = TypeOfPath(path);
+    if (type == EntryType::Folder || type == EntryType::UnreadableFolder) {
+        PrintError(PrintablePath(path) + QStringLiteral(": is a folder; show takes record files"));
         return std::nullopt;
     }
-    if (IsSpecialFile(entry)) {
-        PrintError(path + QStringLiteral(": not a regular file"));
+    if (type == EntryType::SpecialFile) {
+        PrintError(PrintablePath(path) + QStringLiteral(": not a regular file"));
         return std::nullopt;
     }
     if (!kind) {
-        PrintError(path + QStringLiteral(": not a record file: its extension is none of ") + KindExtensions());
+        PrintError(PrintablePath(path) + QStringLiteral(": not a record file: its extension is none of ") +
+                   KindExtensions());
         return std::nullopt;
     }
     if (!head.Read(path, kind->fileSize())) {
-        PrintError(path + QStringLiteral(": cannot read the file: ") + head.error());
+        PrintError(PrintablePath(path) + QStringLiteral(": cannot read the file: ") + head.error());
         return std::nullopt;
     }
     ShownRecord shown{path, kind, head.fileSize(), StoredRecordName(kind->layout(), head.bytes()),
@@ -65,7 +67,9 @@ QString StopNote(const ShownRecord &record)
 
 void PrintListing(const ShownRecord &record)
 {
-    PrintLine(QStringLiteral("%1: %2 record, %3 bytes").arg(record.path, record.kind->name()).arg(record.fileSize));
+    PrintLine(QStringLiteral("%1: %2 record, %3 bytes")
+                  .arg(PrintablePath(record.path), record.kind->name())
+                  .arg(record.fileSize));
     if (record.loaded.stoppedAt)
         PrintLine(QStringLiteral("  ") + StopNote(record));
     qsizetype nameWidth = 0;
@@ -86,7 +90,7 @@ void PrintListing(const ShownRecord &record)
 QJsonObject RecordObject(const ShownRecord &record)
 {
     QJsonObject object{{QStringLiteral("kind"), record.kind->name()},
-                       {QStringLiteral("file"), record.path},
+                       {QStringLiteral("file"), UnicodePath(record.path)},
                        {QStringLiteral("fields"), FieldsObject(record.loaded.fields)}};
     if (record.recordName)
         object.insert(QStringLiteral("recordName"), *record.recordName);
@@ -126,7 +130,7 @@ void PrintCsv(const std::vector<ShownRecord> &records)
     }
     PrintLine(header.join(QLatin1Char(',')));
     for (const ShownRecord &record : records) {
-        QStringList row{CsvCell(record.path)};
+        QStringList row{CsvCell(UnicodePath(record.path))};
         if (record.recordName)
             row << CsvCell(*record.recordName);
         row << (record.loaded.stoppedAt ? QString::number(*record.loaded.stoppedAt) : QString());
