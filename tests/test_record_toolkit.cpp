@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -104,6 +105,7 @@ private slots:
     void buildGivesMissingFieldsTheirNewValues();
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
+    void buildRefusesATooLargeJsonFromAPipe();
     void showSaysWhereAShortFileStops();
     void showGoesOnPastFilesItCannotRead();
     void checkReportsExactlyTheCraftedFindings();
@@ -147,23 +149,39 @@ void RecordToolkitTest::goldenOutputs()
 void RecordToolkitTest::jsonThenBuildGivesBackTheBytes_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
     for (const char *file : {"BLACKKN.ARM", "ALDERIC.HER", "ORCCALL.SPL", "FLAMES.ITM", "TOWER.SIT"})
-        QTest::newRow(file) << QString::fromLatin1(file);
+        QTest::newRow(file) << QString::fromLatin1(file) << ReadAll(QDir(kData).filePath(QString::fromLatin1(file)));
+    // The editor reads nine characters of a level's spell name and saves them
+    // unchanged, though its picker takes names of eight.
+    QByteArray hero = ReadAll(QDir(kData).filePath(QStringLiteral("ALDERIC.HER")));
+    hero.replace(1026, 10, QByteArray("FIREBALLS\0", 10));
+    QTest::newRow("spell name of 9") << QStringLiteral("ALDERIC.HER") << hero;
 }
 
+// What check passes (links to records that are not there aside), show
+// --json then build gives back byte for byte.
 void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
 {
     QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
-    const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QDir(kData).filePath(file)}, kData);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("in")));
+    WriteAll(folder.filePath(QStringLiteral("in/") + file), bytes);
+    if (file.endsWith(QLatin1String(".SIT")))
+        WriteAll(folder.filePath(QStringLiteral("in/TOWER.TXT")), "Dark Tow\xEAr");
+    const Run checked = Records({QStringLiteral("check"), QStringLiteral("in")}, folder.path());
+    QVERIFY2(!checked.out.contains(QLatin1String(": warning: ")), qPrintable(checked.out));
+
+    const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("in/") + file},
+                              folder.path());
     QCOMPARE(shown.status, 0);
     WriteAll(folder.filePath(QStringLiteral("record.json")), shown.out.toUtf8());
-
     const Run built = Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), file},
                               folder.path());
     QCOMPARE(built.err, QString());
     QCOMPARE(built.status, 0);
-    QCOMPARE(ReadAll(folder.filePath(file)), ReadAll(QDir(kData).filePath(file)));
+    QCOMPARE(ReadAll(folder.filePath(file)), bytes);
     if (file.endsWith(QLatin1String(".SIT")))
         QCOMPARE(ReadAll(folder.filePath(QStringLiteral("TOWER.TXT"))), QByteArray("Dark Tow\xEAr"));
 }
@@ -215,6 +233,17 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
                                << QStringLiteral("record.json: 1048593 bytes, too large for one record");
     QTest::newRow("two records") << QByteArray(R"([{"kind": "army"}, {"kind": "army"}])") << army
                                  << QStringLiteral("record.json: expected one record");
+    QTest::newRow("null") << QByteArray("null") << army
+                          << QStringLiteral("record.json: a JSON null, not a record: expected an object, or an array "
+                                            "holding one");
+    QTest::newRow("number") << QByteArray(" 5\n") << army
+                            << QStringLiteral("record.json: a JSON number, not a record: expected an object, or an "
+                                              "array holding one");
+    QTest::newRow("key twice") << QByteArray(R"({"kind": "army", "fields": {"strength": 3, "strength": 4}})") << army
+                               << QStringLiteral("record.json: fields.strength: the key appears twice");
+    QTest::newRow("key twice, spelt apart")
+        << QByteArray(R"([{"kind": "army", "fields": {"levels": [{}, {"xp": 3, "\u0078p": 4}]}, "kind": "x"}])")
+        << army << QStringLiteral("record.json: [0].fields.levels[1].xp: the key appears twice");
     QTest::newRow("unknown kind") << QByteArray(R"({"kind": "dragon"})") << army
                                   << QStringLiteral("record.json: kind: expected one of army, hero, spell, item, site");
     QTest::newRow("unknown field") << QByteArray(R"({"kind": "army", "fields": {"colour": "red"}})") << army
@@ -277,6 +306,23 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
     QCOMPARE(run.out, QString());
     QCOMPARE(ReadAll(folder.filePath(output)), QByteArray("old bytes"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
+{
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral(VELLGARD_RECORDS),
+                  {QStringLiteral("build"), QStringLiteral("/dev/stdin"), QStringLiteral("-o"), QStringLiteral("OUT.ARM")});
+    // A record padded with blanks, valid once cut at 1 MiB.
+    process.write(R"({"kind": "army"})" + QByteArray((1 << 20) + 1, ' '));
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("vellgard-records: /dev/stdin: more than 1048576 bytes, too large for one record\n"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("OUT.ARM"))));
 }
 
 void RecordToolkitTest::showSaysWhereAShortFileStops()
@@ -517,6 +563,10 @@ void RecordToolkitTest::commandLine_data()
     QTest::newRow("json and csv") << QStringList{QStringLiteral("show"), QStringLiteral("--json"),
                                                  QStringLiteral("--csv"), QStringLiteral("BLACKKN.ARM")}
                                   << 2 << QString() << QStringLiteral("show takes --json or --csv, not both");
+    QTest::newRow("output twice") << QStringList{QStringLiteral("build"), QStringLiteral("BLACKKN.ARM.json"),
+                                                 QStringLiteral("-o"), QStringLiteral("A.ARM"), QStringLiteral("-o"),
+                                                 QStringLiteral("B.ARM")}
+                                  << 2 << QString() << QStringLiteral("build takes one -o");
     QTest::newRow("build without output") << QStringList{QStringLiteral("build"), QStringLiteral("BLACKKN.ARM.json")}
                                           << 2 << QString()
                                           << QStringLiteral("build needs one JSON file and -o OUT");

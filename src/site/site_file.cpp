@@ -52,11 +52,16 @@ QString WriteSiteFile(const QString &path, const SiteRecord &site)
 {
     if (!WriteRecordBytes(path, EncodeSite(site, RecordNameOfPath(path))))
         return path;
-    const QString namePath = SiteNameFilePath(path);
+    return WriteSiteNameFile(path, site.name);
+}
+
+QString WriteSiteNameFile(const QString &sitePath, std::string_view name)
+{
+    const QString namePath = SiteNameFilePath(sitePath);
     // A site file chosen as NAME.TXT would be replaced by its own name file.
-    if (QFileInfo(namePath) == QFileInfo(path))
+    if (QFileInfo(namePath) == QFileInfo(sitePath))
         return namePath;
-    if (!WriteFileSafely(namePath, QByteArrayView(site.name.data(), static_cast<qsizetype>(site.name.size()))))
+    if (!WriteFileSafely(namePath, QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))))
         return namePath;
     return {};
 }

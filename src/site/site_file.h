@@ -68,3 +68,6 @@ std::optional<vellgard::RecordLoad<SiteRecord>> ReadSiteFile(const QString &path
 // could not be written, or an empty text when both were; a site file that
 // could not be written is left as it was and no site name file is written.
 QString WriteSiteFile(const QString &path, const SiteRecord &site);
+// Writes the site name file of the site file at the path, holding exactly
+// the name's bytes; gives its path when it could not be written.
+QString WriteSiteNameFile(const QString &sitePath, std::string_view name);

@@ -58,6 +58,8 @@ int Run(const QCommandLineParser &parser, const Options &options)
             return UsageError(QStringLiteral("build takes no --json and no --csv"));
         if (arguments.size() != 1 || !output)
             return UsageError(QStringLiteral("build needs one JSON file and -o OUT"));
+        if (parser.values(options.output).size() > 1)
+            return UsageError(QStringLiteral("build takes one -o"));
         return BuildRecord(arguments.first(), parser.value(options.output));
     }
     return UsageError(QStringLiteral("unknown command \"%1\": show, check or build").arg(command));
