@@ -1,5 +1,8 @@
 #include "tools/json_text.h"
 
+#include "common/ansi_text.h"
+#include "tools/text_out.h"
+
 #include <QSet>
 
 #include <vector>
@@ -89,4 +92,115 @@ std::optional<QString> RepeatedKey(QByteArrayView json)
         ++at;
     }
     return std::nullopt;
+}
+
+namespace {
+
+char HexDigit(int value)
+{
+    return static_cast<char>(value < 10 ? '0' + value : 'a' + value - 10);
+}
+
+} // namespace
+
+void JsonWriter::Begin(char opening)
+{
+    out += opening;
+    out += '\n';
+    levels.push_back(0);
+    closings.push_back(opening == '{' ? '}' : ']');
+}
+
+void JsonWriter::End()
+{
+    if (levels.back() > 0)
+        out += '\n';
+    levels.pop_back();
+    out.append(4 * levels.size(), ' ');
+    out += closings.back();
+    closings.pop_back();
+    if (levels.empty())
+        out += '\n';
+}
+
+void JsonWriter::Next()
+{
+    if (levels.back()++ > 0)
+        out += ",\n";
+    out.append(4 * levels.size(), ' ');
+}
+
+void JsonWriter::Member(std::string_view key)
+{
+    Next();
+    out += '"';
+    for (const char character : key)
+        Escaped(static_cast<unsigned char>(character));
+    out += "\": ";
+}
+
+void JsonWriter::Entry()
+{
+    Next();
+}
+
+void JsonWriter::Number(long long number)
+{
+    AppendNumber(out, number);
+}
+
+void JsonWriter::Bool(bool value)
+{
+    out += value ? "true" : "false";
+}
+
+void JsonWriter::Null()
+{
+    out += "null";
+}
+
+// As QJsonDocument escapes: quotes, backslashes and characters below 0x20,
+// and a lone surrogate, which no UTF-8 can hold.
+void JsonWriter::Escaped(char16_t character)
+{
+    switch (character) {
+    case '"': out += "\\\""; return;
+    case '\\': out += "\\\\"; return;
+    case '\b': out += "\\b"; return;
+    case '\f': out += "\\f"; return;
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default: break;
+    }
+    if (character < 0x20 || QChar::isSurrogate(character)) {
+        out += "\\u";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += HexDigit((character >> shift) & 0xF);
+    } else {
+        AppendUtf8(out, character);
+    }
+}
+
+void JsonWriter::Text(QStringView text)
+{
+    out += '"';
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text.at(at);
+        if (character.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            AppendUtf8(out, QChar::surrogateToUcs4(character, text.at(at + 1)));
+            ++at;
+        } else {
+            Escaped(character.unicode());
+        }
+    }
+    out += '"';
+}
+
+void JsonWriter::AnsiText(std::string_view bytes)
+{
+    out += '"';
+    for (const char byte : bytes)
+        Escaped(CharacterOfByte(static_cast<unsigned char>(byte)));
+    out += '"';
 }
