@@ -7,15 +7,14 @@
 #include "tools/field_values.h"
 #include "tools/file_head.h"
 #include "tools/folder_walk.h"
+#include "tools/json_text.h"
 #include "tools/native_path.h"
 #include "tools/record_kinds.h"
 #include "tools/record_views.h"
+#include "tools/text_out.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
@@ -65,11 +64,14 @@ QString Counted(qint64 count, const char *one, const char *many)
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
+// Checks file after file and prints each file's findings once it is done,
+// so that a folder of any size takes the memory of one file.
 class Checker {
 public:
+    explicit Checker(bool json);
     void CheckPath(const QString &path);
-    void PrintFindings() const;
-    void PrintJson() const;
+    // The summary, or the end of the JSON document.
+    void Finish();
     int status() const { return errors > 0 ? 2 : warnings > 0 ? 1 : 0; }
 
 private:
@@ -82,9 +84,15 @@ private:
     void Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
                 const QString &message);
     bool ReportedInThisFile(const QString &field) const;
+    // Prints the findings so far, in the order of their offsets.
+    void PrintFindings();
 
-    std::vector<Finding> findings;
-    std::size_t fileStart = 0; // the current file's first finding
+    bool json;
+    std::vector<Finding> findings; // of the file being checked
+    std::string out;
+    JsonWriter jsonOut{out};
+    QString printedPath; // the latest finding's path, and as printed
+    std::string printablePath;
     int files = 0;
     int errors = 0;
     int warnings = 0;
@@ -92,6 +100,15 @@ private:
     FileHead nameFileHead;
     FolderFiles folderFiles;
 };
+
+Checker::Checker(bool json) : json(json)
+{
+    if (json) {
+        jsonOut.BeginObject();
+        jsonOut.Member("findings");
+        jsonOut.BeginArray();
+    }
+}
 
 void Checker::Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
                      const QString &message)
@@ -102,8 +119,7 @@ void Checker::Report(Severity severity, const QString &path, std::size_t offset,
 
 bool Checker::ReportedInThisFile(const QString &field) const
 {
-    return std::any_of(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
-                       [&](const Finding &finding) { return finding.field == field; });
+    return std::any_of(findings.begin(), findings.end(), [&](const Finding &finding) { return finding.field == field; });
 }
 
 void Checker::CheckPath(const QString &path)
@@ -118,6 +134,7 @@ void Checker::CheckPath(const QString &path)
                QStringLiteral("not a record file: its extension is none of ") + KindExtensions());
     else
         CheckEntry({path, type});
+    PrintFindings();
 }
 
 // A record file, or a folder that cannot be read.
@@ -125,20 +142,22 @@ void Checker::CheckEntry(const PathEntry &entry)
 {
     if (entry.type == EntryType::UnreadableFolder) {
         Report(Severity::Error, entry.path, 0, {}, QStringLiteral("cannot read the folder"));
+        PrintFindings();
         return;
     }
     if (entry.type == EntryType::SpecialFile) {
         ++files;
         Report(Severity::Error, entry.path, 0, {}, QStringLiteral("not a regular file"));
+        PrintFindings();
         return;
     }
     CheckFile(entry.path, *KindOfPath(entry.path));
+    PrintFindings();
 }
 
 void Checker::CheckFile(const QString &path, const RecordKind &kind)
 {
     ++files;
-    fileStart = findings.size();
     if (!head.Read(path, kind.fileSize())) {
         Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the file: ") + head.error());
         return;
@@ -152,18 +171,12 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
     const ByteText recordName = verdict.name.value_or(ByteText());
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     CheckLength(path, kind, save.stoppedAt);
-    if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin())) {
-        const auto changes =
-            ChangedFields(bytes, kind.Load(bytes).fields, save.bytes, kind.SavedFields(bytes, recordName));
-        for (const FieldChange &change : changes) {
-            if (verdict.name || change.field != QLatin1String("recordName"))
-                Report(Severity::Warning, path, change.offset, change.field, change.message);
-        }
+    for (const FieldChange &change : save.changes) {
+        if (verdict.name || change.field != QLatin1String("recordName"))
+            Report(Severity::Warning, path, change.offset, change.field, change.message);
     }
     CheckNotableFields(path, save);
     CheckNameFile(path, kind, save);
-    std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
-                     [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
 }
 
 void Checker::CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt)
@@ -259,47 +272,74 @@ void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const R
                         QuotedAnsi(name)));
 }
 
-void Checker::PrintFindings() const
+void Checker::PrintFindings()
 {
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
     for (const Finding &finding : findings) {
-        const QString field = finding.field.isEmpty() ? QString() : finding.field + QStringLiteral(": ");
-        PrintLine(QStringLiteral("%1:%2: %3: %4%5")
-                      .arg(PrintablePath(finding.path))
-                      .arg(finding.offset)
-                      .arg(finding.severityText(), field, finding.message));
+        if (json) {
+            jsonOut.Entry();
+            jsonOut.BeginObject();
+            jsonOut.Member("field");
+            jsonOut.Text(finding.field);
+            jsonOut.Member("file");
+            jsonOut.Text(finding.path);
+            jsonOut.Member("message");
+            jsonOut.Text(finding.message);
+            jsonOut.Member("offset");
+            jsonOut.Number(static_cast<long long>(finding.offset));
+            jsonOut.Member("severity");
+            jsonOut.Text(finding.severityText());
+            jsonOut.End();
+        } else {
+            if (finding.path != printedPath) {
+                printedPath = finding.path;
+                printablePath = PrintablePath(finding.path).toStdString();
+            }
+            out += printablePath;
+            out += ':';
+            AppendNumber(out, static_cast<long long>(finding.offset));
+            out += ": ";
+            AppendUtf8(out, finding.severityText());
+            out += ": ";
+            if (!finding.field.isEmpty()) {
+                AppendUtf8(out, finding.field);
+                out += ": ";
+            }
+            AppendUtf8(out, finding.message);
+            out += '\n';
+        }
     }
-    PrintLine(QStringLiteral("%1 checked: %2, %3")
-                  .arg(Counted(files, "file", "files"), Counted(errors, "error", "errors"),
-                       Counted(warnings, "warning", "warnings")));
+    findings.clear();
+    PrintBytes(out);
+    out.clear();
 }
 
-void Checker::PrintJson() const
+void Checker::Finish()
 {
-    QJsonArray list;
-    for (const Finding &finding : findings) {
-        list.append(QJsonObject{{QStringLiteral("file"), UnicodePath(finding.path)},
-                                {QStringLiteral("offset"), static_cast<qint64>(finding.offset)},
-                                {QStringLiteral("severity"), finding.severityText()},
-                                {QStringLiteral("field"), finding.field},
-                                {QStringLiteral("message"), finding.message}});
+    if (json) {
+        jsonOut.End();
+        for (const auto &[key, count] : {std::pair{"errors", errors}, {"files", files}, {"warnings", warnings}}) {
+            jsonOut.Member(key);
+            jsonOut.Number(count);
+        }
+        jsonOut.End();
+    } else {
+        AppendUtf8(out, QStringLiteral("%1 checked: %2, %3\n")
+                            .arg(Counted(files, "file", "files"), Counted(errors, "error", "errors"),
+                                 Counted(warnings, "warning", "warnings")));
     }
-    const QJsonObject report{{QStringLiteral("files"), files},
-                             {QStringLiteral("errors"), errors},
-                             {QStringLiteral("warnings"), warnings},
-                             {QStringLiteral("findings"), list}};
-    PrintText(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+    PrintBytes(out);
+    out.clear();
 }
 
 } // namespace
 
 int CheckRecords(const QStringList &paths, bool json)
 {
-    Checker checker;
+    Checker checker(json);
     for (const QString &path : paths)
         checker.CheckPath(path);
-    if (json)
-        checker.PrintJson();
-    else
-        checker.PrintFindings();
+    checker.Finish();
     return checker.status();
 }

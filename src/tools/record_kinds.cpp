@@ -77,14 +77,16 @@ public:
 
     ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
     {
-        RecordLoad<Record> load = decode(bytes);
-        ReplayedSave save{{}, load.stoppedAt, {}};
+        const RecordLoad<Record> load = decode(bytes);
+        ReplayedSave save{{}, load.stoppedAt, {}, {}};
         LayoutWriter out(fileSize(), recordName, &save.notable, [](const FieldEntry &field) {
             return field.shape == FieldShape::Link || IsOutsideItsRange(field);
         });
-        const Record onPage = shown(std::move(load.record));
+        const Record onPage = shown(load.record);
         layOut(out, onPage);
         save.bytes = out.bytes();
+        if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin()))
+            save.changes = ChangedFields(bytes, FieldsOf(load.record, {}), save.bytes, FieldsOf(onPage, recordName));
         return save;
     }
 
@@ -92,11 +94,6 @@ public:
     {
         const RecordLoad<Record> load = decode(bytes);
         return {FieldsOf(load.record, {}), load.stoppedAt};
-    }
-
-    FieldLog SavedFields(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
-    {
-        return FieldsOf(shown(decode(bytes).record), recordName);
     }
 
     RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
@@ -123,7 +120,14 @@ public:
     }
 
 protected:
-    FieldLog NewFields() const override { return FieldsOf(Record{}, {}); }
+    FieldLog NewFields() const override
+    {
+        FieldLog fields;
+        LayoutWriter out(fileSize(), {}, &fields);
+        const Record record{};
+        layOut(out, record);
+        return fields;
+    }
 
 private:
     ByteBuffer Encode(const Record &record, std::string_view recordName) const
@@ -136,6 +140,8 @@ private:
     FieldLog FieldsOf(const Record &record, std::string_view recordName) const
     {
         FieldLog fields;
+        // Every record logs as many fields as the layout; entries are large.
+        fields.reserve(layout().size());
         LayoutWriter out(fileSize(), recordName, &fields);
         layOut(out, record);
         return fields;
@@ -147,11 +153,9 @@ private:
     {
         QStringList refusals;
         const ByteBuffer bytes = Encode(record, recordName);
-        const FieldLog given = FieldsOf(record, recordName);
-        const ReplayedSave save = ReplaySave(bytes, recordName);
-        for (const FieldChange &change : ChangedFields(bytes, given, save.bytes, SavedFields(bytes, recordName)))
+        for (const FieldChange &change : ReplaySave(bytes, recordName).changes)
             refusals << change.field + QStringLiteral(": ") + change.message;
-        for (const FieldEntry &field : given) {
+        for (const FieldEntry &field : FieldsOf(record, recordName)) {
             if (const QString leftover = LeftoverLink(field); !leftover.isEmpty())
                 refusals << PathText(field.path) + QStringLiteral(": ") + leftover;
         }

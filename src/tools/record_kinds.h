@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/record_file.h"
+#include "tools/field_changes.h"
 #include "records/field_layout.h"
 
 #include <QJsonObject>
@@ -18,13 +19,15 @@ struct LoadedRecord {
     std::optional<std::size_t> stoppedAt;
 };
 
-// What opening the bytes in the editor and saving them again writes. Of the
-// record saved, the fields that need a look beyond its bytes: its links, and
-// numbers it keeps outside their control's range (a hero's level table keeps
-// what it read until the level is set again).
+// What opening the bytes in the editor and saving them again writes, and
+// the fields whose bytes that changes, with why. Of the record saved, the
+// fields that need a look beyond its bytes: its links, and numbers it keeps
+// outside their control's range (a hero's level table keeps what it read
+// until the level is set again).
 struct ReplayedSave {
     vellgard::ByteBuffer bytes;
     std::optional<std::size_t> stoppedAt;
+    std::vector<FieldChange> changes;
     vellgard::FieldLog notable;
 };
 
@@ -72,9 +75,6 @@ public:
     // Decode, bring within the page's ranges, encode with the record name.
     virtual ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const = 0;
     virtual LoadedRecord Load(std::span<const std::uint8_t> bytes) const = 0;
-    // The fields of the record that ReplaySave writes.
-    virtual vellgard::FieldLog SavedFields(std::span<const std::uint8_t> bytes,
-                                           std::string_view recordName) const = 0;
     // Sets the fields the JSON gives on the record the held bytes load as,
     // or on a new record when there are none; the others keep their values.
     // Refused, as build refuses, is a value of the wrong type, outside its

@@ -26,13 +26,8 @@ void AppendUtf8(std::string &out, char32_t character)
 
 void AppendUtf8(std::string &out, QStringView text)
 {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        const QChar character = text.at(at);
-        if (character.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
-            AppendUtf8(out, QChar::surrogateToUcs4(character, text.at(++at)));
-        else
-            AppendUtf8(out, character.isSurrogate() ? char16_t(QChar::ReplacementCharacter) : character.unicode());
-    }
+    const QByteArray bytes = text.toUtf8();
+    out.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 void AppendAnsi(std::string &out, std::string_view bytes)

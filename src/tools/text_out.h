@@ -9,7 +9,7 @@
 // thousands of records print without a QString for each line.
 
 void AppendUtf8(std::string &out, char32_t character);
-// A QString's text; a lone surrogate becomes U+FFFD.
+// A QString's text, as QString::toUtf8 gives it.
 void AppendUtf8(std::string &out, QStringView text);
 // The text of Windows-1252 bytes.
 void AppendAnsi(std::string &out, std::string_view bytes);
