@@ -536,14 +536,19 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed()
     QCOMPARE(shown.status, 0);
     QVERIFY2(shown.out.startsWith(QStringLiteral("game/%1: ").arg(printedName)), qPrintable(shown.out));
 
-    // JSON carries the name as it is, escaped as JSON escapes it.
+    // JSON carries the name as it is, escaped as JSON escapes it; a stray
+    // byte as a lone surrogate (U+DC80 + the byte - 0x80), as Python's
+    // "surrogateescape" carries it.
     const Run json = RecordsWithRawArguments({"check", "--json", "game"}, folder.path());
     const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
-    const QString file = report.value(QStringLiteral("findings")).toArray().first().toObject().value(QStringLiteral("file")).toString();
-    if (QUtf8StringView(name).isValidUtf8())
+    const QString file =
+        report.value(QStringLiteral("findings")).toArray().first().toObject().value(QStringLiteral("file")).toString();
+    if (QUtf8StringView(name).isValidUtf8()) {
         QCOMPARE(file, QStringLiteral("game/") + QString::fromUtf8(name));
-    else
-        QCOMPARE(file, QStringLiteral("game/\uFFFD\uFFFD.ARM"));
+    } else {
+        QVERIFY2(json.out.contains(QLatin1String("\"game/\\udcff\\udcfe.ARM\"")), qPrintable(json.out));
+        QCOMPARE(file, QStringLiteral("game/") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral(".ARM"));
+    }
 }
 
 void RecordToolkitTest::commandLine_data()
@@ -557,13 +562,14 @@ void RecordToolkitTest::commandLine_data()
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
                              << QStringLiteral("vellgard-records 1.0") << QString();
     QTest::newRow("no command") << QStringList() << 2 << QString()
-                                << QStringLiteral("no command given: show, check or build (see --help)");
+                                << QStringLiteral("no command given: show, check, build, export, import, set, diff, links (see --help)");
     QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2 << QString()
                                      << QStringLiteral("unknown command \"frobnicate\"");
     QTest::newRow("json and csv") << QStringList{QStringLiteral("show"), QStringLiteral("--json"),
                                                  QStringLiteral("--csv"), QStringLiteral("BLACKKN.ARM")}
                                   << 2 << QString() << QStringLiteral("show takes --json or --csv, not both");
-    QTest::newRow("output twice") << QStringList{QStringLiteral("build"), QStringLiteral("BLACKKN.ARM.json"),
+    // A JSON file that is not there, so that nothing lands in the data folder.
+    QTest::newRow("output twice") << QStringList{QStringLiteral("build"), QStringLiteral("none.json"),
                                                  QStringLiteral("-o"), QStringLiteral("A.ARM"), QStringLiteral("-o"),
                                                  QStringLiteral("B.ARM")}
                                   << 2 << QString() << QStringLiteral("build takes one -o");

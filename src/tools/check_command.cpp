@@ -14,7 +14,6 @@
 #include "tools/text_out.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -33,30 +32,6 @@ struct Finding {
     QString message;
 
     QString severityText() const { return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"); }
-};
-
-// The files of folders by their case-folded names: the game's platform
-// finds a file whatever the case of its name.
-class FolderFiles {
-public:
-    // The path of the file in the folder with that name, case ignored.
-    std::optional<QString> Find(const QString &folder, const QString &fileName)
-    {
-        auto names = folders.find(folder);
-        if (names == folders.end()) {
-            QHash<QString, QString> folded;
-            for (const QString &name : FileNamesIn(folder))
-                folded.insert(name.toCaseFolded(), name);
-            names = folders.insert(folder, folded);
-        }
-        const auto name = names->constFind(fileName.toCaseFolded());
-        if (name == names->constEnd())
-            return std::nullopt;
-        return folder + QLatin1Char('/') + *name;
-    }
-
-private:
-    QHash<QString, QHash<QString, QString>> folders;
 };
 
 QString Counted(qint64 count, const char *one, const char *many)

@@ -28,27 +28,6 @@ bool IsRecordField(const FieldEntry &entry)
 
 namespace {
 
-// Puts the value at the path, making the arrays and objects on the way.
-void Place(QJsonObject &fields, const FieldPath &path, const QJsonValue &value)
-{
-    const QString name = QString::fromLatin1(path.name);
-    if (path.index == FieldPath::kWhole) {
-        fields.insert(name, value);
-        return;
-    }
-    QJsonArray entries = fields.value(name).toArray();
-    while (entries.size() <= path.index)
-        entries.append(path.member.empty() ? QJsonValue() : QJsonValue(QJsonObject()));
-    if (path.member.empty()) {
-        entries[path.index] = value;
-    } else {
-        QJsonObject entry = entries[path.index].toObject();
-        entry.insert(QString::fromLatin1(path.member), value);
-        entries[path.index] = entry;
-    }
-    fields.insert(name, entries);
-}
-
 ShownValue ItemValue(const FieldEntry &entry)
 {
     if (entry.number < 0 || entry.number >= static_cast<int>(entry.items.size()))
@@ -114,15 +93,26 @@ QJsonValue ReadableValue(const FieldEntry &entry)
     return QJsonValue::Null;
 }
 
-QJsonObject FieldsObject(const FieldLog &fields)
+void PlaceValue(QJsonObject &fields, const FieldPath &path, const QJsonValue &value)
 {
-    QJsonObject object;
-    for (const FieldEntry &entry : fields) {
-        if (IsRecordField(entry))
-            Place(object, entry.path, ReadableValue(entry));
+    const QString name = QString::fromLatin1(path.name);
+    if (path.index == FieldPath::kWhole) {
+        fields.insert(name, value);
+        return;
     }
-    return object;
+    QJsonArray entries = fields.value(name).toArray();
+    while (entries.size() <= path.index)
+        entries.append(path.member.empty() ? QJsonValue() : QJsonValue(QJsonObject()));
+    if (path.member.empty()) {
+        entries[path.index] = value;
+    } else {
+        QJsonObject entry = entries[path.index].toObject();
+        entry.insert(QString::fromLatin1(path.member), value);
+        entries[path.index] = entry;
+    }
+    fields.insert(name, entries);
 }
+
 
 void AppendEscaped(std::string &out, char16_t character, EscapeQuotes quotes)
 {
@@ -224,18 +214,15 @@ void AppendCsvCell(std::string &out, std::string_view text)
     out += '"';
 }
 
-void AppendCsvValue(std::string &out, const FieldEntry &entry)
+void AppendCellText(std::string &out, const FieldEntry &entry)
 {
     const ShownValue value = ShownValueOf(entry);
     switch (value.type) {
-    case ShownValue::Type::Text: {
-        std::string text;
-        AppendAnsi(text, value.text);
-        AppendCsvCell(out, text);
+    case ShownValue::Type::Text:
+        AppendAnsi(out, value.text);
         break;
-    }
     case ShownValue::Type::Item:
-        AppendCsvCell(out, value.text);
+        out += value.text;
         break;
     case ShownValue::Type::Number:
         AppendNumber(out, value.number);
@@ -248,9 +235,16 @@ void AppendCsvValue(std::string &out, const FieldEntry &entry)
     }
 }
 
-QString CsvValueText(const FieldEntry &entry)
+QString CellText(const FieldEntry &entry)
 {
     std::string text;
-    AppendCsvValue(text, entry);
+    AppendCellText(text, entry);
     return QString::fromStdString(text);
+}
+
+void AppendCsvValue(std::string &out, const FieldEntry &entry)
+{
+    std::string text;
+    AppendCellText(text, entry);
+    AppendCsvCell(out, text);
 }

@@ -36,18 +36,19 @@ struct ShownValue {
 ShownValue ShownValueOf(const vellgard::FieldEntry &entry);
 QJsonValue ReadableValue(const vellgard::FieldEntry &entry);
 
-// The record fields of the log as JSON: arrays for entries of an array,
-// objects for entries with members.
-QJsonObject FieldsObject(const vellgard::FieldLog &fields);
+// Puts the value at the path of the JSON fields, making the arrays and
+// objects on the way; a gap in an array holds null, or an empty object.
+void PlaceValue(QJsonObject &fields, const vellgard::FieldPath &path, const QJsonValue &value);
 
 // The value in a listing: texts quoted with their control characters
 // escaped, appended as UTF-8.
 void AppendListingValue(std::string &out, const vellgard::FieldEntry &entry);
 QString ListingText(const vellgard::FieldEntry &entry);
-// The value as a CSV cell: as in JSON, without quotes unless the cell
-// needs them; nothing for null.
+// The value as the text of a CSV cell: as in JSON, without quotes; nothing
+// for null. AppendCsvValue quotes it when the cell needs it.
+void AppendCellText(std::string &out, const vellgard::FieldEntry &entry);
+QString CellText(const vellgard::FieldEntry &entry);
 void AppendCsvValue(std::string &out, const vellgard::FieldEntry &entry);
-QString CsvValueText(const vellgard::FieldEntry &entry);
 // A CSV cell of UTF-8 text, quoted when it holds a comma, a quote or a line
 // break (RFC 4180).
 void AppendCsvCell(std::string &out, std::string_view text);

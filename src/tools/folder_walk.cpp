@@ -132,3 +132,18 @@ QStringList FileNamesIn(const QString &folder)
     }
     return names;
 }
+
+std::optional<QString> FolderFiles::Find(const QString &folder, const QString &fileName)
+{
+    auto names = folders.find(folder);
+    if (names == folders.end()) {
+        QHash<QString, QString> folded;
+        for (const QString &name : FileNamesIn(folder))
+            folded.insert(name.toCaseFolded(), name);
+        names = folders.insert(folder, folded);
+    }
+    const auto name = names->constFind(fileName.toCaseFolded());
+    if (name == names->constEnd())
+        return std::nullopt;
+    return folder + QLatin1Char('/') + *name;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // What a path names, as the toolkit reads it. Files are taken by their
 // names' bytes, whatever the names are.
@@ -31,3 +33,14 @@ void WalkFolder(const QString &folder, const std::function<void(const PathEntry 
 // The names of a folder's entries that are not folders; empty when it
 // cannot be read.
 QStringList FileNamesIn(const QString &folder);
+
+// The files of folders by their case-folded names: the game's platform
+// finds a file whatever the case of its name. Each folder is listed once.
+class FolderFiles {
+public:
+    // The path of the file in the folder with that name, case ignored.
+    std::optional<QString> Find(const QString &folder, const QString &fileName);
+
+private:
+    QHash<QString, QHash<QString, QString>> folders;
+};

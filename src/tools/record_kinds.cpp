@@ -7,6 +7,7 @@
 #include "spell/spell_file.h"
 #include "tools/field_changes.h"
 #include "tools/field_values.h"
+#include "tools/file_head.h"
 #include "tools/json_fields.h"
 #include "tools/record_views.h"
 
@@ -42,7 +43,14 @@ QString RecordKind::Save(const QString &path, std::span<const std::uint8_t> byte
         return path;
     if (!nameFile)
         return {};
-    return nameFile->write(path, StoredText(*FieldNamed(layout(), "name"), bytes));
+    const FieldEntry &nameField = *FieldNamed(layout(), "name");
+    const std::string_view name = StoredText(nameField, bytes);
+    // A name file that holds the name already keeps its time.
+    FileHead held;
+    if (held.Read(nameFile->pathOf(path), static_cast<std::size_t>(nameField.width)) &&
+        held.fileSize() == static_cast<qint64>(name.size()) && TextUpToZero(held.bytes()) == name)
+        return {};
+    return nameFile->write(path, name);
 }
 
 BuildOutcome RecordKind::Build(const QJsonObject &fields, const QString &path) const

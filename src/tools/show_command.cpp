@@ -45,13 +45,8 @@ std::optional<ShownRecord> LoadRecord(const QString &path, FileHead &head)
         PrintError(PrintablePath(path) + QStringLiteral(": cannot read the file: ") + head.error());
         return std::nullopt;
     }
-    ShownRecord shown{path, kind, head.fileSize(), StoredRecordName(kind->layout(), head.bytes()),
-                      kind->Load(head.bytes())};
-    for (FieldEntry &field : shown.loaded.fields) {
-        if (field.shape == FieldShape::RecordName)
-            field.text = StoredText(field, head.bytes());
-    }
-    return shown;
+    return ShownRecord{path, kind, head.fileSize(), StoredRecordName(kind->layout(), head.bytes()),
+                       LoadAsHeld(*kind, head.bytes())};
 }
 
 QString StopNote(const ShownRecord &record)
