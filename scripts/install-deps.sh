@@ -15,6 +15,8 @@ packages=(
     # the install and package tests: validators, the MIME database, CPack's
     # dependency search
     desktop-file-utils appstream shared-mime-info dpkg-dev file
+    # the toolkit's zsh completion, read by the shell it is for
+    zsh
     "$@"
 )
 

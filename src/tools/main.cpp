@@ -14,14 +14,15 @@ const QString kDescription = QStringLiteral(
     "window, and carries a whole folder of them through a spreadsheet.\n"
     "\n"
     "Commands:\n"
-    "  show [--json | --csv] FILE...         each record's fields: a listing, one JSON document, or CSV for one kind\n"
-    "  check [--json] PATH...                files and folders: what the editor would change, short files, names, links\n"
-    "  build FILE.json -o OUT                writes the record described in the JSON, as show --json prints it\n"
-    "  export FOLDER -o DIR                  one CSV table per kind of the records under the folder\n"
+    "  show [--json | --csv] FILE...            each record's fields: a listing, one JSON document, or CSV for one kind\n"
+    "  check [--json] PATH...                   files and folders: what the editor would change, short files, names, links\n"
+    "  build FILE.json -o OUT                   writes the record described in the JSON, as show --json prints it\n"
+    "  export FOLDER -o DIR                     one CSV table per kind of the records under the folder\n"
     "  import CSV... --into FOLDER [--dry-run]  writes the records of the tables' rows that change\n"
-    "  set FILE... FIELD=VALUE...            changes fields of records in place\n"
-    "  diff A B                              the fields two records of one kind differ in\n"
-    "  links FOLDER [--dot]                  the references between the records, both ways, or a Graphviz graph");
+    "  set FILE... FIELD=VALUE...               changes fields of records in place\n"
+    "  diff A B                                 the fields two records of one kind differ in\n"
+    "  links FOLDER [--dot]                     the references between the records, both ways, or a Graphviz graph"
+);
 
 const QStringList kCommands = {QStringLiteral("show"),   QStringLiteral("check"), QStringLiteral("build"),
                                QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("set"),
