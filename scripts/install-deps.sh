@@ -17,6 +17,9 @@ packages=(
     desktop-file-utils appstream shared-mime-info dpkg-dev file
     # the toolkit's zsh completion, read by the shell it is for
     zsh
+    # the toolkit's spreadsheet round trip: Calc without a window, the
+    # smallest packages that open and save a CSV headless
+    libreoffice-calc-nogui
     "$@"
 )
 
