@@ -64,6 +64,14 @@ FolderState StateOf(const QString &folder)
     return state;
 }
 
+// Every file under the folder holds the bytes and has the time it had.
+void CompareUnchanged(const QString &folder, const FolderState &before)
+{
+    const FolderState after = StateOf(folder);
+    QCOMPARE(after.bytes, before.bytes);
+    QCOMPARE(after.times, before.times);
+}
+
 // The table export writes for the two armies of the game.
 const QByteArray kArmies =
     "file,name,description,medalChance,strength,move,hits,turns,upkeep,view,race,moveBonuses[0],moveBonuses[1],"
@@ -178,9 +186,7 @@ void ToolkitEditsTest::exportThenImportRewritesNothing()
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, QStringLiteral("0 written, %1 unchanged\n").arg(file.isEmpty() ? 6 : 7));
     QCOMPARE(run.status, 0);
-    const FolderState after = StateOf(folder.filePath(QStringLiteral("game")));
-    QCOMPARE(after.bytes, before.bytes);
-    QCOMPARE(after.times, before.times);
+    CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
 }
 
 void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite_data()
@@ -364,9 +370,7 @@ void ToolkitEditsTest::importRefusesAndWritesNothing()
     QCOMPARE(run.err, refusal + QLatin1Char('\n'));
     QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
     QCOMPARE(run.status, 2);
-    const FolderState after = StateOf(folder.filePath(QStringLiteral("game")));
-    QCOMPARE(after.bytes, before.bytes);
-    QCOMPARE(after.times, before.times);
+    CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
 }
 
 void ToolkitEditsTest::importDryRunListsAndWritesNothing()
@@ -383,9 +387,7 @@ void ToolkitEditsTest::importDryRunListsAndWritesNothing()
     QCOMPARE(run.out, QStringLiteral("game/BLACKKN.ARM: cost\ngame/new/KNIGHT.ARM: a new file\n"
                                      "2 to write, 0 unchanged (dry run: nothing written)\n"));
     QCOMPARE(run.status, 0);
-    const FolderState after = StateOf(folder.filePath(QStringLiteral("game")));
-    QCOMPARE(after.bytes, before.bytes);
-    QCOMPARE(after.times, before.times);
+    CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
 }
 
 void ToolkitEditsTest::setChangesFieldsInPlace_data()
@@ -451,11 +453,10 @@ void ToolkitEditsTest::setChangesFieldsInPlace()
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, status);
-    const FolderState after = StateOf(folder.path());
     if (file.isEmpty()) {
-        QCOMPARE(after.bytes, before.bytes);
-        QCOMPARE(after.times, before.times);
+        CompareUnchanged(folder.path(), before);
     } else {
+        const FolderState after = StateOf(folder.path());
         QCOMPARE(after.bytes.value(file).mid(offset, bytes.size()), bytes);
         QVERIFY(after.times.value(file) > kLongAgo);
     }

@@ -174,22 +174,20 @@ void AppendListingValue(std::string &out, const FieldEntry &entry)
         for (const char byte : value.text)
             AppendEscaped(out, CharacterOfByte(static_cast<unsigned char>(byte)), EscapeQuotes::Yes);
         out += '"';
-        break;
-    case ShownValue::Type::Item:
-        out += value.text;
-        break;
-    case ShownValue::Type::Number:
-        AppendNumber(out, value.number);
-        if (entry.shape == FieldShape::Power)
-            out += " (no power has this code)";
-        break;
+        return;
     case ShownValue::Type::Flag:
         out += value.number != 0 ? "yes" : "no";
-        break;
+        return;
     case ShownValue::Type::Null:
         out += "(no item: beyond the list)";
+        return;
+    case ShownValue::Type::Item:
+    case ShownValue::Type::Number:
         break;
     }
+    AppendCellText(out, entry);
+    if (value.type == ShownValue::Type::Number && entry.shape == FieldShape::Power)
+        out += " (no power has this code)";
 }
 
 QString ListingText(const FieldEntry &entry)
