@@ -140,6 +140,16 @@ void ToolkitEditsTest::exportWritesATablePerKind()
     QCOMPARE(ReadAll(folder.filePath(QStringLiteral("tables/armies.csv"))), kArmies);
     QCOMPARE(ReadAll(folder.filePath(QStringLiteral("tables/sites.csv"))), kSites);
     const QByteArray heroes = ReadAll(folder.filePath(QStringLiteral("tables/heroes.csv")));
+
+    // A table of a kind no longer there is left, and said to be.
+    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("game/TOWER.SIT"))));
+    const Run again = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"),
+                               QStringLiteral("tables")},
+                              folder.path());
+    QCOMPARE(again.err, QStringLiteral("vellgard-records: tables/sites.csv: left from before: no site record is "
+                                       "under game now\n"));
+    QCOMPARE(again.status, 0);
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("tables/sites.csv"))), kSites);
     QVERIFY(heroes.startsWith("file,maleName,femaleName,description,medalChance,strength,move,hits,view,"
                               "moveBonuses[0],"));
     // In layout order: a hero file holds its levels column by column.

@@ -115,8 +115,14 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
     });
     for (const RecordKind *kind : RecordKinds()) {
         const auto table = tables.find(kind);
-        if (table == tables.end())
+        if (table == tables.end()) {
+            // An import of every table there would bring its records back.
+            const QString stale = QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv"));
+            if (TypeOfPath(stale) != EntryType::Missing)
+                PrintError(PrintablePath(stale) + QStringLiteral(": left from before: no %1 record is under %2 now")
+                                                      .arg(kind->name(), PrintablePath(folder)));
             continue;
+        }
         if (const QString reason = table->second->Commit(); !reason.isEmpty()) {
             PrintError(PrintablePath(table->second->path()) + QStringLiteral(": cannot write the file: ") + reason);
             status = 2;
