@@ -28,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (bytes.size() != kind.fileSize())
         return 0;
     const vellgard::ByteText recordName = ToAnsi(StoredRecordName(kind.layout(), bytes).value_or(QString()));
+    // A record name comes from a file name: it holds no folder separator.
+    if (recordName.find_first_of("/\\") != vellgard::ByteText::npos)
+        return 0;
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     const bool checkPasses =
         save.changes.empty() && std::none_of(save.notable.begin(), save.notable.end(), [](const vellgard::FieldEntry &field) {
