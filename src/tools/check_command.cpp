@@ -13,7 +13,6 @@
 #include "tools/record_views.h"
 #include "tools/text_out.h"
 
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -140,7 +139,8 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
     const std::span<const std::uint8_t> bytes = head.bytes();
     // Under a name the editor refuses, no save writes the file, and there is
     // no record name to compare.
-    const RecordNameVerdict verdict = CheckRecordName(path, kind.fileType().nameLimit);
+    // The name rule reads the file's name alone.
+    const RecordNameVerdict verdict = CheckRecordName(FileNameOf(path), kind.fileType().nameLimit);
     if (!verdict.name)
         Report(Severity::Warning, path, 0, {}, QStringLiteral("the editor refuses this file name: ") + verdict.refusal);
     const ByteText recordName = verdict.name.value_or(ByteText());
@@ -207,7 +207,7 @@ void Checker::CheckLink(const QString &path, const FieldEntry &link, const Repla
     }
     const QString extension = QString::fromLatin1(link.link.extension);
     const QString target = FromAnsi(name) + QLatin1Char('.') + extension;
-    if (!folderFiles.Find(QFileInfo(path).path(), target)) {
+    if (!folderFiles.Find(FolderOf(path), target)) {
         const RecordKind *linked = KindWithExtension(extension);
         Report(Severity::Error, path, link.offset, field,
                QStringLiteral("no %1 file %2 in this folder").arg(linked ? linked->name() : extension, Quoted(target)));
@@ -221,9 +221,8 @@ void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const R
     const auto expected = kind.NameFileOf(path);
     if (!expected)
         return;
-    const QFileInfo expectedFile(*expected);
-    const auto found = folderFiles.Find(expectedFile.path(), expectedFile.fileName());
-    const QString quotedName = Quoted(expectedFile.fileName());
+    const auto found = folderFiles.Find(FolderOf(*expected), FileNameOf(*expected));
+    const QString quotedName = Quoted(FileNameOf(*expected));
     if (!found) {
         Report(Severity::Error, path, 0, QStringLiteral("name"),
                QStringLiteral("no %1 name file %2 in this folder").arg(kind.name(), quotedName));

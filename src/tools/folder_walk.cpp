@@ -29,7 +29,7 @@ bool CanReadFolder(const QByteArray &folder)
 }
 
 struct FolderEntry {
-    QByteArray name;
+    std::string name;
     unsigned char type; // DT_REG, DT_DIR, ...
 };
 
@@ -37,7 +37,7 @@ struct CloseFolder {
     void operator()(DIR *folder) const { closedir(folder); }
 };
 
-// The folder's entries sorted by their names' bytes; nothing when it
+// The folder's entries in the order the system lists them; nothing when it
 // cannot be read.
 std::vector<FolderEntry> EntriesOf(const QByteArray &folder)
 {
@@ -46,13 +46,26 @@ std::vector<FolderEntry> EntriesOf(const QByteArray &folder)
     if (!listing)
         return entries;
     while (const dirent *entry = readdir(listing.get())) {
-        const QByteArray name(entry->d_name);
+        const std::string_view name(entry->d_name);
         if (name != "." && name != "..")
-            entries.push_back({name, entry->d_type});
+            entries.push_back({std::string(name), entry->d_type});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
     return entries;
+}
+
+// A name folded for a comparison that ignores case: ASCII names, nearly all,
+// byte by byte; others as Unicode folds them.
+QByteArray Folded(QStringView name)
+{
+    if (std::all_of(name.begin(), name.end(), [](QChar character) { return character.unicode() < 0x80; })) {
+        QByteArray folded(name.size(), Qt::Uninitialized);
+        std::transform(name.begin(), name.end(), folded.begin(), [](QChar character) {
+            const char byte = static_cast<char>(character.unicode());
+            return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+        });
+        return folded;
+    }
+    return name.toString().toCaseFolded().toUtf8();
 }
 
 // What the entry is without following a link to a folder: links to files
@@ -66,7 +79,7 @@ EntryType TypeOfEntry(const QByteArray &folder, const FolderEntry &entry)
     case DT_UNKNOWN: break;
     default: return EntryType::SpecialFile;
     }
-    const QByteArray path = folder + '/' + entry.name;
+    const QByteArray path = folder + '/' + QByteArray::fromStdString(entry.name);
     struct stat status {};
     if (lstat(path.constData(), &status) != 0)
         return EntryType::File; // gone since the listing: reading it says so
@@ -80,8 +93,11 @@ EntryType TypeOfEntry(const QByteArray &folder, const FolderEntry &entry)
 
 void Walk(const QByteArray &folder, const QString &folderPath, const std::function<void(const PathEntry &)> &visit)
 {
-    for (const FolderEntry &entry : EntriesOf(folder)) {
-        const QByteArray native = folder + '/' + entry.name;
+    std::vector<FolderEntry> entries = EntriesOf(folder);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
+    for (const FolderEntry &entry : entries) {
+        const QByteArray native = folder + '/' + QByteArray::fromStdString(entry.name);
         const QString path = folderPath + QLatin1Char('/') + PathFromNative(entry.name);
         const EntryType type = TypeOfEntry(folder, entry);
         if (type == EntryType::Folder) {
@@ -137,13 +153,24 @@ std::optional<QString> FolderFiles::Find(const QString &folder, const QString &f
 {
     auto names = folders.find(folder);
     if (names == folders.end()) {
-        QHash<QString, QString> folded;
+        QHash<QByteArray, QString> folded;
         for (const QString &name : FileNamesIn(folder))
-            folded.insert(name.toCaseFolded(), name);
+            folded.insert(Folded(name), name);
         names = folders.insert(folder, folded);
     }
-    const auto name = names->constFind(fileName.toCaseFolded());
+    const auto name = names->constFind(Folded(fileName));
     if (name == names->constEnd())
         return std::nullopt;
     return folder + QLatin1Char('/') + *name;
+}
+
+QString FolderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString FileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }

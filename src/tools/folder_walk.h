@@ -34,6 +34,10 @@ void WalkFolder(const QString &folder, const std::function<void(const PathEntry 
 // cannot be read.
 QStringList FileNamesIn(const QString &folder);
 
+// The folder part of a path ("." for a bare name) and the name after it.
+QString FolderOf(const QString &path);
+QString FileNameOf(const QString &path);
+
 // The files of folders by their case-folded names: the game's platform
 // finds a file whatever the case of its name. Each folder is listed once.
 class FolderFiles {
@@ -42,5 +46,5 @@ public:
     std::optional<QString> Find(const QString &folder, const QString &fileName);
 
 private:
-    QHash<QString, QHash<QString, QString>> folders;
+    QHash<QString, QHash<QByteArray, QString>> folders;
 };

@@ -9,7 +9,6 @@
 #include "tools/record_kinds.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -50,7 +49,7 @@ std::vector<Link> LinksIn(const QString &folder, int &status)
         for (const FieldEntry &field : kind->Load(head.bytes()).fields) {
             if (field.shape != FieldShape::Link || !field.link.underItsPower || IsNoLink(field.text))
                 continue;
-            const QString entryFolder = QFileInfo(entry.path).path();
+            const QString entryFolder = FolderOf(entry.path);
             const QString target = FromAnsi(field.text) + QLatin1Char('.') + QString::fromLatin1(field.link.extension);
             const auto found = folderFiles.Find(entryFolder, target);
             links.push_back({entry.path, PathText(field.path), found.value_or(entryFolder + QLatin1Char('/') + target),
