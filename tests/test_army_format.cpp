@@ -180,8 +180,10 @@ void ArmyFormatTest::readTakesNoMoreThanTheRecord()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(NewKnightBytes());
-    // A sparse tail: a huge file that costs nothing to make.
-    QVERIFY(file.resize(qint64(4) << 30));
+    // A sparse tail: a huge file that costs nothing to make, where the file
+    // system makes sparse files and allows their size.
+    if (!file.resize(qint64(4) << 30))
+        QSKIP(qPrintable(QStringLiteral("this file system cannot make a 4 GiB file: ") + file.errorString()));
     file.close();
     QElapsedTimer timer;
     timer.start();

@@ -415,6 +415,9 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops()
     editor.showPage(RecordKind::Hero);
     const QString path = editor.pathOf(QStringLiteral("SHORT.HER"));
     WriteBytes(path, AsBytes(EncodeHero(SampleHero(), "SHORT")).left(length));
+    // Fields left unread must show their New values, not what the page
+    // showed before.
+    Page(editor)->showRecord(SampleHero());
     editor.window->setWindowTitle(QStringLiteral("before"));
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");

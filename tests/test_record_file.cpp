@@ -1,5 +1,6 @@
 #include "common/record_file.h"
 #include "support/editor_fixture.h"
+#include "support/pipe_watchdog.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,9 +8,7 @@
 #include <QScopeGuard>
 
 #include <chrono>
-#include <fcntl.h>
 #include <functional>
-#include <future>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,15 +22,6 @@ constexpr std::size_t kRecordSize = 252;
 constexpr uid_t kNobody = 65534;
 const QByteArray kOldBytes("old record bytes");
 const QByteArray kNewBytes("the new record, longer than the old one");
-
-// A reader stuck opening or reading a named pipe goes on once a writer
-// comes and goes.
-void ReleasePipeReader(const QString &path)
-{
-    const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (writer >= 0)
-        ::close(writer);
-}
 
 // Runs the check as a user whom permission bits bind: this one, or, for
 // root, a child process that became nobody. Empty when root could not
@@ -131,12 +121,10 @@ void RecordFileTest::onlyRegularFilesAreRead()
         path = folder.path();
     else if (kind.startsWith(QLatin1Char('/')))
         path = kind;
-    auto reading = std::async(std::launch::async, [path] { return ReadRecordBytes(path, kRecordSize); });
-    if (reading.wait_for(2s) != std::future_status::ready) {
-        ReleasePipeReader(path);
-        QFAIL("reading did not return");
-    }
-    QVERIFY(!reading.get());
+    PipeWatchdog watchdog(path, 2s);
+    const auto bytes = ReadRecordBytes(path, kRecordSize);
+    QVERIFY2(!watchdog.dismiss(), "reading did not return");
+    QVERIFY(!bytes);
 }
 
 void RecordFileTest::openingADeviceSaysItCannotOpenTheFile()

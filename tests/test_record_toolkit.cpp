@@ -106,6 +106,8 @@ private slots:
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
     void buildRefusesATooLargeJsonFromAPipe();
+    void buildToAnUnwritableOutputLeavesNothing_data();
+    void buildToAnUnwritableOutputLeavesNothing();
     void showSaysWhereAShortFileStops();
     void showGoesOnPastFilesItCannotRead();
     void checkReportsExactlyTheCraftedFindings();
@@ -323,6 +325,40 @@ void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QStringLiteral("vellgard-records: /dev/stdin: more than 1048576 bytes, too large for one record\n"));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("OUT.ARM"))));
+}
+
+void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("asNobody");
+    QTest::newRow("missing folder") << QStringLiteral("missing/OUT.ARM") << false;
+    QTest::newRow("read-only folder") << QStringLiteral("locked/OUT.ARM") << true;
+}
+
+void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, asNobody);
+    if (asNobody && !CanDropPrivileges())
+        QSKIP("running as root without the right to become nobody, so every folder is writable");
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    WriteAll(dir.filePath(QStringLiteral("record.json")), R"({"kind": "army"})");
+    QVERIFY(dir.mkdir(QStringLiteral("locked")));
+    const auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), everyoneReads));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), everyoneReads & ~QFile::WriteOwner));
+    const Run run = Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), output},
+                            dir.path(), asNobody ? DropPrivileges : std::function<void()>());
+    QCOMPARE(run.status, 2);
+    // The system's reason may follow the message.
+    QVERIFY2(run.err.startsWith(QStringLiteral("vellgard-records: %1: cannot write the file").arg(output)),
+             qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             (QStringList{"locked", "record.json"}));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
 }
 
 void RecordToolkitTest::showSaysWhereAShortFileStops()

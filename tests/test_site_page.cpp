@@ -291,6 +291,7 @@ void SitePageTest::shortFileLoadsUpToWhereItStops()
     bytes[43] = 0;
     const QString path = editor.pathOf(QStringLiteral("SHORT.SIT"));
     WriteBytes(path, bytes.left(44));
+    page->showRecord(SampleSite()); // its razed animation is off, unlike New
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
     QCOMPARE(editor.dialogs.errorReports, QStringList{"Range check error."});

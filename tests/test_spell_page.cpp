@@ -466,16 +466,25 @@ void SpellPageTest::shortFileShowsWhatWasRead_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<int>>("shownRows");
-    QTest::newRow("empty file") << 0 << QList<int>{};
-    QTest::newRow("stops at slot 1's summon value") << 150 << QList<int>{1};
-    QTest::newRow("stops inside slot 4") << 197 << QList<int>{1, 4};
-    QTest::newRow("199 bytes load whole") << 199 << QList<int>{1, 4};
+    QTest::addColumn<SpellRecord>("shown");
+    QTest::newRow("empty file") << 0 << QList<int>{} << SpellRecord{};
+    SpellRecord read;
+    read.name = "Call of the Orc";
+    read.description = "Raises a war band\r\nfrom the \xE6ther";
+    read.manaCost = 200;
+    read.powerSlots[0] = {22, 3, 0, ""};
+    QTest::newRow("stops at slot 1's summon value") << 150 << QList<int>{1} << read;
+    read.powerSlots = {{{22, 3, 5, "ORCS"}, {25, 200, 7, ""}, {57, 0, 255, ""}, {22, 1, 0, ""}}};
+    QTest::newRow("stops inside slot 4") << 197 << QList<int>{1, 4} << read;
+    read.powerSlots[3].summonValue = 12; // its army lies past the end
+    QTest::newRow("199 bytes load whole") << 199 << QList<int>{1, 4} << read;
 }
 
 void SpellPageTest::shortFileShowsWhatWasRead()
 {
     QFETCH(int, length);
     QFETCH(QList<int>, shownRows);
+    QFETCH(SpellRecord, shown);
     SpellEditor spell;
     const QByteArray full = AsBytes(EncodeSpell(SampleSpell()));
     const QString path = spell.editor.pathOf(QStringLiteral("SHORT.SPL"));
@@ -490,6 +499,7 @@ void SpellPageTest::shortFileShowsWhatWasRead()
              complete ? kCaptionPrefix + path : QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
     const auto load = DecodeSpell(AsBuffer(full.left(length)));
     QVERIFY(spell.page()->record() == SpellAsPageShows(load.record));
+    QVERIFY(spell.page()->record() == shown);
     QCOMPARE(spell.shownRows(), shownRows);
     for (int slot = 1; slot <= 4; ++slot) {
         if (!shownRows.contains(slot))
