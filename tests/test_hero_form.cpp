@@ -62,6 +62,9 @@ private slots:
     void loadedLevelsKeepTheirCellsUntilSet();
     void clickingACellChangesNothing();
     void enterPressesSet();
+    void escapeLeavesTheTableOpen();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void HeroFormTest::windowAndGrid()
@@ -447,6 +450,54 @@ void HeroFormTest::enterPressesSet()
         QCOMPARE(table.cellText(2, 1), QStringLiteral("Level1FemaleX"));
         QVERIFY(table.isVisible());
     });
+}
+
+// Like the About box and the story intro, the table closes by its close box only.
+void HeroFormTest::escapeLeavesTheTableOpen()
+{
+    EditorFixture editor;
+    WithLevelTableShown(editor, [](THeroForm &table) {
+        table.setResult(-1);
+        auto *maleName = Control<QLineEdit>(table, "LevelNamesMaleEdit");
+        maleName->setFocus();
+        QTest::keyClick(maleName, Qt::Key_Escape);
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.result(), -1);
+    });
+}
+
+void HeroFormTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"HeroGrid", "Levels"},
+        {"LevelEdit", "Level"},
+        {"LevelNamesMaleEdit", "Level Names - Male"},
+        {"LevelNamesFemaleEdit", "Level Names - Female"},
+        {"LevelXPEdit", "XP"},
+        {"LevelAPEdit", "AP"},
+        {"PowerComboBox", "Power"},
+        {"PowerValueEdit", "Value"},
+        {"PowerCostEdit", "Cost"},
+        {"DefaultNameEdit", "Default Name"},
+        {"GenderComboBox", "Gender"},
+        {"PowerDescription", "Power Description (Spell)"},
+        {"Button1", "Choose Spell"},
+        {"Set", "Set"},
+        {"LevelUD", "Level"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void HeroFormTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(LevelTable(editor)->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(HeroFormTest)

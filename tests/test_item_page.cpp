@@ -92,6 +92,8 @@ private slots:
     void openedPictureShowsInTheFrame();
     void shortFileLoadsUpToWhereItStops_data();
     void shortFileLoadsUpToWhereItStops();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void ItemPageTest::labels_data()
@@ -476,6 +478,35 @@ void ItemPageTest::shortFileLoadsUpToWhereItStops()
     QCOMPARE(page->record().powerSlots[0].value, length > 186 ? 200 : 0);
     // The frame shows the picture the page holds.
     QVERIFY(FrameShowsPicture(editor, page->record().picture));
+}
+
+void ItemPageTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"ItemName", "Item Name"},
+        {"ItemPower1", "Power Type 1"},
+        {"ItemPower2", "Power Type 2"},
+        {"Edit8", "Power Value 1"},
+        {"Edit9", "Power Value 2"},
+        {"ItemDescription", "Description"},
+        {"Edit10", "Item Cost"},
+        {"Edit11", "Item Relative Power"},
+        {"ItemPictureUD", "Item Picture"},
+        {"ItemCostUD", "Item Cost"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void ItemPageTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(editor.find("SiteSheet")->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(ItemPageTest)

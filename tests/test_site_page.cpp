@@ -49,6 +49,8 @@ private slots:
     void clearedBoxesAreSavedAndReopenedCleared();
     void unwritableFilesAreReportedByName();
     void shortFileLoadsUpToWhereItStops();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void SitePageTest::labels_data()
@@ -299,6 +301,32 @@ void SitePageTest::shortFileLoadsUpToWhereItStops()
     expected.operationalAnimation = false;
     expected.razedAnimation = true; // never read: its New value
     QVERIFY(page->record() == expected);
+}
+
+void SitePageTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"SiteName", "Site Name"},
+        {"Edit2", "Power Value"},
+        {"SitePower", "Power Type"},
+        {"CanBeRazed", "This Site Can be Razed"},
+        {"OperationalAnim", "Regular Animation when Operational"},
+        {"RazedAnim", "Regular Animation when Razed"},
+        {"SitePowerUD", "Power Value"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void SitePageTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(editor.find("TabSheet1")->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(SitePageTest)

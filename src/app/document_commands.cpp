@@ -9,12 +9,9 @@ QString DocumentCaption(const QString &path)
     return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
 }
 
-std::optional<QString> OpenPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
+std::optional<QString> ChooseFileToOpen(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
 {
-    const auto path = ChooseRecordFile(parent, FileDialogMode::Open, QStringLiteral("Open"), kind.fileType, lastFile);
-    if (!path)
-        return std::nullopt;
-    return OpenRecordPath(parent, kind, lastFile, *path);
+    return ChooseRecordFile(parent, FileDialogMode::Open, QStringLiteral("Open"), kind.fileType, lastFile);
 }
 
 std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &kind, QString &lastFile,

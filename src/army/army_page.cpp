@@ -15,6 +15,7 @@ ArmyPage::ArmyPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::A
         FillChoiceBox(box, MoveBonusTerrainList);
         connect(box, &QComboBox::activated, this, [this, box] { MoveComboBox1Change(box); });
     }
+    StepPastHeldMoveBonuses(moveBonusBoxes());
     FillChoiceBox(ui->PowerComboBox, PowerChoiceList);
     FillChoiceBox(ui->CombatComboBox, CombatTerrainList);
     FillChoiceBox(ui->SoundComboBox, SoundList);

@@ -1,6 +1,7 @@
 #include "common/modal_dialogs.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,10 +45,25 @@ public:
 PlatformDialogs platformDialogs;
 ModalDialogs *installedDialogs = &platformDialogs;
 
+// A window manager writes the title in its own font, bold and often larger
+// than the editor's, beside the window menu and three buttons; the box
+// allows 50 pixels for all of those, and the title showed as "Vell...itor".
+// The row of buttons, which the box keeps through every change of its
+// layout, holds the width open.
+void MakeRoomForTitle(QMessageBox &box)
+{
+    constexpr int kTitleBarControls = 120;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 5 / 4;
+    box.findChild<QDialogButtonBox *>()->setMinimumWidth(titleWidth + kTitleBarControls);
+}
+
 std::unique_ptr<QMessageBox> MakeBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     auto box = std::make_unique<QMessageBox>(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(*box);
     return box;
 }
 

@@ -65,7 +65,7 @@ LevelGrid::LevelGrid(QWidget *parent) : QTableWidget(parent)
 }
 
 THeroForm::THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::THeroForm>()), lastSpellFile(lastSpellFile)
+    : DefaultButtonDialog(parent), ui(std::make_unique<Ui::THeroForm>()), lastSpellFile(lastSpellFile)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

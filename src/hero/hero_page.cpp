@@ -18,6 +18,7 @@ HeroPage::HeroPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::H
         FillChoiceBox(box, MoveBonusTerrainList);
         connect(box, &QComboBox::activated, this, [this, box] { HeroMove1Change(box); });
     }
+    StepPastHeldMoveBonuses(moveBonusBoxes());
     FillChoiceBox(ui->HeroCombat, CombatTerrainList);
     FillChoiceBox(ui->HeroSound, SoundList);
     FillChoiceBox(ui->HeroFacing, FacingList);
