@@ -359,6 +359,8 @@ void DocumentCommandsTest::unwritableTargetKeepsCaptionAndFiles()
     editor.trigger("SaveAs1");
     QCOMPARE(editor.dialogs.messages,
              (QStringList{"Cannot write file " + noFolder, "Cannot write file " + folderNamedLikeAFile}));
+    // The system's reason below the message.
+    QCOMPARE(editor.dialogs.informativeTexts, (QStringList{"No such file or directory", "Is a folder, not a file"}));
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
     QVERIFY(QFileInfo(folderNamedLikeAFile).isDir());
     QCOMPARE(editor.window->lastFiles()[0], folderNamedLikeAFile);

@@ -62,6 +62,7 @@ private slots:
     void loadedLevelsKeepTheirCellsUntilSet();
     void clickingACellChangesNothing();
     void enterPressesSet();
+    void sixteenLetterDefaultNameSurvivesSet();
     void escapeLeavesTheTableOpen();
     void accessibleNames_data();
     void accessibleNames();
@@ -320,6 +321,8 @@ void HeroFormTest::spellPicker_data()
     QTest::newRow("eight letters, case as in the path") << "FireBolt.SPL" << "FireBolt" << QStringList();
     QTest::newRow("nine letters") << "FIREBALLS.SPL" << "None"
                                   << QStringList{"The filename length must be up to 8 characters!"};
+    QTest::newRow("typed without extension") << "FIREBALL" << "FIREBALL" << QStringList();
+    QTest::newRow("lower-case extension") << "frost.spl" << "frost" << QStringList();
     QTest::newRow("cancelled") << "" << "None" << QStringList();
 }
 
@@ -445,11 +448,45 @@ void HeroFormTest::enterPressesSet()
     WithLevelTableShown(editor, [](THeroForm &table) {
         auto *female = Control<QLineEdit>(table, "LevelNamesFemaleEdit");
         female->setFocus();
+        QTest::keyClick(female, Qt::Key_End);
         QTest::keyClicks(female, "X");
         QTest::keyClick(female, Qt::Key_Return);
         QCOMPARE(table.cellText(2, 1), QStringLiteral("Level1FemaleX"));
         QVERIFY(table.isVisible());
     });
+}
+
+// A default name may fill its 16 bytes, one more than the edit takes from
+// the keyboard: showing and setting the level keeps all of it.
+void HeroFormTest::sixteenLetterDefaultNameSurvivesSet()
+{
+    EditorFixture editor;
+    QByteArray stored = NewKnightHeroBytes();
+    stored.replace(1200, 16, "Sixteen letters!");
+    const QString path = editor.pathOf(QStringLiteral("KNIGHT.HER"));
+    WriteBytes(path, stored);
+    editor.showPage(RecordKind::Hero);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    WithLevelTableShown(editor, [](THeroForm &table) {
+        auto *defaultName = Control<QLineEdit>(table, "DefaultNameEdit");
+        QCOMPARE(defaultName->text(), QStringLiteral("Sixteen letters!"));
+        QTest::mouseClick(Control<QPushButton>(table, "Set"), Qt::LeftButton);
+        // Typing adds nothing to a text already past the limit.
+        defaultName->setFocus();
+        QTest::keyClick(defaultName, Qt::Key_End);
+        QTest::keyClicks(defaultName, "X");
+        QCOMPARE(defaultName->text(), QStringLiteral("Sixteen letters!"));
+        // The next level's name takes 15 typed characters, as before.
+        StepLevel(table, 1);
+        defaultName->selectAll();
+        QTest::keyClicks(defaultName, "Seventeen letters");
+        QCOMPARE(defaultName->text(), QStringLiteral("Seventeen lette"));
+    });
+    QCOMPARE(LevelTable(editor)->cellText(9, 1), QStringLiteral("Sixteen letters!"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(FileBytes(path), stored);
 }
 
 // Like the About box and the story intro, the table closes by its close box only.

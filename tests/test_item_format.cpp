@@ -185,7 +185,7 @@ void ItemFormatTest::fileReadAndWrite()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("FlameBld.ITM"));
-    QVERIFY(WriteItemFile(path, SampleItem()));
+    QVERIFY(WriteItemFile(path, SampleItem()).written());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -195,7 +195,7 @@ void ItemFormatTest::fileReadAndWrite()
     QVERIFY(load && !load->stoppedAt);
     QVERIFY(load->record == SampleItem());
     QVERIFY(!ReadItemFile(dir.filePath(QStringLiteral("missing.ITM"))));
-    QVERIFY(!WriteItemFile(dir.filePath(QStringLiteral("no/such/folder/x.ITM")), SampleItem()));
+    QVERIFY(!WriteItemFile(dir.filePath(QStringLiteral("no/such/folder/x.ITM")), SampleItem()).written());
 }
 
 QTEST_GUILESS_MAIN(ItemFormatTest)

@@ -343,7 +343,7 @@ void ItemPageTest::powerPicksRaiseTheirSignalsAndChangeNothingElse()
     page->showRecord(SampleItem());
     page->ResetItemPage();
     editor.dialogs.fileAnswers = {editor.pathOf(QStringLiteral("FLAME.ITM"))};
-    QVERIFY(WriteItemFile(editor.pathOf(QStringLiteral("FLAME.ITM")), SampleItem()));
+    QVERIFY(WriteItemFile(editor.pathOf(QStringLiteral("FLAME.ITM")), SampleItem()).written());
     editor.trigger("Open1");
     QCOMPARE(picked1.count() + picked2.count(), 0);
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QToolButton>
 
 class MainWindowTest : public QObject {
@@ -273,6 +274,15 @@ void MainWindowTest::boxesCarryTheApplicationTitle()
     QCOMPARE(message->icon(), QMessageBox::NoIcon);
     QCOMPARE(message->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(message->text(), QStringLiteral("You cannot select the same move bonus twice!"));
+    QVERIFY(message->informativeText().isEmpty());
+
+    // A reason below the message, shown as it reads, whatever it holds.
+    const QString reason = QStringLiteral("Links to /m/<b>KNIGHT</b> & co.ARM, a device, not a file");
+    const auto withReason = MakeMessageBox(nullptr, QStringLiteral("Cannot write file /m/K.ARM"), reason);
+    QCOMPARE(withReason->text(), QStringLiteral("Cannot write file /m/K.ARM"));
+    QTextDocument shown;
+    shown.setHtml(withReason->informativeText());
+    QCOMPARE(shown.toPlainText(), reason);
 }
 
 void MainWindowTest::boxesAreWideEnoughForTheirTitle_data()

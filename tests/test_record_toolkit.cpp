@@ -106,6 +106,8 @@ private slots:
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
     void buildRefusesATooLargeJsonFromAPipe();
+    void buildSaysWhyItCannotWrite_data();
+    void buildSaysWhyItCannotWrite();
     void buildToAnUnwritableOutputLeavesNothing_data();
     void buildToAnUnwritableOutputLeavesNothing();
     void showSaysWhereAShortFileStops();
@@ -325,6 +327,46 @@ void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
     QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
              QStringLiteral("vellgard-records: /dev/stdin: more than 1048576 bytes, too large for one record\n"));
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("OUT.ARM"))));
+}
+
+void RecordToolkitTest::buildSaysWhyItCannotWrite_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a named pipe") << QByteArray(R"({"kind": "army"})") << QStringLiteral("PIPE.ARM")
+                                  << QStringLiteral("PIPE.ARM: cannot write the file: Is a named pipe, not a file");
+    // The site file is left as it was when its name file cannot be written.
+    QTest::newRow("a site whose name file is a folder")
+        << QByteArray(R"({"kind": "site"})") << QStringLiteral("KEEP.SIT")
+        << QStringLiteral("./KEEP.TXT: cannot write the file: Is a folder, not a file");
+}
+
+void RecordToolkitTest::buildSaysWhyItCannotWrite()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("record.json")), json);
+    if (output.endsWith(QLatin1String(".SIT"))) {
+        WriteAll(folder.filePath(output), "old bytes");
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("KEEP.TXT")));
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(output)).constData(), 0600) == 0);
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const Run run =
+        Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), output}, folder.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QStringLiteral("vellgard-records: ") + error + QLatin1Char('\n'));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(folder.filePath(output)).constData(), &status) == 0);
+    if (output.endsWith(QLatin1String(".SIT")))
+        QCOMPARE(ReadAll(folder.filePath(output)), QByteArray("old bytes"));
+    else
+        QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing_data()

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -90,9 +91,10 @@ void SaveFaultsTest::writeFailingPartWayKeepsTheOldFile()
         const rlimit limit{static_cast<rlim_t>(sizeLimit), static_cast<rlim_t>(sizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
-        return WriteRecordBytes(path, ByteBuffer(252, 'n')) ? 1 : 0;
+        const WriteResult result = WriteRecordBytes(path, ByteBuffer(252, 'n'));
+        return result.written() ? 1 : result.failedPath == path && result.reason == qt_error_string(EFBIG) ? 0 : 2;
     });
-    QCOMPARE(status, 0); // the failure is reported
+    QCOMPARE(status, 0); // the failure is reported with the system's reason
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"KNIGHT.ARM"});
 }
@@ -103,7 +105,7 @@ void SaveFaultsTest::killedSavesLeaveOldOrNewBytesOnly()
     const QString path = folder.filePath(QStringLiteral("KNIGHT.ARM"));
     const QByteArray versions[] = {QByteArray(252, 'a'), QByteArray(252, 'b')};
     QByteArray current = versions[0];
-    QVERIFY(WriteRecordBytes(path, AsBuffer(current)));
+    QVERIFY(WriteRecordBytes(path, AsBuffer(current)).written());
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);

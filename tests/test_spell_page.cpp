@@ -308,7 +308,11 @@ void SpellPageTest::armyPicker_data()
     QTest::newRow("KNIGHT.ARM in slot 1") << 1 << "KNIGHT.ARM" << "KNIGHT" << QStringList();
     QTest::newRow("case kept in slot 3") << 3 << "Orcs.arm" << "Orcs" << QStringList();
     QTest::newRow("eight characters in slot 4") << 4 << "PALADINS.ARM" << "PALADINS" << QStringList();
-    QTest::newRow("no extension loses four characters") << 2 << "KNIGHTS" << "KNI" << QStringList();
+    // Only the army extension is taken off, in any case; a name typed
+    // without it is the name, under the same limit.
+    QTest::newRow("typed without extension") << 2 << "KNIGHTS" << "KNIGHTS" << QStringList();
+    QTest::newRow("nine characters typed without extension") << 2 << "PALADINS1" << "ELVES" << QStringList{kTooLong};
+    QTest::newRow("another extension stays") << 4 << "ORC.SPL" << "ORC.SPL" << QStringList();
     QTest::newRow("NONE.ARM names no army") << 1 << "NONE.ARM" << "NONE" << QStringList();
     QTest::newRow("nine characters refused") << 3 << "PALADINS1.ARM" << "ELVES" << QStringList{kTooLong};
     QTest::newRow("cancel") << 2 << "" << "ELVES" << QStringList();

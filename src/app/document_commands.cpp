@@ -37,8 +37,8 @@ std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kin
     const auto path = ChooseRecordFile(parent, FileDialogMode::Save, QStringLiteral("Save As"), kind.fileType, lastFile);
     if (!path || !AcceptedRecordName(parent, *path, kind.fileType.nameLimit))
         return std::nullopt;
-    if (const QString unwritten = kind.write(*path); !unwritten.isEmpty()) {
-        ShowMessage(parent, QStringLiteral("Cannot write file ") + unwritten);
+    if (const WriteResult result = kind.write(*path); !result.written()) {
+        ShowMessage(parent, QStringLiteral("Cannot write file ") + result.failedPath, result.reason);
         return std::nullopt;
     }
     return DocumentCaption(*path);

@@ -21,8 +21,7 @@ struct RecordKindEntry {
     const char *iniKey;
     std::function<void()> reset;
     std::function<LoadStatus(const QString &path)> read;
-    // The file it could not write; empty when it wrote every file.
-    std::function<QString(const QString &path)> write;
+    std::function<WriteResult(const QString &path)> write;
 };
 
 inline const QString kDesignCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");

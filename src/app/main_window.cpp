@@ -47,21 +47,9 @@ constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
     0, 1, -1, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1, 0, 3, -1, -1, -1, -1, -1,
 };
 
-// A writer of one file tells whether it wrote it; a writer of more files
-// names the one it could not write.
-QString UnwrittenFile(bool written, const QString &path)
-{
-    return written ? QString() : path;
-}
-
-QString UnwrittenFile(const QString &unwritten, const QString &)
-{
-    return unwritten;
-}
-
 // A kind served by a page: New resets it, Open shows what its reader loaded,
 // Save As writes what it shows.
-template <typename Page, typename Record, typename WriteResult>
+template <typename Page, typename Record>
 RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, Page *page,
                            void (Page::*reset)(),
                            std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &),
@@ -78,7 +66,7 @@ RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, P
             page->showLoad(*load);
             return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
         },
-        [page, write](const QString &path) { return UnwrittenFile(write(path, page->record()), path); },
+        [page, write](const QString &path) { return write(path, page->record()); },
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextDocument>
 
 namespace {
 
@@ -37,7 +38,10 @@ public:
     {
         return RunFileDialog(parent, request, QFileDialog::AcceptSave);
     }
-    void showMessage(QWidget *parent, const QString &text) override { MakeMessageBox(parent, text)->exec(); }
+    void showMessage(QWidget *parent, const QString &text, const QString &informativeText) override
+    {
+        MakeMessageBox(parent, text, informativeText)->exec();
+    }
     void showErrorReport(QWidget *parent, const QString &text) override { MakeErrorReport(parent, text)->exec(); }
     int exec(QDialog &dialog) override { return dialog.exec(); }
 };
@@ -91,9 +95,9 @@ QString QtNameFilter(const QString &filter)
     return filter.section(QLatin1Char('|'), 0, 0);
 }
 
-void ShowMessage(QWidget *parent, const QString &text)
+void ShowMessage(QWidget *parent, const QString &text, const QString &informativeText)
 {
-    Dialogs().showMessage(parent, text);
+    Dialogs().showMessage(parent, text, informativeText);
 }
 
 void ShowErrorReport(QWidget *parent, const QString &message)
@@ -101,9 +105,14 @@ void ShowErrorReport(QWidget *parent, const QString &message)
     Dialogs().showErrorReport(parent, ErrorReportText(message));
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text)
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text, const QString &informativeText)
 {
-    return MakeBox(parent, QMessageBox::NoIcon, text);
+    auto box = MakeBox(parent, QMessageBox::NoIcon, text);
+    // The informative text takes no text format of its own; a path in it
+    // may hold anything that looks like markup.
+    if (!informativeText.isEmpty())
+        box->setInformativeText(Qt::convertFromPlainText(informativeText, Qt::WhiteSpaceNormal));
+    return box;
 }
 
 std::unique_ptr<QMessageBox> MakeErrorReport(QWidget *parent, const QString &text)

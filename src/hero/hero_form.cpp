@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "common/choice_boxes.h"
 #include "common/record_dialogs.h"
+#include "common/stored_text.h"
 #include "hero/hero_page.h"
 #include "records/powers.h"
 #include "spell/spell_file.h"
@@ -25,9 +26,6 @@ constexpr std::array<ByteText HeroLevel::*, 10> kLevelCells = {
     &HeroLevel::power,         &HeroLevel::powerValue,      &HeroLevel::powerText,  &HeroLevel::powerCost,
     &HeroLevel::defaultName,   &HeroLevel::gender,
 };
-
-// A level's description names a spell record; the dialog adds no extension.
-const RecordFileType kSpellPick{kSpellFileType.filter, QString(), kSpellFileType.nameLimit};
 
 QString LevelLabel(int level)
 {
@@ -179,15 +177,15 @@ void THeroForm::LoadLevelIntoPanel()
 {
     const int row = ui->LevelUD->position();
     const HeroLevel level = levelInRow(row);
-    ui->LevelNamesMaleEdit->setText(FromAnsi(level.maleLevelName));
-    ui->LevelNamesFemaleEdit->setText(FromAnsi(level.femaleLevelName));
+    ShowStoredText(ui->LevelNamesMaleEdit, FromAnsi(level.maleLevelName));
+    ShowStoredText(ui->LevelNamesFemaleEdit, FromAnsi(level.femaleLevelName));
     ui->LevelXPUD->setPosition(HeroCellNumber(level.xp));
     ui->LevelAPUD->setPosition(HeroCellNumber(level.ap));
     SelectEntryByText(ui->PowerComboBox, PowerChoiceList, level.power);
     ui->PowerValueUD->setPosition(HeroCellNumber(level.powerValue));
-    ui->PowerDescription->setText(FromAnsi(level.powerText));
+    ShowStoredText(ui->PowerDescription, FromAnsi(level.powerText));
     ui->PowerCostUD->setPosition(HeroCellNumber(level.powerCost));
-    ui->DefaultNameEdit->setText(FromAnsi(level.defaultName));
+    ShowStoredText(ui->DefaultNameEdit, FromAnsi(level.defaultName));
     SelectEntryByText(ui->GenderComboBox, GenderList, level.gender);
     selectRow(row);
     PowerComboBoxChange();
@@ -217,11 +215,11 @@ void THeroForm::PowerComboBoxChange()
     const bool castsASpell = ui->PowerComboBox->currentText() == QLatin1String("Spell");
     ui->Button1->setEnabled(castsASpell);
     if (!castsASpell)
-        ui->PowerDescription->setText(QStringLiteral("None"));
+        ShowStoredText(ui->PowerDescription, QStringLiteral("None"));
 }
 
 void THeroForm::Button1Click()
 {
-    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellPick, *lastSpellFile))
-        ui->PowerDescription->setText(FromAnsi(*spell));
+    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellFileType, *lastSpellFile))
+        ShowStoredText(ui->PowerDescription, FromAnsi(*spell));
 }

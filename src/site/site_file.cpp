@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
+
 using namespace vellgard;
 
 ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
@@ -48,20 +50,18 @@ std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
     return ReadRecordFile(path, kSiteFileSize, DecodeSite);
 }
 
-QString WriteSiteFile(const QString &path, const SiteRecord &site)
+WriteResult WriteSiteFile(const QString &path, const SiteRecord &site)
 {
-    if (!WriteRecordBytes(path, EncodeSite(site, RecordNameOfPath(path))))
-        return path;
-    return WriteSiteNameFile(path, site.name);
+    const ByteBuffer record = EncodeSite(site, RecordNameOfPath(path));
+    return WriteSiteFiles(path, BytesOf(record), site.name);
 }
 
-QString WriteSiteNameFile(const QString &sitePath, std::string_view name)
+WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::string_view name)
 {
-    const QString namePath = SiteNameFilePath(sitePath);
-    // A site file chosen as NAME.TXT would be replaced by its own name file.
-    if (QFileInfo(namePath) == QFileInfo(sitePath))
-        return namePath;
-    if (!WriteFileSafely(namePath, QByteArrayView(name.data(), static_cast<qsizetype>(name.size()))))
-        return namePath;
-    return {};
+    const QString namePath = SiteNameFilePath(path);
+    // Case-blind, as on the file systems the game runs on.
+    if (QFileInfo(namePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0)
+        return {path, QStringLiteral("A site file ending in .TXT would be replaced by its own site name file")};
+    const std::array<FileContents, 2> files = {{{path, record}, {namePath, QByteArrayView(name)}}};
+    return WriteFilesSafely(files);
 }

@@ -193,8 +193,8 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
         return;
     if (edit.isNew)
         QDir().mkpath(QFileInfo(path).path());
-    if (const QString unwritable = kind.Save(path, *edit.bytes); !unwritable.isEmpty()) {
-        PrintError(PrintablePath(unwritable) + QStringLiteral(": cannot write the file"));
+    if (const WriteResult save = kind.Save(path, *edit.bytes); !save.written()) {
+        PrintError(WriteFailure(save));
         ++unwritten;
         return;
     }

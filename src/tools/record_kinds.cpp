@@ -9,6 +9,7 @@
 #include "tools/field_values.h"
 #include "tools/file_head.h"
 #include "tools/json_fields.h"
+#include "tools/native_path.h"
 #include "tools/record_views.h"
 
 #include <algorithm>
@@ -37,20 +38,19 @@ std::optional<QString> RecordKind::NameFileOf(const QString &recordPath) const
     return nameFile->pathOf(recordPath);
 }
 
-QString RecordKind::Save(const QString &path, std::span<const std::uint8_t> bytes) const
+WriteResult RecordKind::Save(const QString &path, std::span<const std::uint8_t> bytes) const
 {
-    if (!WriteRecordBytes(path, ByteBuffer(bytes.begin(), bytes.end())))
-        return path;
+    const QByteArrayView record(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     if (!nameFile)
-        return {};
+        return WriteFileSafely(path, record);
     const FieldEntry &nameField = *FieldNamed(layout(), "name");
     const std::string_view name = StoredText(nameField, bytes);
     // A name file that holds the name already keeps its time.
     FileHead held;
     if (held.Read(nameFile->pathOf(path), static_cast<std::size_t>(nameField.width)) &&
         held.fileSize() == static_cast<qint64>(name.size()) && TextUpToZero(held.bytes()) == name)
-        return {};
-    return nameFile->write(path, name);
+        return WriteFileSafely(path, record);
+    return nameFile->write(path, record, name);
 }
 
 BuildOutcome RecordKind::Build(const QJsonObject &fields, const QString &path) const
@@ -61,7 +61,7 @@ BuildOutcome RecordKind::Build(const QJsonObject &fields, const QString &path) c
     RecordChange change = Change(std::nullopt, fields, RecordNameOfPath(path));
     outcome.refusals = change.refusals;
     if (outcome.refusals.isEmpty())
-        outcome.unwritablePath = Save(path, change.bytes);
+        outcome.save = Save(path, change.bytes);
     return outcome;
 }
 
@@ -212,9 +212,14 @@ const std::vector<const RecordKind *> &RecordKinds()
     static const RecordKindOf site(QStringLiteral("site"), QStringLiteral("sites"), kSiteFileType, kSiteFileSize,
                                    DecodeSite, SiteAsPageShows,
                                    [](auto &fields, auto &record) { SiteLayout(fields, record); },
-                                   RecordKind::NameFile{SiteNameFilePath, WriteSiteNameFile});
+                                   RecordKind::NameFile{SiteNameFilePath, WriteSiteFiles});
     static const std::vector<const RecordKind *> kinds{&army, &hero, &spell, &item, &site};
     return kinds;
+}
+
+QString WriteFailure(const WriteResult &result)
+{
+    return PrintablePath(result.failedPath) + QStringLiteral(": cannot write the file: ") + result.reason;
 }
 
 const RecordKind *KindWithExtension(QStringView extension)

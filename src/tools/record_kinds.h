@@ -32,12 +32,12 @@ struct ReplayedSave {
 };
 
 // What building a record from JSON came to: the fields refused, each as
-// "field: why", or the path that could not be written.
+// "field: why", or what the save came to.
 struct BuildOutcome {
     QStringList refusals;
-    QString unwritablePath;
+    WriteResult save;
 
-    bool written() const { return refusals.isEmpty() && unwritablePath.isEmpty(); }
+    bool written() const { return refusals.isEmpty() && save.written(); }
 };
 
 // What changing a record's fields comes to: the fields refused, each as
@@ -55,8 +55,8 @@ public:
     // record's "name" field.
     struct NameFile {
         QString (*pathOf)(const QString &recordPath);
-        // Gives the path it could not write, or an empty text.
-        QString (*write)(const QString &recordPath, std::string_view name);
+        // Writes the record file's bytes and the name file, both or neither.
+        WriteResult (*write)(const QString &recordPath, QByteArrayView record, std::string_view name);
     };
 
     RecordKind(QString name, QString tableName, const RecordFileType &fileType, std::size_t fileSize,
@@ -85,9 +85,9 @@ public:
     virtual RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
                                 std::string_view recordName) const = 0;
 
-    // Writes a record file's bytes through the safe save, then its name file.
-    // Gives the path that could not be written, or an empty text.
-    QString Save(const QString &path, std::span<const std::uint8_t> bytes) const;
+    // Writes a record file's bytes through the safe save, with its name file
+    // unless that holds the name already.
+    WriteResult Save(const QString &path, std::span<const std::uint8_t> bytes) const;
     // Takes a new record's fields from JSON (a missing field keeps its New
     // value) and, when none is refused, saves it to the path.
     BuildOutcome Build(const QJsonObject &fields, const QString &path) const;
@@ -103,6 +103,9 @@ private:
     std::optional<NameFile> nameFile;
     mutable std::optional<vellgard::FieldLog> newFields;
 };
+
+// "path: cannot write the file: the system's reason", for a save that failed.
+QString WriteFailure(const WriteResult &result);
 
 // The kinds in the order of the editor's pages.
 const std::vector<const RecordKind *> &RecordKinds();

@@ -107,8 +107,8 @@ std::optional<int> SetFields(const QStringList &arguments)
         const RecordEdit edit = EditFile(path, assignments, head);
         if (!edit.bytes)
             continue;
-        if (const QString unwritable = KindOfPath(path)->Save(path, *edit.bytes); !unwritable.isEmpty()) {
-            PrintError(PrintablePath(unwritable) + QStringLiteral(": cannot write the file"));
+        if (const WriteResult save = KindOfPath(path)->Save(path, *edit.bytes); !save.written()) {
+            PrintError(WriteFailure(save));
             status = 2;
             continue;
         }
