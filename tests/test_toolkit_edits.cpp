@@ -113,6 +113,8 @@ private slots:
     void importRefusesAndWritesNothing_data();
     void importRefusesAndWritesNothing();
     void importDryRunListsAndWritesNothing();
+    void importAndSetSayWhyTheyCannotWrite_data();
+    void importAndSetSayWhyTheyCannotWrite();
     void setChangesFieldsInPlace_data();
     void setChangesFieldsInPlace();
     void diffPrintsTheFieldsThatDiffer_data();
@@ -398,6 +400,65 @@ void ToolkitEditsTest::importDryRunListsAndWritesNothing()
                                      "2 to write, 0 unchanged (dry run: nothing written)\n"));
     QCOMPARE(run.status, 0);
     CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+}
+
+void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+    const QStringList import{QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("sites.csv"),
+                             QStringLiteral("--into"), QStringLiteral("game")};
+    QTest::newRow("import: a file where a folder should be")
+        << import << QStringLiteral("game/new") << false
+        << QStringLiteral("vellgard-records: game/new/KNIGHT.ARM: cannot write the file: Not a directory\n")
+        << QStringLiteral("game/MILL.SIT: a new file\n1 written, 1 unchanged\n");
+    QTest::newRow("import: a site name file that is a folder")
+        << import << QStringLiteral("game/MILL.TXT/") << false
+        << QStringLiteral("vellgard-records: game/MILL.TXT: cannot write the file: Is a folder, not a file\n")
+        << QStringLiteral("game/new/KNIGHT.ARM: a new file\n1 written, 1 unchanged\n");
+    QTest::newRow("set: a file and folder the user may not write")
+        << QStringList{QStringLiteral("set"), QStringLiteral("game/BLACKKN.ARM"), QStringLiteral("cost=1500")}
+        << QStringLiteral("game") << true
+        << QStringLiteral("vellgard-records: game/BLACKKN.ARM: cannot write the file: Permission denied\n")
+        << QStringLiteral("0 written, 0 unchanged\n");
+}
+
+// A save that fails names the file and the system's reason; the others are
+// still written.
+void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, blocker);
+    QFETCH(bool, asNobody);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    if (asNobody && !CanDropPrivileges())
+        QSKIP("running as root without the right to become nobody, so every file is writable");
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    WriteAll(folder.filePath(QStringLiteral("armies.csv")), Replaced(kArmies, "more/", "new/"));
+    WriteAll(folder.filePath(QStringLiteral("sites.csv")), Replaced(kSites, "TOWER.SIT", "MILL.SIT"));
+    if (blocker.endsWith(QLatin1Char('/')))
+        QVERIFY(QDir(folder.path()).mkpath(blocker));
+    else if (asNobody)
+        QVERIFY(QFile::setPermissions(folder.filePath(blocker), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                                    QFile::ExeOther));
+    else
+        WriteAll(folder.filePath(blocker), "in the way");
+    if (asNobody) {
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("game/BLACKKN.ARM")),
+                                      QFile::ReadOwner | QFile::ReadOther));
+    }
+    const Run run = Records(arguments, folder.path(), asNobody ? DropPrivileges : std::function<void()>());
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, 2);
+    QFile::setPermissions(folder.filePath(QStringLiteral("game")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void ToolkitEditsTest::setChangesFieldsInPlace_data()
