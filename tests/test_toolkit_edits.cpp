@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kData = QStringLiteral(TOOLKIT_DATA);
@@ -103,6 +105,7 @@ class ToolkitEditsTest : public QObject {
     Q_OBJECT
 private slots:
     void exportWritesATablePerKind();
+    void exportSavesTablesAsRecordsAreSaved();
     void exportThenImportRewritesNothing_data();
     void exportThenImportRewritesNothing();
     void importTakesWhatSpreadsheetsWrite_data();
@@ -158,6 +161,33 @@ void ToolkitEditsTest::exportWritesATablePerKind()
     QVERIFY(heroes.contains(",combatBonus,levels[0].maleLevelName,levels[1].maleLevelName,"));
     QVERIFY(heroes.contains(",levels[9].ap,levels[0].power,levels[0].powerValue,levels[0].powerText,"
                             "levels[1].power,"));
+}
+
+// A table that is a link stays a link to the table written; a table's name
+// taken by a named pipe is refused and left as it is.
+void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
+{
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    const QDir tables(folder.filePath(QStringLiteral("tables")));
+    QVERIFY(tables.mkpath(QStringLiteral(".")));
+    WriteAll(folder.filePath(QStringLiteral("kept.csv")), QByteArray("old"));
+    QVERIFY(QFile::link(QStringLiteral("../kept.csv"), tables.filePath(QStringLiteral("armies.csv"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(tables.filePath(QStringLiteral("sites.csv"))).constData(), 0600), 0);
+
+    const Run run = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"),
+                             QStringLiteral("tables")},
+                            folder.path());
+    QCOMPARE(run.err, QStringLiteral("vellgard-records: tables/sites.csv: cannot write the file: Is a named pipe, "
+                                     "not a file\n"));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QFileInfo(tables.filePath(QStringLiteral("armies.csv"))).symLinkTarget(),
+             folder.filePath(QStringLiteral("kept.csv")));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("kept.csv"))), kArmies);
+    QCOMPARE(QFileInfo(tables.filePath(QStringLiteral("sites.csv"))).isFile(), false);
+    QCOMPARE(tables.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             (QStringList{QStringLiteral("armies.csv"), QStringLiteral("heroes.csv"), QStringLiteral("items.csv"),
+                          QStringLiteral("sites.csv"), QStringLiteral("spells.csv")}));
 }
 
 void ToolkitEditsTest::exportThenImportRewritesNothing_data()

@@ -1,5 +1,6 @@
 #include "tools/commands.h"
 
+#include "common/safe_save.h"
 #include "tools/console.h"
 #include "tools/field_values.h"
 #include "tools/file_head.h"
@@ -10,7 +11,6 @@
 #include "tools/text_out.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QUtf8StringView>
 
 #include <map>
@@ -21,15 +21,13 @@ namespace {
 // Written out whenever a table's rows reach this much.
 constexpr std::size_t kFlushSize = 1 << 16;
 
-// One kind's CSV file, written through a temporary file that replaces the
-// old table only once every row is in: an export that fails midway leaves
-// the last one whole.
+// One kind's CSV file, saved as the editor saves a record: through a
+// temporary file that replaces the old table only once every row is in, so
+// that an export that fails midway leaves the last one whole.
 class Table {
 public:
-    Table(const QString &path, const RecordKind &kind) : file(path)
+    Table(const QString &path, const RecordKind &kind) : tablePath(path), file(path)
     {
-        if (!file.open(QIODevice::WriteOnly))
-            return;
         rows = "file";
         AppendCsvHeader(rows, kind);
         rows += "\r\n";
@@ -50,26 +48,22 @@ public:
     // The reason it could not be written; empty when it was.
     QString Commit()
     {
-        if (Flush() && file.commit())
-            return {};
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+        Flush();
+        return file.commit().reason;
     }
 
     int records() const { return count; }
-    QString path() const { return file.fileName(); }
+    const QString &path() const { return tablePath; }
 
 private:
-    bool Flush()
+    void Flush()
     {
-        const auto size = static_cast<qint64>(rows.size());
-        const bool written = file.isOpen() && file.write(rows.data(), size) == size;
+        file.append(QByteArrayView(rows.data(), static_cast<qsizetype>(rows.size())));
         rows.clear();
-        return written;
     }
 
-    QSaveFile file;
+    QString tablePath;
+    StreamedSave file;
     std::string rows;
     int count = 0;
 };
