@@ -22,15 +22,12 @@ public:
     ~ArmyPage() override;
 
     void ResetArmyPage() { resetPage(); }
-    void showRecord(const ArmyRecord &army) override;
-    ArmyRecord record() const override;
 
     // No move-bonus terrain may be chosen twice; runs on the user's picks only.
     void MoveComboBox1Change(QComboBox *changed);
 
 private:
     void makeControls() override;
-    void setRanges();
     std::array<QComboBox *, 4> moveBonusBoxes() const;
 
     std::unique_ptr<Ui::ArmyPage> ui;

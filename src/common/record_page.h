@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/page_bindings.h"
 #include "records/field_io.h"
 
 #include <QWidget>
@@ -24,7 +25,9 @@ private:
     bool controlsMade = false;
 };
 
-// A page whose controls are the only copy of the record being edited.
+// A page whose controls are the only copy of the record being edited, bound
+// to its fields by the page's binding table. A page with rules that depend
+// on a field applies them where it shows or gives a record.
 template <typename Record>
 class RecordPage : public RecordPageBase {
 public:
@@ -34,6 +37,9 @@ public:
     // A load that stopped short shows what it read, the rest as New shows
     // it, with every rule that depends on a field applied to what is shown.
     void showLoad(const vellgard::RecordLoad<Record> &load) { showRecord(load.record); }
-    virtual void showRecord(const Record &record) = 0;
-    virtual Record record() const = 0;
+    virtual void showRecord(const Record &record) { bindings.show(record); }
+    virtual Record record() const { return bindings.read(); }
+
+protected:
+    PageBindings<Record> bindings;
 };

@@ -42,8 +42,6 @@ protected:
 
 private:
     void makeControls() override;
-    void setRanges();
-    void showPageFields(const HeroRecord &hero);
     std::array<QComboBox *, 4> moveBonusBoxes() const;
 
     std::unique_ptr<Ui::HeroPage> ui;

@@ -23,7 +23,6 @@ public:
 
     void ResetItemPage() { resetPage(); }
     void showRecord(const ItemRecord &item) override;
-    ItemRecord record() const override;
 
     // Shows the picture ItemPictureUD names in the frame.
     void ItemPictureUDClick();
@@ -35,7 +34,6 @@ signals:
 
 private:
     void makeControls() override;
-    void setRanges();
     const QPixmap &itemPicture(std::size_t number);
 
     std::unique_ptr<Ui::ItemPage> ui;

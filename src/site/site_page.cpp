@@ -1,12 +1,6 @@
 #include "site/site_page.h"
 
-#include "common/ansi_text.h"
-#include "common/choice_boxes.h"
-#include "common/stored_text.h"
-#include "records/powers.h"
 #include "ui_site_page.h"
-
-using namespace vellgard;
 
 SitePage::SitePage(QWidget *parent) : RecordPage(parent), ui(std::make_unique<Ui::SitePage>()) {}
 
@@ -15,29 +9,12 @@ SitePage::~SitePage() = default;
 void SitePage::makeControls()
 {
     ui->setupUi(this);
-    FillChoiceBox(ui->SitePower, PowerChoiceList);
-    BindNumberEdits({{ui->SitePowerUD, ui->Edit2}});
-    ui->SitePowerUD->setRange(SiteRange::value);
-}
-
-void SitePage::showRecord(const SiteRecord &site)
-{
-    ShowStoredText(ui->SiteName, FromAnsi(site.name));
-    ui->SitePower->setCurrentIndex(PowerChoiceIndexOf(site.power));
-    ui->SitePowerUD->setPosition(site.value);
-    ui->CanBeRazed->setChecked(site.canBeRazed);
-    ui->OperationalAnim->setChecked(site.operationalAnimation);
-    ui->RazedAnim->setChecked(site.razedAnimation);
-}
-
-SiteRecord SitePage::record() const
-{
-    SiteRecord site;
-    site.name = ToAnsi(ui->SiteName->text());
-    site.power = PowerCodeOfChoice(ui->SitePower);
-    site.value = ui->SitePowerUD->position();
-    site.canBeRazed = ui->CanBeRazed->isChecked();
-    site.operationalAnimation = ui->OperationalAnim->isChecked();
-    site.razedAnimation = ui->RazedAnim->isChecked();
-    return site;
+    bindings.setUp(SiteLayout<FieldBinder, SiteRecord>, {
+        {"name", ui->SiteName},
+        {"value", ui->SitePowerUD, ui->Edit2},
+        {"power", ui->SitePower},
+        {"canBeRazed", ui->CanBeRazed},
+        {"operationalAnimation", ui->OperationalAnim},
+        {"razedAnimation", ui->RazedAnim},
+    });
 }

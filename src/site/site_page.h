@@ -19,8 +19,6 @@ public:
     ~SitePage() override;
 
     void ResetSitePage() { resetPage(); }
-    void showRecord(const SiteRecord &site) override;
-    SiteRecord record() const override;
 
 private:
     void makeControls() override;

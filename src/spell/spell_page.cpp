@@ -5,10 +5,7 @@
 #include "common/choice_boxes.h"
 #include "common/record_dialogs.h"
 #include "common/stored_text.h"
-#include "records/powers.h"
 #include "ui_spell_page.h"
-
-using namespace vellgard;
 
 namespace {
 
@@ -24,12 +21,26 @@ SpellPage::~SpellPage() = default;
 void SpellPage::makeControls()
 {
     ui->setupUi(this);
-    BindNumberEdits({
-        {ui->ManaUD, ui->Edit4},
-        {ui->SpellPowerUD1, ui->Edit3}, {ui->SpellPowerUD2, ui->Edit5},
-        {ui->SpellPowerUD3, ui->Edit6}, {ui->SpellPowerUD4, ui->Edit7},
-        {ui->SummonUD1, ui->SEdit1}, {ui->SummonUD2, ui->SEdit2},
-        {ui->SummonUD3, ui->SEdit3}, {ui->SummonUD4, ui->SEdit4},
+    bindings.setUp(SpellLayout<FieldBinder, SpellRecord>, {
+        {"name", ui->SpellName},
+        {"description", ui->SpellDescription},
+        {"manaCost", ui->ManaUD, ui->Edit4},
+        {{"powerSlots", 0, "power"}, ui->SpellPower1},
+        {{"powerSlots", 0, "value"}, ui->SpellPowerUD1, ui->Edit3},
+        {{"powerSlots", 0, "summonArmy"}, ui->Summon1},
+        {{"powerSlots", 0, "summonValue"}, ui->SummonUD1, ui->SEdit1},
+        {{"powerSlots", 1, "power"}, ui->SpellPower2},
+        {{"powerSlots", 1, "value"}, ui->SpellPowerUD2, ui->Edit5},
+        {{"powerSlots", 1, "summonArmy"}, ui->Summon2},
+        {{"powerSlots", 1, "summonValue"}, ui->SummonUD2, ui->SEdit2},
+        {{"powerSlots", 2, "power"}, ui->SpellPower3},
+        {{"powerSlots", 2, "value"}, ui->SpellPowerUD3, ui->Edit6},
+        {{"powerSlots", 2, "summonArmy"}, ui->Summon3},
+        {{"powerSlots", 2, "summonValue"}, ui->SummonUD3, ui->SEdit3},
+        {{"powerSlots", 3, "power"}, ui->SpellPower4},
+        {{"powerSlots", 3, "value"}, ui->SpellPowerUD4, ui->Edit7},
+        {{"powerSlots", 3, "summonArmy"}, ui->Summon4},
+        {{"powerSlots", 3, "summonValue"}, ui->SummonUD4, ui->SEdit4},
     });
     const std::array<void (SpellPage::*)(), 4> powerChanges = {
         &SpellPage::SpellPower1Change, &SpellPage::SpellPower2Change,
@@ -37,79 +48,43 @@ void SpellPage::makeControls()
     };
     const auto controls = slotControls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        FillChoiceBox(controls[i].power, PowerChoiceList);
         connect(controls[i].power, &QComboBox::activated, this, powerChanges[i]);
         UseButtonFaceBackground(controls[i].summon.army);
         QPushButton *pickArmy = controls[i].summon.pickArmy;
         connect(pickArmy, &QPushButton::clicked, this, [this, pickArmy] { SummonBtn1Click(pickArmy); });
-    }
-    setRanges();
-}
-
-void SpellPage::setRanges()
-{
-    ui->ManaUD->setRange(SpellRange::manaCost);
-    for (const SlotControls &slot : slotControls()) {
-        slot.value->setRange(SpellRange::value);
-        slot.summon.value->setRange(SpellRange::summonValue);
     }
 }
 
 std::array<SpellPage::SlotControls, 4> SpellPage::slotControls() const
 {
     return {{
-        {ui->SpellPower1, ui->SpellPowerUD1,
-         {ui->SLabel1, ui->Summon1, ui->SummonBtn1, ui->S2Label1, ui->SEdit1, ui->SummonUD1}},
-        {ui->SpellPower2, ui->SpellPowerUD2,
-         {ui->SLabel2, ui->Summon2, ui->SummonBtn2, ui->S2Label2, ui->SEdit2, ui->SummonUD2}},
-        {ui->SpellPower3, ui->SpellPowerUD3,
-         {ui->SLabel3, ui->Summon3, ui->SummonBtn3, ui->S2Label3, ui->SEdit3, ui->SummonUD3}},
-        {ui->SpellPower4, ui->SpellPowerUD4,
-         {ui->SLabel4, ui->Summon4, ui->SummonBtn4, ui->S2Label4, ui->SEdit4, ui->SummonUD4}},
+        {ui->SpellPower1, {ui->SLabel1, ui->Summon1, ui->SummonBtn1, ui->S2Label1, ui->SEdit1, ui->SummonUD1}},
+        {ui->SpellPower2, {ui->SLabel2, ui->Summon2, ui->SummonBtn2, ui->S2Label2, ui->SEdit2, ui->SummonUD2}},
+        {ui->SpellPower3, {ui->SLabel3, ui->Summon3, ui->SummonBtn3, ui->S2Label3, ui->SEdit3, ui->SummonUD3}},
+        {ui->SpellPower4, {ui->SLabel4, ui->Summon4, ui->SummonBtn4, ui->S2Label4, ui->SEdit4, ui->SummonUD4}},
     }};
 }
 
 void SpellPage::resetPage()
 {
-    showAllButDescription(SpellRecord{});
+    bindings.show(SpellRecord{}, ui->SpellDescription);
+    bringSummonRowsInLine();
 }
 
+// A load that stopped short shows every summon row in line with the power
+// shown.
 void SpellPage::showRecord(const SpellRecord &spell)
 {
-    ui->SpellDescription->setMemoText(FromAnsi(spell.description));
-    showAllButDescription(spell);
-}
-
-void SpellPage::showAllButDescription(const SpellRecord &spell)
-{
-    ShowStoredText(ui->SpellName, FromAnsi(spell.name));
-    ui->ManaUD->setPosition(spell.manaCost);
-    const auto controls = slotControls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const SpellPowerSlot &stored = spell.powerSlots[i];
-        controls[i].power->setCurrentIndex(PowerChoiceIndexOf(stored.power));
-        controls[i].value->setPosition(stored.value);
-        controls[i].summon.value->setPosition(stored.summonValue);
-        ShowStoredText(controls[i].summon.army, FromAnsi(stored.summonArmy));
-        bringSummonRowInLine(static_cast<int>(i) + 1);
-    }
+    bindings.show(spell);
+    bringSummonRowsInLine();
 }
 
 SpellRecord SpellPage::record() const
 {
-    SpellRecord spell;
-    spell.name = ToAnsi(ui->SpellName->text());
-    spell.description = ToAnsi(ui->SpellDescription->memoText());
-    spell.manaCost = ui->ManaUD->position();
-    const auto controls = slotControls();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        SpellPowerSlot &slot = spell.powerSlots[i];
-        slot.power = PowerCodeOfChoice(controls[i].power);
-        slot.value = controls[i].value->position();
-        slot.summonValue = controls[i].summon.value->position();
-        const ByteText army = ToAnsi(controls[i].summon.army->text());
-        if (!IsNoArmy(army))
-            slot.summonArmy = army;
+    SpellRecord spell = bindings.read();
+    for (SpellPowerSlot &slot : spell.powerSlots) {
+        if (IsNoArmy(slot.summonArmy))
+            slot.summonArmy.clear();
     }
     return spell;
 }
@@ -131,6 +106,12 @@ void SpellPage::bringSummonRowInLine(int slot)
 {
     const QComboBox *power = slotControls()[static_cast<std::size_t>(slot - 1)].power;
     SetSummonRow(slot, power->currentText() == kSummonArmy);
+}
+
+void SpellPage::bringSummonRowsInLine()
+{
+    for (int slot = 1; slot <= 4; ++slot)
+        bringSummonRowInLine(slot);
 }
 
 void SpellPage::SpellPower1Change()

@@ -63,14 +63,12 @@ private:
 
     struct SlotControls {
         QComboBox *power;
-        UpDown *value;
         SummonRow summon;
     };
 
     void makeControls() override;
-    void setRanges();
-    void showAllButDescription(const SpellRecord &spell);
     void bringSummonRowInLine(int slot);
+    void bringSummonRowsInLine();
     std::array<SlotControls, 4> slotControls() const;
 
     std::unique_ptr<Ui::SpellPage> ui;

@@ -1,0 +1,224 @@
+#include "common/page_bindings.h"
+
+#include "common/ansi_text.h"
+#include "common/choice_boxes.h"
+#include "common/limited_memo.h"
+#include "common/stored_text.h"
+#include "common/up_down.h"
+#include "records/powers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <type_traits>
+
+using namespace vellgard;
+
+namespace {
+
+bool SamePath(const FieldPath &a, const FieldPath &b)
+{
+    return a.name == b.name && a.index == b.index && a.member == b.member;
+}
+
+std::string PathText(const FieldPath &path)
+{
+    std::string text(path.name);
+    if (path.index != FieldPath::kWhole)
+        text += '[' + std::to_string(path.index) + ']';
+    if (!path.member.empty())
+        text.append(".").append(path.member);
+    return text;
+}
+
+// A row whose control cannot show its field is a mistake in the page.
+template <typename Control>
+Control ControlOf(const FieldBinding &row)
+{
+    const auto *control = std::get_if<Control>(&row.control);
+    if (!control)
+        qFatal("the control bound to %s cannot show a field of its kind", PathText(row.field).c_str());
+    return *control;
+}
+
+// The control a row names first.
+const QWidget *WidgetOf(const FieldBinding &row)
+{
+    return std::visit(
+        [](const auto &control) -> const QWidget * {
+            if constexpr (std::is_same_v<std::decay_t<decltype(control)>, NumberControl>)
+                return control.arrows;
+            else
+                return control;
+        },
+        row.control);
+}
+
+} // namespace
+
+FieldBinder::FieldBinder(const QList<FieldBinding> &rows, std::vector<int> &rowOfField)
+    : job(Job::SetUp), rows(rows), noted(&rowOfField), rowOfField(rowOfField)
+{
+    rowOfField.clear();
+}
+
+FieldBinder::FieldBinder(Job job, const QList<FieldBinding> &rows, const std::vector<int> &rowOfField,
+                         const QWidget *except)
+    : job(job), rows(rows), rowOfField(rowOfField), except(except)
+{
+}
+
+const FieldBinding *FieldBinder::Next(FieldPath path)
+{
+    if (noted) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const FieldBinding &binding) {
+            return SamePath(binding.field, path);
+        });
+        noted->push_back(row == rows.end() ? -1 : static_cast<int>(row - rows.begin()));
+    }
+    const int row = rowOfField.at(field++);
+    if (row < 0)
+        return nullptr;
+    const FieldBinding &binding = rows[row];
+    if (job == Job::Show && except && WidgetOf(binding) == except)
+        return nullptr;
+    return &binding;
+}
+
+void FieldBinder::Unbound(FieldPath path)
+{
+    if (Next(path))
+        qFatal("no control of a page shows a field like %s", PathText(path).c_str());
+}
+
+void FieldBinder::CheckEveryRowBound() const
+{
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (std::find(rowOfField.begin(), rowOfField.end(), i) == rowOfField.end())
+            qFatal("the layout has no field %s", PathText(rows[i].field).c_str());
+    }
+}
+
+void FieldBinder::TextField(FieldPath path, ByteText &text, int typingLimit)
+{
+    const FieldBinding *row = Next(path);
+    if (!row)
+        return;
+    if (auto *memo = std::get_if<LimitedMemo *>(&row->control)) {
+        if (job == Job::SetUp)
+            (*memo)->setMaxLength(typingLimit);
+        else if (job == Job::Show)
+            (*memo)->setMemoText(FromAnsi(text));
+        else
+            text = ToAnsi((*memo)->memoText());
+        return;
+    }
+    QLineEdit *edit = ControlOf<QLineEdit *>(*row);
+    if (job == Job::SetUp && typingLimit > 0)
+        edit->setMaxLength(typingLimit);
+    else if (job == Job::Show)
+        ShowStoredText(edit, FromAnsi(text));
+    else if (job == Job::Read)
+        text = ToAnsi(edit->text());
+}
+
+void FieldBinder::Number(FieldPath path, int &value, const NumberRange &range)
+{
+    const FieldBinding *row = Next(path);
+    if (!row)
+        return;
+    const auto [arrows, edit] = ControlOf<NumberControl>(*row);
+    if (job == Job::SetUp) {
+        // The range first, so that the edit shows one number, not two.
+        arrows->setRange(range);
+        if (edit)
+            BindNumberEdits({{arrows, edit}});
+    } else if (job == Job::Show) {
+        arrows->setPosition(value);
+    } else {
+        value = arrows->position();
+    }
+}
+
+void FieldBinder::Choice(FieldPath path, int &selection, ChoiceList items)
+{
+    const FieldBinding *row = Next(path);
+    if (!row)
+        return;
+    QComboBox *list = ControlOf<QComboBox *>(*row);
+    if (job == Job::SetUp)
+        FillChoiceBox(list, items);
+    else if (job == Job::Show)
+        list->setCurrentIndex(selection);
+    else
+        selection = list->currentIndex();
+}
+
+void FieldBinder::Text(FieldPath path, ByteText &text, int width)
+{
+    // The last byte of a text field ends the text.
+    TextField(path, text, width - 1);
+}
+
+void FieldBinder::Lines(FieldPath path, ByteText &text, int width)
+{
+    TextField(path, text, width - 1);
+}
+
+void FieldBinder::WholeText(FieldPath path, ByteText &text, int width)
+{
+    TextField(path, text, width);
+}
+
+void FieldBinder::Byte(FieldPath path, int &value, NumberRange range, ByteStorage)
+{
+    Number(path, value, range);
+}
+
+void FieldBinder::Word(FieldPath path, int &value, NumberRange range)
+{
+    Number(path, value, range);
+}
+
+void FieldBinder::ListText(FieldPath path, int &selection, ChoiceList items, int, NoneStoredAs)
+{
+    Choice(path, selection, items);
+}
+
+void FieldBinder::ListIndex(FieldPath path, int &selection, ChoiceList items)
+{
+    Choice(path, selection, items);
+}
+
+void FieldBinder::Power(FieldPath path, int &code)
+{
+    const FieldBinding *row = Next(path);
+    if (!row)
+        return;
+    QComboBox *list = ControlOf<QComboBox *>(*row);
+    if (job == Job::SetUp)
+        FillChoiceBox(list, PowerChoiceList);
+    else if (job == Job::Show)
+        list->setCurrentIndex(PowerChoiceIndexOf(code));
+    else
+        code = PowerCodeOfChoice(list);
+}
+
+void FieldBinder::Flag(FieldPath path, bool &value)
+{
+    const FieldBinding *row = Next(path);
+    if (!row)
+        return;
+    QCheckBox *box = ControlOf<QCheckBox *>(*row);
+    if (job == Job::Show)
+        box->setChecked(value);
+    else if (job == Job::Read)
+        value = box->isChecked();
+}
+
+void FieldBinder::Link(FieldPath path, ByteText &text, int, LinkTarget)
+{
+    TextField(path, text, 0);
+}
