@@ -17,6 +17,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void startsAsTheEditorMeetsTheUser();
+    void otherPagesAreMadeOnceTheFirstFrameIsOut_data();
     void otherPagesAreMadeOnceTheFirstFrameIsOut();
     void firstInputFindsEveryPageInPlace_data();
     void firstInputFindsEveryPageInPlace();
@@ -110,13 +111,31 @@ void CheckEveryPageIsNew(const EditorFixture &editor)
 
 } // namespace
 
+void MainWindowTest::otherPagesAreMadeOnceTheFirstFrameIsOut_data()
+{
+    QTest::addColumn<bool>("pointerOverWindow");
+    QTest::newRow("alone") << false;
+    // A window opening under the pointer is entered and moved over.
+    QTest::newRow("under the pointer") << true;
+}
+
 // Start-up paints the Army Editor page before it makes the pages behind it
 // and the level table, which follow at once.
 void MainWindowTest::otherPagesAreMadeOnceTheFirstFrameIsOut()
 {
+    QFETCH(bool, pointerOverWindow);
     EditorFixture editor;
     StartAsTheEditorDoes(editor);
     const FirstPaintWitness witness(*editor.window);
+    if (pointerOverWindow) {
+        // As the window system tells of it, before the first frame.
+        QWidget *page = editor.find("ArmySheet");
+        const QPointF at(20, 20);
+        QEnterEvent enter(at, at, page->mapToGlobal(at));
+        QApplication::sendEvent(page, &enter);
+        QMouseEvent move(QEvent::MouseMove, at, page->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &move);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(editor.window->findChild<THeroForm *>(QStringLiteral("HeroForm")), 10000);
     QVERIFY(witness.painted);
     QVERIFY(!witness.heroPageMadeBeforePaint);

@@ -69,18 +69,28 @@ RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, R
     };
 }
 
-// What the user does to the application, as opposed to what the program and
-// the window system do to it.
+// The start of something the user does to the application: a key, a
+// shortcut, a button, the wheel, a touch, a pen, a context menu, a drag or a
+// typed composition. A pointer that merely enters or moves over a window, as
+// it does when the window opens under it, does nothing to the pages.
 bool IsUserInput(const QEvent &event)
 {
     switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
     case QEvent::DragEnter:
-    case QEvent::DragMove:
     case QEvent::Drop:
     case QEvent::InputMethod:
         return true;
     default:
-        return event.isInputEvent();
+        return false;
     }
 }
 
