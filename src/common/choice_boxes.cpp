@@ -123,11 +123,6 @@ int PowerChoiceIndexOf(int powerCode)
     return index;
 }
 
-int PowerCodeOfChoice(const QComboBox *box)
-{
-    return PowerCodeOf(ToAnsi(box->currentText()));
-}
-
 void MoveBonusRule(QWidget *parent, const std::array<QComboBox *, 4> &moveBonusBoxes, QComboBox *changed)
 {
     std::array<int, MoveBonusTerrainList.size()> chosenCount{};

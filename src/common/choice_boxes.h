@@ -24,8 +24,6 @@ void BindNumberEdits(const QList<std::pair<UpDown *, QLineEdit *>> &pairs);
 
 // The index of the list entry that names the power code.
 int PowerChoiceIndexOf(int powerCode);
-// The power code of a list's chosen entry.
-int PowerCodeOfChoice(const QComboBox *box);
 
 // No move-bonus terrain may be chosen twice among the four lists: for each
 // terrain chosen more than once the user is told, and the list just changed

@@ -142,11 +142,11 @@ void FieldBinder::Number(FieldPath path, int &value, const NumberRange &range)
     }
 }
 
-void FieldBinder::Choice(FieldPath path, int &selection, ChoiceList items)
+bool FieldBinder::Choice(FieldPath path, int &selection, ChoiceList items)
 {
     const FieldBinding *row = Next(path);
     if (!row)
-        return;
+        return false;
     QComboBox *list = ControlOf<QComboBox *>(*row);
     if (job == Job::SetUp)
         FillChoiceBox(list, items);
@@ -154,6 +154,7 @@ void FieldBinder::Choice(FieldPath path, int &selection, ChoiceList items)
         list->setCurrentIndex(selection);
     else
         selection = list->currentIndex();
+    return true;
 }
 
 void FieldBinder::Text(FieldPath path, ByteText &text, int width)
@@ -192,18 +193,12 @@ void FieldBinder::ListIndex(FieldPath path, int &selection, ChoiceList items)
     Choice(path, selection, items);
 }
 
+// A power list shows the entry that names the power's code.
 void FieldBinder::Power(FieldPath path, int &code)
 {
-    const FieldBinding *row = Next(path);
-    if (!row)
-        return;
-    QComboBox *list = ControlOf<QComboBox *>(*row);
-    if (job == Job::SetUp)
-        FillChoiceBox(list, PowerChoiceList);
-    else if (job == Job::Show)
-        list->setCurrentIndex(PowerChoiceIndexOf(code));
-    else
-        code = PowerCodeOfChoice(list);
+    int entry = PowerChoiceIndexOf(code);
+    if (Choice(path, entry, PowerChoiceList) && job == Job::Read)
+        code = PowerCodeOf(PowerChoiceList[static_cast<std::size_t>(entry)]);
 }
 
 void FieldBinder::Flag(FieldPath path, bool &value)

@@ -90,7 +90,8 @@ private:
     void Unbound(vellgard::FieldPath path);
     void TextField(vellgard::FieldPath path, vellgard::ByteText &text, int typingLimit);
     void Number(vellgard::FieldPath path, int &value, const vellgard::NumberRange &range);
-    void Choice(vellgard::FieldPath path, int &selection, vellgard::ChoiceList items);
+    // Whether a row binds the field.
+    bool Choice(vellgard::FieldPath path, int &selection, vellgard::ChoiceList items);
 
     Job job;
     const QList<FieldBinding> &rows;
