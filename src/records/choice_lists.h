@@ -33,8 +33,13 @@ constexpr char LowerCasedChar(char c)
 ByteText LowerCased(std::string_view text);
 inline bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerCasedChar(x) == LowerCasedChar(y); });
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && LowerCasedChar(a[i]) != LowerCasedChar(b[i]))
+            return false;
+    }
+    return true;
 }
 
 // The select-by-text rule: the first item equal to the text, case ignored,

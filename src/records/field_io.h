@@ -30,7 +30,13 @@ class RecordWriter {
 public:
     // recordSize: the zero bytes the record starts with; writing past them
     // lengthens it.
-    explicit RecordWriter(std::size_t recordSize = 0) : buffer(recordSize) {}
+    explicit RecordWriter(std::size_t recordSize = 0)
+        : buffer(recordSize), next(buffer.data()), end(buffer.data() + buffer.size())
+    {
+    }
+    // The writer points into its own bytes.
+    RecordWriter(const RecordWriter &) = delete;
+    RecordWriter &operator=(const RecordWriter &) = delete;
 
     void WriteText(std::string_view text)
     {
@@ -64,7 +70,7 @@ public:
     }
 
     // The offset the next field is written at.
-    std::size_t position() const { return at; }
+    std::size_t position() const { return static_cast<std::size_t>(next - buffer.data()); }
     const ByteBuffer &bytes() const & { return buffer; }
     ByteBuffer bytes() && { return std::move(buffer); }
 
@@ -72,19 +78,19 @@ private:
     // The next count bytes, zero until written.
     std::uint8_t *Take(std::size_t count)
     {
-        if (count > buffer.size() - at)
-            Lengthen(at + count);
-        std::uint8_t *field = buffer.data() + at;
-        at += count;
+        if (count > static_cast<std::size_t>(end - next))
+            Lengthen(position() + count);
+        std::uint8_t *field = next;
+        next += count;
         return field;
     }
-
     // Out of line: a layout's writes never need it, and its code would weigh
     // on every field written.
     void Lengthen(std::size_t size);
 
     ByteBuffer buffer;
-    std::size_t at = 0;
+    std::uint8_t *next;
+    std::uint8_t *end;
 };
 
 // Reads fields at absolute offsets of a record's bytes, which may be shorter

@@ -24,11 +24,12 @@ public:
             value = (stored - storage.bias) / storage.scale;
     }
     void Word(FieldPath, int &value, NumberRange) { in.Word(Next(2), value); }
+    // An all-zero field gives the empty text, which matches no item.
     void ListText(FieldPath, int &selection, ChoiceList items, int width, NoneStoredAs)
     {
-        const std::size_t offset = Next(width);
-        if (!in.stopped())
-            SelectByText(items, in.bytes().TextAt(offset, width - 1), selection);
+        const std::string_view text = in.bytes().TextAt(Next(width), width - 1);
+        if (!text.empty() && !in.stopped())
+            SelectByText(items, text, selection);
     }
     void ListIndex(FieldPath, int &selection, ChoiceList items)
     {
