@@ -11,8 +11,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 scripts/install-deps.sh clang libclang-rt-dev
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELLGARD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz
+cmake --preset fuzzing >/dev/null
+cmake --build --preset fuzzing
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
