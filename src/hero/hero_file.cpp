@@ -12,8 +12,11 @@ namespace {
 HeroLevel NewHeroLevel(int level)
 {
     const std::string number = std::to_string(level);
-    return {"Level" + number + "Male", "Level" + number + "Female", 10 * level, 1, {}, 0, "None", 1, "Default Name",
-            kMale};
+    HeroLevel made;
+    made.maleLevelName = "Level" + number + "Male";
+    made.femaleLevelName = "Level" + number + "Female";
+    made.xp = 10 * level;
+    return made;
 }
 
 int CellNumber(std::string_view cell)

@@ -17,17 +17,18 @@
 // One level of a hero as the level table holds it, one member per cell. A
 // level keeps what it was read with (a power named in lower case, an XP of
 // 0, a description beside a power other than "Spell") until the user sets
-// it again in the level table.
+// it again in the level table. A new level holds a new hero's values but
+// for its names and XP, which follow its number (NewHeroLevels).
 struct HeroLevel {
     vellgard::ByteText maleLevelName;
     vellgard::ByteText femaleLevelName;
     int xp = 0;
-    int ap = 0;
+    int ap = 1;
     vellgard::PowerByName power;
     int powerValue = 0;
-    vellgard::ByteText powerText; // "None", or the spell record a "Spell" power casts
-    int powerCost = 0;
-    vellgard::ByteText defaultName;
+    vellgard::ByteText powerText = "None"; // or the spell record a "Spell" power casts
+    int powerCost = 1;
+    vellgard::ByteText defaultName = "Default Name";
     int gender = vellgard::kMale; // the gender list's index
 
     bool operator==(const HeroLevel &) const = default;
@@ -141,8 +142,7 @@ void HeroLayout(Fields &fields, Hero &hero)
         fields.Reserved(1);
         fields.Byte({"levels", i, "powerValue"}, level.powerValue, HeroLevelRange::powerValue);
         fields.Reserved(3);
-        fields.Link({"levels", i, "powerText"}, level.powerText, 10,
-                    {"SPL", "Spell", level.power.code == kSpellPower});
+        fields.Link({"levels", i, "powerText"}, level.powerText, 10, {"SPL", "Spell", level.power.code == kSpellPower});
     });
     eachLevel([&](int i, auto &level) {
         fields.Byte({"levels", i, "powerCost"}, level.powerCost, HeroLevelRange::powerCost);

@@ -110,23 +110,22 @@ bool IsNoLink(std::string_view text);
 template <bool kLogs>
 class LayoutWriter {
 public:
-    // recordSize: what the record will take, reserved up front.
+    // recordSize: what the record will take, zero bytes to start with.
     explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {})
-        requires(!kLogs)
         : out(recordSize), recordName(recordName)
     {
     }
     LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log, FieldFilter logged = nullptr)
-        requires kLogs
         : out(recordSize), recordName(recordName), log(log), logged(logged)
     {
+        static_assert(kLogs, "a writer given a log is a LayoutWriter<true>");
     }
 
     void Text(FieldPath path, std::string_view text, int width)
     {
         const std::size_t start = out.position();
         out.WritePaddedText(text, width);
-        Note(FieldShape::Text, path, start, [](FieldEntry &) {}, text);
+        Note(FieldShape::Text, path, start, text, [](FieldEntry &) {});
     }
     // A text of lines joined by CR LF, as a memo holds it.
     void Lines(FieldPath path, std::string_view text, int width) { Text(path, text, width); }
@@ -137,7 +136,7 @@ public:
         const std::string_view fitting = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
         out.WriteText(fitting);
         out.WriteZeros(width - static_cast<int>(fitting.size()));
-        Note(FieldShape::Text, path, start, [](FieldEntry &) {}, text);
+        Note(FieldShape::Text, path, start, text, [](FieldEntry &) {});
     }
     // The record name followed by the suffix, as a padded text field.
     void RecordName(int width, std::string_view suffix = {})
@@ -150,13 +149,13 @@ public:
         out.WriteText(after);
         out.WriteZeros(width - static_cast<int>(name.size() + after.size()));
         if constexpr (kLogs)
-            Note(FieldShape::RecordName, "recordName", start, [](FieldEntry &) {}, ByteText(recordName).append(suffix));
+            Note(FieldShape::RecordName, "recordName", start, ByteText(recordName).append(suffix), [](FieldEntry &) {});
     }
     void Byte(FieldPath path, int value, NumberRange range, ByteStorage storage = {})
     {
         const std::size_t start = out.position();
         out.WriteByte(value * storage.scale + storage.bias);
-        Note(FieldShape::Byte, path, start, [&](FieldEntry &entry) {
+        Note(FieldShape::Byte, path, start, {}, [&](FieldEntry &entry) {
             entry.number = value;
             entry.range = range;
             entry.storage = storage;
@@ -166,7 +165,7 @@ public:
     {
         const std::size_t start = out.position();
         out.WriteWord(value);
-        Note(FieldShape::Word, path, start, [&](FieldEntry &entry) {
+        Note(FieldShape::Word, path, start, {}, [&](FieldEntry &entry) {
             entry.number = value;
             entry.range = range;
         });
@@ -175,7 +174,7 @@ public:
     {
         const std::size_t start = out.position();
         WriteItemText(out, items, selection, width, none);
-        Note(FieldShape::ListText, path, start, [&](FieldEntry &entry) {
+        Note(FieldShape::ListText, path, start, {}, [&](FieldEntry &entry) {
             entry.number = selection;
             entry.items = items;
         });
@@ -184,7 +183,7 @@ public:
     {
         const std::size_t start = out.position();
         WriteItemIndex(out, selection);
-        Note(FieldShape::ListIndex, path, start, [&](FieldEntry &entry) {
+        Note(FieldShape::ListIndex, path, start, {}, [&](FieldEntry &entry) {
             entry.number = selection;
             entry.items = items;
         });
@@ -195,7 +194,7 @@ public:
         const std::size_t start = out.position();
         const int stored = gender == kMale ? kMale : kFemale;
         out.WriteByte(stored);
-        Note(FieldShape::Gender, path, start, [&](FieldEntry &entry) {
+        Note(FieldShape::Gender, path, start, {}, [&](FieldEntry &entry) {
             entry.number = stored;
             entry.items = GenderList;
         });
@@ -204,37 +203,38 @@ public:
     {
         const std::size_t start = out.position();
         out.WriteByte(code);
-        Note(FieldShape::Power, path, start, [&](FieldEntry &entry) { entry.number = code; });
+        Note(FieldShape::Power, path, start, {}, [&](FieldEntry &entry) { entry.number = code; });
     }
     void Power(FieldPath path, PowerByName power) { Power(path, power.code); }
     void Flag(FieldPath path, bool value)
     {
         const std::size_t start = out.position();
         out.WriteByte(value ? 1 : 0);
-        Note(FieldShape::Flag, path, start, [&](FieldEntry &entry) { entry.number = value ? 1 : 0; });
+        Note(FieldShape::Flag, path, start, {}, [&](FieldEntry &entry) { entry.number = value ? 1 : 0; });
     }
     // Zero bytes when the text is empty or "none" in any case.
     void Link(FieldPath path, std::string_view text, int width, LinkTarget target)
     {
         const std::size_t start = out.position();
         out.WritePaddedText(IsNoLink(text) ? std::string_view() : text, width);
-        Note(FieldShape::Link, path, start, [&](FieldEntry &entry) { entry.link = target; }, text);
+        Note(FieldShape::Link, path, start, text, [&](FieldEntry &entry) { entry.link = target; });
     }
     void Reserved(int count)
     {
         const std::size_t start = out.position();
         out.WriteZeros(count);
-        Note(FieldShape::Reserved, "reserved", start, [](FieldEntry &) {});
+        Note(FieldShape::Reserved, "reserved", start, {}, [](FieldEntry &) {});
     }
 
     const ByteBuffer &bytes() const & { return out.bytes(); }
     ByteBuffer bytes() && { return std::move(out).bytes(); }
 
 private:
-    // Logs the field just written from start, its entry filled in by fill.
+    // Logs the field just written from start, with its text, the rest of its
+    // entry filled in by fill.
     template <typename Fill>
     void Note([[maybe_unused]] FieldShape shape, [[maybe_unused]] FieldPath path, [[maybe_unused]] std::size_t start,
-              [[maybe_unused]] Fill fill, [[maybe_unused]] std::string_view text = {})
+              [[maybe_unused]] std::string_view text, [[maybe_unused]] Fill fill)
     {
         if constexpr (kLogs) {
             if (!log)
@@ -254,9 +254,12 @@ private:
     FieldFilter logged = nullptr;
 };
 
+// clang-format 14 reads these deduction guides as expressions.
+// clang-format off
 LayoutWriter(std::size_t) -> LayoutWriter<false>;
 LayoutWriter(std::size_t, std::string_view) -> LayoutWriter<false>;
 LayoutWriter(std::size_t, std::string_view, FieldLog *) -> LayoutWriter<true>;
 LayoutWriter(std::size_t, std::string_view, FieldLog *, FieldFilter) -> LayoutWriter<true>;
+// clang-format on
 
 } // namespace vellgard
