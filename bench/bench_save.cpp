@@ -46,7 +46,7 @@ void SafeSave(benchmark::State &state)
     const vellgard::ByteBuffer record = EncodeArmy(ArmyRecord{}, "KNIGHT");
     const QString target = PathIn(QStringLiteral("SAVED.ARM"));
     for (auto _ : state) {
-        if (!WriteRecordBytes(target, record))
+        if (!WriteRecordBytes(target, record).written())
             state.SkipWithError("the safe save failed");
     }
 }

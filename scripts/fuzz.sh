@@ -10,14 +10,23 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
+
+mapfile -t all_targets < <(sed -n 's/^    \(fuzz_[a-z_]*\)$/\1/p' fuzz/CMakeLists.txt)
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+    targets=("${all_targets[@]}")
+fi
+for target in "${targets[@]}"; do
+    if ! printf '%s\n' "${all_targets[@]}" | grep -qxF -- "$target"; then
+        echo "fuzz.sh: there is no fuzz target $target; the targets are:" >&2
+        printf '    %s\n' "${all_targets[@]}" >&2
+        exit 2
+    fi
+done
+
 scripts/install-deps.sh clang libclang-rt-dev
 cmake --preset fuzzing >/dev/null
 cmake --build --preset fuzzing
-
-targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-    mapfile -t targets < <(sed -n 's/^    \(fuzz_[a-z_]*\)$/\1/p' fuzz/CMakeLists.txt)
-fi
 
 # Fuzzes one target; its summary line goes to build-fuzz/<target>.summary.
 fuzz_one() {

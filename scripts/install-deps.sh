@@ -12,6 +12,9 @@ packages=(
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
     fonts-liberation2
     xvfb xauth imagemagick openbox
+    # the screen reader's test: the desktop's accessibility bus, its Python
+    # client, a session bus to run it on and a keyboard to press keys with
+    at-spi2-core python3-pyatspi dbus-daemon xdotool
     # the install and package tests: validators, the MIME database, CPack's
     # dependency search
     desktop-file-utils appstream shared-mime-info dpkg-dev file

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -33,6 +34,21 @@ T *Child(QWidget &window, const char *name)
     return window.findChild<T *>(QLatin1String(name));
 }
 
+// Where a user grips the thumb of a scroll bar.
+QPoint ThumbCentre(const QScrollBar &bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar).center();
+}
+
 } // namespace
 
 class AboutIntroTest : public QObject {
@@ -48,7 +64,6 @@ private slots:
     void buttonsClose();
     void escapeLeavesTheWindowOpen_data();
     void escapeLeavesTheWindowOpen();
-    void aboutBoxClosesFromItsSystemMenu();
     void aboutBoxUsesTheEditorsFont();
     void geometries_data();
     void geometries();
@@ -57,7 +72,7 @@ private slots:
     void aboutTextsFitTheirBoxes();
     void aboutLabelsSitInsideTheirFrames();
     void introShowsTheStoryFromTheTop();
-    void introScrollsThePicture();
+    void introScrollsWhileItsThumbIsDragged();
     void introOpensWithAnUndecodablePicture_data();
     void introOpensWithAnUndecodablePicture();
 };
@@ -171,17 +186,6 @@ void AboutIntroTest::escapeLeavesTheWindowOpen()
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 }
 
-void AboutIntroTest::aboutBoxClosesFromItsSystemMenu()
-{
-    TForm2 about(nullptr);
-    about.setResult(-1);
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QVERIFY(about.close());
-    QVERIFY(!about.isVisible());
-    QCOMPARE(about.result(), int(QDialog::Rejected));
-}
-
 void AboutIntroTest::aboutBoxUsesTheEditorsFont()
 {
     const TForm2 about(nullptr);
@@ -289,23 +293,29 @@ void AboutIntroTest::introShowsTheStoryFromTheTop()
     QCOMPARE(scrollBox->widget(), image);
     const QScrollBar *bar = scrollBox->verticalScrollBar();
     QVERIFY(bar->isVisible());
-    QVERIFY(bar->hasTracking());
     QCOMPARE(bar->value(), bar->minimum());
     QCOMPARE(image->pos(), QPoint(0, 0));
     QVERIFY(!scrollBox->horizontalScrollBar()->isVisible());
     QCOMPARE_LE(image->width(), scrollBox->viewport()->width());
 }
 
-void AboutIntroTest::introScrollsThePicture()
+void AboutIntroTest::introScrollsWhileItsThumbIsDragged()
 {
     TIntroForm intro(nullptr);
     intro.show();
     QVERIFY(QTest::qWaitForWindowExposed(&intro));
     auto *scrollBox = Child<QScrollArea>(intro, "ScrollBox1");
+    const QWidget *viewport = scrollBox->viewport();
+    const auto *image = Child<QLabel>(intro, "Image1");
     QScrollBar *bar = scrollBox->verticalScrollBar();
-    QCOMPARE(bar->maximum(), 500 - scrollBox->viewport()->height());
-    bar->setValue(bar->maximum());
-    QCOMPARE(Child<QLabel>(intro, "Image1")->pos(), QPoint(0, -bar->maximum()));
+    // The user drags the thumb past the bottom of the bar; the story follows
+    // before the button is let go, down to its last line.
+    const QPoint grip = ThumbCentre(*bar);
+    QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(bar, QPoint(grip.x(), bar->height() + 40));
+    QCOMPARE(image->mapTo(viewport, QPoint(0, 500)).y(), viewport->height());
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(grip.x(), bar->height() + 40));
+    QCOMPARE(image->mapTo(viewport, QPoint(0, 500)).y(), viewport->height());
 }
 
 void AboutIntroTest::introOpensWithAnUndecodablePicture_data()

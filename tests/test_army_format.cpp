@@ -162,7 +162,7 @@ void ArmyFormatTest::fileReadAndWrite()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Knight.ARM"));
-    QVERIFY(WriteArmyFile(path, SampleArmy()));
+    QVERIFY(WriteArmyFile(path, SampleArmy()).written());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().mid(144, 9), QByteArray("Knight\0\0\0", 9));
@@ -170,7 +170,7 @@ void ArmyFormatTest::fileReadAndWrite()
     QVERIFY(load && !load->stoppedAt);
     QVERIFY(load->record == SampleArmy());
     QVERIFY(!ReadArmyFile(dir.filePath(QStringLiteral("missing.ARM"))));
-    QVERIFY(!WriteArmyFile(dir.filePath(QStringLiteral("no/such/folder/x.ARM")), SampleArmy()));
+    QVERIFY(!WriteArmyFile(dir.filePath(QStringLiteral("no/such/folder/x.ARM")), SampleArmy()).written());
 }
 
 void ArmyFormatTest::readTakesNoMoreThanTheRecord()
@@ -180,8 +180,10 @@ void ArmyFormatTest::readTakesNoMoreThanTheRecord()
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(NewKnightBytes());
-    // A sparse tail: a huge file that costs nothing to make.
-    QVERIFY(file.resize(qint64(4) << 30));
+    // A sparse tail: a huge file that costs nothing to make, where the file
+    // system makes sparse files and allows their size.
+    if (!file.resize(qint64(4) << 30))
+        QSKIP(qPrintable(QStringLiteral("this file system cannot make a 4 GiB file: ") + file.errorString()));
     file.close();
     QElapsedTimer timer;
     timer.start();

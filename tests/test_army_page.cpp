@@ -36,9 +36,13 @@ private slots:
     void nameAndDescriptionLimits();
     void moveBonusRule_data();
     void moveBonusRule();
+    void keysAndWheelStepPastHeldTerrains_data();
+    void keysAndWheelStepPastHeldTerrains();
     void programSetListsNeverRunTheRule();
     void pageGivesBackWhatItShows();
     void pageShowsWhatTheFormatSaysItShows();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void ArmyPageTest::labels_data()
@@ -314,6 +318,25 @@ void ArmyPageTest::moveBonusRule()
     QCOMPARE(shown, after);
 }
 
+void ArmyPageTest::keysAndWheelStepPastHeldTerrains_data()
+{
+    AddMoveBonusSteppingRows();
+}
+
+// The keyboard and the wheel reach every terrain the other lists leave free.
+void ArmyPageTest::keysAndWheelStepPastHeldTerrains()
+{
+    QFETCH(QList<int>, held);
+    EditorFixture editor;
+    ArmyRecord army;
+    std::copy(held.begin(), held.end(), army.moveBonuses.begin());
+    editor.find<ArmyPage>("ArmySheet")->showRecord(army);
+    std::array<QComboBox *, 4> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = editor.find<QComboBox>(kMoveBoxes[i]);
+    CheckMoveBonusStep(boxes, editor.dialogs.messages);
+}
+
 void ArmyPageTest::programSetListsNeverRunTheRule()
 {
     EditorFixture editor;
@@ -338,6 +361,49 @@ void ArmyPageTest::pageGivesBackWhatItShows()
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("Black Kn\u00EEghts"));
     page->ResetArmyPage();
     QVERIFY(page->record() == ArmyRecord{});
+}
+
+void ArmyPageTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"NameEdit", "Army Name"},
+        {"StrengthEdit", "Strength"},
+        {"HitsEdit", "Hits"},
+        {"ViewEdit", "View"},
+        {"MoveEdit", "Move"},
+        {"TurnsEdit", "Turns"},
+        {"CostEdit", "Cost"},
+        {"UpkeepEdit", "Upkeep"},
+        {"SetupEdit", "Setup"},
+        {"MoveComboBox1", "Move Bonus 1"},
+        {"MoveComboBox2", "Move Bonus 2"},
+        {"MoveComboBox3", "Move Bonus 3"},
+        {"MoveComboBox4", "Move Bonus 4"},
+        {"PowerComboBox", "Power Type"},
+        {"PowerEdit", "Power Value"},
+        {"CombatComboBox", "Combat Bonus"},
+        {"CombatEdit", "Combat Bonus Value"},
+        {"SoundComboBox", "Sound"},
+        {"FacingComboBox", "Facing"},
+        {"MedalEdit", "Medal Chance"},
+        {"RaceComboBox", "Race"},
+        {"DescriptionMemo", "Description"},
+        {"StrengthUpDown", "Strength"},
+        {"CostUpDown", "Cost"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void ArmyPageTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(editor.find("ArmySheet")->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(ArmyPageTest)

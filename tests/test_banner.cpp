@@ -78,15 +78,18 @@ void BannerTest::modalWindowsStopTheBannerAndKeepItsStep_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("About menu item") << "About1" << "About";
-    QTest::newRow("About tool button") << "SpeedButton5" << "About";
-    QTest::newRow("banner click") << "Banner" << "Story Intro";
+    QTest::addColumn<bool>("closedBySystemMenu");
+    QTest::newRow("About menu item") << "About1" << "About" << false;
+    QTest::newRow("About tool button") << "SpeedButton5" << "About" << false;
+    QTest::newRow("About closed from its system menu") << "About1" << "About" << true;
+    QTest::newRow("banner click") << "Banner" << "Story Intro" << false;
 }
 
 void BannerTest::modalWindowsStopTheBannerAndKeepItsStep()
 {
     QFETCH(QString, how);
     QFETCH(QString, caption);
+    QFETCH(bool, closedBySystemMenu);
     EditorFixture editor;
     for (int tick = 0; tick < 9; ++tick)
         editor.window->Timer1Timer();
@@ -97,7 +100,12 @@ void BannerTest::modalWindowsStopTheBannerAndKeepItsStep()
     editor.dialogs.onExec = [&](QDialog &window) {
         timerRanMeanwhile = timer->isActive();
         owner = window.parentWidget();
-        return int(QDialog::Accepted);
+        if (!closedBySystemMenu)
+            return int(QDialog::Accepted);
+        // A real modal run, ended as the system menu's Close ends it; the
+        // window must stay for the editor to destroy.
+        QTimer::singleShot(0, &window, [&window] { window.close(); });
+        return window.exec();
     };
     if (how == QLatin1String("About1"))
         editor.trigger("About1");

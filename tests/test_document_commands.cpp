@@ -1,11 +1,14 @@
 #include "app/settings_file.h"
 #include "army/army_page.h"
+#include "common/up_down.h"
 #include "support/army_samples.h"
 #include "support/editor_fixture.h"
+#include "support/page_checks.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -27,6 +30,8 @@ private slots:
     void savedArmyOpensAsItWasSaved();
     void cancelledDialogsChangeNothing();
     void tooLongRecordNameIsRefused();
+    void saveAsStoresTheRecordNameOfTheFile_data();
+    void saveAsStoresTheRecordNameOfTheFile();
     void openOfAMissingFile();
     void everyFileLengthLoadsUpToWhereItStops_data();
     void everyFileLengthLoadsUpToWhereItStops();
@@ -44,7 +49,40 @@ private slots:
 void DocumentCommandsTest::newThenSaveAsWritesTheNewArmy()
 {
     EditorFixture editor;
-    editor.find<QLineEdit>("NameEdit")->setText(QStringLiteral("Paladins"));
+    // Every field changed as a user changes it: typed, one click on the up
+    // arrow of each number, a pick in each list.
+    QTest::keyClicks(editor.find<QLineEdit>("NameEdit"), "Paladins");
+    QTest::keyClicks(editor.find<QPlainTextEdit>("DescriptionMemo"), "Holy");
+    auto *page = editor.find<ArmyPage>("ArmySheet");
+    for (UpDown *arrows : page->findChildren<UpDown *>())
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, 4));
+    const std::pair<const char *, int> picks[] = {
+        {"MoveComboBox1", 1}, {"MoveComboBox2", 2}, {"MoveComboBox3", 3}, {"MoveComboBox4", 4}, {"PowerComboBox", 1},
+        {"CombatComboBox", 1}, {"SoundComboBox", 1}, {"FacingComboBox", 0}, {"RaceComboBox", 1}};
+    for (const auto &[name, index] : picks)
+        Pick(editor.find<QComboBox>(name), index);
+    ArmyRecord changed;
+    changed.name = "Paladins";
+    changed.description = "Holy";
+    changed.medalChance = 6;
+    changed.strength = 2;
+    changed.move = 7;
+    changed.hits = 2;
+    changed.turns = 2;
+    changed.upkeep = 2;
+    changed.view = 2;
+    changed.race = 1;
+    changed.moveBonuses = {1, 2, 3, 4};
+    changed.combatTerrain = 1;
+    changed.combatBonus = 1;
+    changed.cost = 2;
+    changed.setup = 20;
+    changed.power = 38; // Acid
+    changed.powerValue = 1;
+    changed.sound = 1;
+    changed.facing = 0;
+    QVERIFY(page->record() == changed);
+
     editor.trigger("New1");
     const QString path = editor.pathOf(QStringLiteral("KNIGHT.ARM"));
     editor.dialogs.fileAnswers = {path};
@@ -132,6 +170,61 @@ void DocumentCommandsTest::tooLongRecordNameIsRefused()
     QCOMPARE(FileBytes(eight).mid(144, 9), QByteArray("Paladin2\0", 9));
 }
 
+void DocumentCommandsTest::saveAsStoresTheRecordNameOfTheFile_data()
+{
+    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("nameAt");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("nameFile"); // a site's name file
+    QTest::addColumn<QString>("refusal");
+    // The limit counts characters; the record name holds Windows-1252 bytes.
+    QTest::newRow("army, accented") << RecordKind::Army << QStringLiteral("Ch\u00E2teau.ARM") << 144
+                                    << QByteArray("Ch\xE2teau\0\0", 9) << QString() << QString();
+    QTest::newRow("army, 8 accented letters, 16 bytes in UTF-8")
+        << RecordKind::Army << QStringLiteral("\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4\u00EF.ARM") << 144
+        << QByteArray("\xE9\xE8\xEA\xEB\xE0\xE2\xE4\xEF\0", 9) << QString() << QString();
+    QTest::newRow("hero, 7 accented letters, 14 bytes in UTF-8")
+        << RecordKind::Hero << QStringLiteral("\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4.HER") << 192
+        << QByteArray("\xE9\xE8\xEA\xEB\xE0\xE2\xE4\0\0"
+                      "\xE9\xE8\xEA\xEB\xE0\xE2\xE4m\0"
+                      "\xE9\xE8\xEA\xEB\xE0\xE2\xE4" "f\0",
+                      27)
+        << QString() << QString();
+    QTest::newRow("item, 8 characters") << RecordKind::Item << QStringLiteral("LONGBOWS.ITM") << 160
+                                        << QByteArray("LONGBOWS\0\0\0\0\0\0\0\0", 16) << QString() << QString();
+    QTest::newRow("site, 8 characters") << RecordKind::Site << QStringLiteral("WATCHTWR.SIT") << 16
+                                        << QByteArray("WATCHTWR\0\0", 10) << QStringLiteral("WATCHTWR.TXT") << QString();
+    QTest::newRow("site, accented") << RecordKind::Site << QStringLiteral("For\u00EAt.SIT") << 16
+                                    << QByteArray("For\xEAt\0\0\0\0\0", 10) << QStringLiteral("For\u00EAt.TXT")
+                                    << QString();
+    QTest::newRow("site, 9 characters") << RecordKind::Site << QStringLiteral("WATCHTOWR.SIT") << 16 << QByteArray()
+                                        << QString() << QStringLiteral("The filename length must be up to 8 characters!");
+}
+
+void DocumentCommandsTest::saveAsStoresTheRecordNameOfTheFile()
+{
+    QFETCH(RecordKind, kind);
+    QFETCH(QString, fileName);
+    QFETCH(int, nameAt);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, nameFile);
+    QFETCH(QString, refusal);
+    EditorFixture editor;
+    editor.showPage(kind);
+    const QString path = editor.pathOf(fileName);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(editor.dialogs.messages, refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(FileBytes(path).mid(nameAt, stored.size()), stored);
+    const QStringList written = !refusal.isEmpty()   ? QStringList()
+                                : nameFile.isEmpty() ? QStringList{fileName}
+                                                     : QStringList{fileName, nameFile};
+    QCOMPARE(QDir(editor.folder.path()).entryList(QDir::Files, QDir::Name), written);
+    if (!nameFile.isEmpty())
+        QCOMPARE(FileBytes(editor.pathOf(nameFile)), QByteArray()); // a new site has no name
+}
+
 void DocumentCommandsTest::openOfAMissingFile()
 {
     EditorFixture editor;
@@ -169,6 +262,13 @@ void DocumentCommandsTest::everyFileLengthLoadsUpToWhereItStops()
     full[247] = 1;        // facing Northeast
     const QString path = editor.pathOf(QStringLiteral("SHORT.ARM"));
     WriteBytes(path, full.left(length));
+    // The page first shows an army unlike both the file and New in every
+    // field checked, so that fields left unread must show their New values.
+    ArmyRecord shownBefore = SampleArmy();
+    shownBefore.view = 2;
+    shownBefore.power = 39;
+    shownBefore.setup = 5000;
+    editor.find<ArmyPage>("ArmySheet")->showRecord(shownBefore);
     editor.window->setWindowTitle(QStringLiteral("before"));
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
@@ -259,6 +359,8 @@ void DocumentCommandsTest::unwritableTargetKeepsCaptionAndFiles()
     editor.trigger("SaveAs1");
     QCOMPARE(editor.dialogs.messages,
              (QStringList{"Cannot write file " + noFolder, "Cannot write file " + folderNamedLikeAFile}));
+    // The system's reason below the message.
+    QCOMPARE(editor.dialogs.informativeTexts, (QStringList{"No such file or directory", "Is a folder, not a file"}));
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
     QVERIFY(QFileInfo(folderNamedLikeAFile).isDir());
     QCOMPARE(editor.window->lastFiles()[0], folderNamedLikeAFile);

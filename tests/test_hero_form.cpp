@@ -62,6 +62,10 @@ private slots:
     void loadedLevelsKeepTheirCellsUntilSet();
     void clickingACellChangesNothing();
     void enterPressesSet();
+    void sixteenLetterDefaultNameSurvivesSet();
+    void escapeLeavesTheTableOpen();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void HeroFormTest::windowAndGrid()
@@ -317,6 +321,8 @@ void HeroFormTest::spellPicker_data()
     QTest::newRow("eight letters, case as in the path") << "FireBolt.SPL" << "FireBolt" << QStringList();
     QTest::newRow("nine letters") << "FIREBALLS.SPL" << "None"
                                   << QStringList{"The filename length must be up to 8 characters!"};
+    QTest::newRow("typed without extension") << "FIREBALL" << "FIREBALL" << QStringList();
+    QTest::newRow("lower-case extension") << "frost.spl" << "frost" << QStringList();
     QTest::newRow("cancelled") << "" << "None" << QStringList();
 }
 
@@ -443,11 +449,93 @@ void HeroFormTest::enterPressesSet()
     WithLevelTableShown(editor, [](THeroForm &table) {
         auto *female = Control<QLineEdit>(table, "LevelNamesFemaleEdit");
         female->setFocus();
+        QTest::keyClick(female, Qt::Key_End);
         QTest::keyClicks(female, "X");
         QTest::keyClick(female, Qt::Key_Return);
         QCOMPARE(table.cellText(2, 1), QStringLiteral("Level1FemaleX"));
         QVERIFY(table.isVisible());
     });
+}
+
+// A default name may fill its 16 bytes, one more than the edit takes from
+// the keyboard: showing and setting the level keeps all of it.
+void HeroFormTest::sixteenLetterDefaultNameSurvivesSet()
+{
+    EditorFixture editor;
+    QByteArray stored = NewKnightHeroBytes();
+    stored.replace(1200, 16, "Sixteen letters!");
+    const QString path = editor.pathOf(QStringLiteral("KNIGHT.HER"));
+    WriteBytes(path, stored);
+    editor.showPage(RecordKind::Hero);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    WithLevelTableShown(editor, [](THeroForm &table) {
+        auto *defaultName = Control<QLineEdit>(table, "DefaultNameEdit");
+        QCOMPARE(defaultName->text(), QStringLiteral("Sixteen letters!"));
+        QTest::mouseClick(Control<QPushButton>(table, "Set"), Qt::LeftButton);
+        // Typing adds nothing to a text already past the limit.
+        defaultName->setFocus();
+        QTest::keyClick(defaultName, Qt::Key_End);
+        QTest::keyClicks(defaultName, "X");
+        QCOMPARE(defaultName->text(), QStringLiteral("Sixteen letters!"));
+        // The next level's name takes 15 typed characters, as before.
+        StepLevel(table, 1);
+        defaultName->selectAll();
+        QTest::keyClicks(defaultName, "Seventeen letters");
+        QCOMPARE(defaultName->text(), QStringLiteral("Seventeen lette"));
+    });
+    QCOMPARE(LevelTable(editor)->cellText(9, 1), QStringLiteral("Sixteen letters!"));
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    QCOMPARE(FileBytes(path), stored);
+}
+
+// Like the About box and the story intro, the table closes by its close box only.
+void HeroFormTest::escapeLeavesTheTableOpen()
+{
+    EditorFixture editor;
+    WithLevelTableShown(editor, [](THeroForm &table) {
+        table.setResult(-1);
+        auto *maleName = Control<QLineEdit>(table, "LevelNamesMaleEdit");
+        maleName->setFocus();
+        QTest::keyClick(maleName, Qt::Key_Escape);
+        QVERIFY(table.isVisible());
+        QCOMPARE(table.result(), -1);
+    });
+}
+
+void HeroFormTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"HeroGrid", "Levels"},
+        {"LevelEdit", "Level"},
+        {"LevelNamesMaleEdit", "Level Names - Male"},
+        {"LevelNamesFemaleEdit", "Level Names - Female"},
+        {"LevelXPEdit", "XP"},
+        {"LevelAPEdit", "AP"},
+        {"PowerComboBox", "Power"},
+        {"PowerValueEdit", "Value"},
+        {"PowerCostEdit", "Cost"},
+        {"DefaultNameEdit", "Default Name"},
+        {"GenderComboBox", "Gender"},
+        {"PowerDescription", "Power Description (Spell)"},
+        {"Button1", "Choose Spell"},
+        {"Set", "Set"},
+        {"LevelUD", "Level"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void HeroFormTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(LevelTable(editor)->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(HeroFormTest)

@@ -231,7 +231,7 @@ void HeroFormatTest::fileReadAndWrite()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Paladin.HER"));
-    QVERIFY(WriteHeroFile(path, SampleHero()));
+    QVERIFY(WriteHeroFile(path, SampleHero()).written());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -240,7 +240,7 @@ void HeroFormatTest::fileReadAndWrite()
     QVERIFY(load && !load->stoppedAt);
     QCOMPARE(AsBytes(EncodeHero(load->record, "Paladin")), bytes);
     QVERIFY(!ReadHeroFile(dir.filePath(QStringLiteral("missing.HER"))));
-    QVERIFY(!WriteHeroFile(dir.filePath(QStringLiteral("no/such/folder/x.HER")), SampleHero()));
+    QVERIFY(!WriteHeroFile(dir.filePath(QStringLiteral("no/such/folder/x.HER")), SampleHero()).written());
 }
 
 QTEST_GUILESS_MAIN(HeroFormatTest)

@@ -47,6 +47,8 @@ private slots:
     void arrowsWrapAtBothEnds();
     void moveBonusRule_data();
     void moveBonusRule();
+    void keysAndWheelStepPastHeldTerrains_data();
+    void keysAndWheelStepPastHeldTerrains();
     void pageShowsWhatItWillSave_data();
     void pageShowsWhatItWillSave();
     void enterPressesAdvancedProperties_data();
@@ -58,6 +60,8 @@ private slots:
     void openOfAMissingFileChangesNothing();
     void shortFileLoadsUpToWhereItStops_data();
     void shortFileLoadsUpToWhereItStops();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void HeroPageTest::labels_data()
@@ -234,6 +238,25 @@ void HeroPageTest::moveBonusRule()
     for (const char *name : kMoveBoxes)
         shown.append(OnHeroPage<QComboBox>(editor, name)->currentIndex());
     QCOMPARE(shown, after);
+}
+
+void HeroPageTest::keysAndWheelStepPastHeldTerrains_data()
+{
+    AddMoveBonusSteppingRows();
+}
+
+// The keyboard and the wheel reach every terrain the other lists leave free.
+void HeroPageTest::keysAndWheelStepPastHeldTerrains()
+{
+    QFETCH(QList<int>, held);
+    EditorFixture editor;
+    HeroRecord hero;
+    std::copy(held.begin(), held.end(), hero.moveBonuses.begin());
+    Page(editor)->showRecord(hero);
+    std::array<QComboBox *, 4> boxes{};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i] = OnHeroPage<QComboBox>(editor, kMoveBoxes[i]);
+    CheckMoveBonusStep(boxes, editor.dialogs.messages);
 }
 
 void HeroPageTest::pageShowsWhatItWillSave_data()
@@ -416,6 +439,9 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops()
     editor.showPage(RecordKind::Hero);
     const QString path = editor.pathOf(QStringLiteral("SHORT.HER"));
     WriteBytes(path, AsBytes(EncodeHero(SampleHero(), "SHORT")).left(length));
+    // Fields left unread must show their New values, not what the page
+    // showed before.
+    Page(editor)->showRecord(SampleHero());
     editor.window->setWindowTitle(QStringLiteral("before"));
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
@@ -430,6 +456,43 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops()
     // The panel shows its level as the table holds it after the load.
     QCOMPARE(InLevelTable<QLineEdit>(editor, "LevelNamesMaleEdit")->text(), levelName);
     QCOMPARE(InLevelTable<QComboBox>(editor, "PowerComboBox")->currentText(), power);
+}
+
+void HeroPageTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"MaleName", "Male Name"},
+        {"FemaleName", "Female Name"},
+        {"HeroStrength", "Strength"},
+        {"HeroHits", "Hits"},
+        {"HeroView", "View"},
+        {"HeroMove", "Move"},
+        {"HeroMedals", "Medal Chance"},
+        {"HeroSound", "Sound"},
+        {"HeroFacing", "Facing"},
+        {"HeroCombat", "Combat Bonus"},
+        {"HeroCombatEdit", "Combat Bonus Value"},
+        {"HeroMove1", "Move Bonus 1"},
+        {"HeroMove2", "Move Bonus 2"},
+        {"HeroMove3", "Move Bonus 3"},
+        {"HeroMove4", "Move Bonus 4"},
+        {"HeroDescription", "Description"},
+        {"Button1", "Advanced Properties"},
+        {"HeroMedalsUD", "Medal Chance"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void HeroPageTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(editor.find("HeroSheet")->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(HeroPageTest)

@@ -1,4 +1,5 @@
 #include "support/editor_fixture.h"
+#include "support/pipe_watchdog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,7 +79,9 @@ void HostilePathsTest::openNeverFreezes()
     editor.dialogs.fileAnswers = {path};
     QElapsedTimer clock;
     clock.start();
+    PipeWatchdog watchdog(path, std::chrono::seconds(5));
     editor.trigger("Open1");
+    QVERIFY2(!watchdog.dismiss(), "the open hung on the pipe");
     QVERIFY2(clock.elapsed() < 2000, "the open took seconds");
     QCOMPARE(editor.dialogs.messages,
              opens ? QStringList() : QStringList{QStringLiteral("Cannot open file ") + path});

@@ -70,26 +70,28 @@ void ItemFormatTest::decodeGivesBackWhatWasEncoded()
 void ItemFormatTest::pictureIsStoredTimesFour_data()
 {
     QTest::addColumn<int>("storedByte");
+    QTest::addColumn<int>("decoded");
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("savedByte");
-    QTest::newRow("a multiple of four") << 48 << 12 << 48;
-    QTest::newRow("7 drops its remainder") << 7 << 1 << 4;
-    QTest::newRow("3 is picture 0") << 3 << 0 << 0;
-    QTest::newRow("the last picture") << 124 << 31 << 124;
-    QTest::newRow("127 is still the last") << 127 << 31 << 124;
-    QTest::newRow("200 shows the last") << 200 << 31 << 124;
-    QTest::newRow("255 shows the last") << 255 << 31 << 124;
+    QTest::newRow("a multiple of four") << 48 << 12 << 12 << 48;
+    QTest::newRow("7 drops its remainder") << 7 << 1 << 1 << 4;
+    QTest::newRow("3 is picture 0") << 3 << 0 << 0 << 0;
+    QTest::newRow("the last picture") << 124 << 31 << 31 << 124;
+    QTest::newRow("127 is still the last") << 127 << 31 << 31 << 124;
+    QTest::newRow("200 shows the last") << 200 << 50 << 31 << 124;
+    QTest::newRow("255 shows the last") << 255 << 63 << 31 << 124;
 }
 
 void ItemFormatTest::pictureIsStoredTimesFour()
 {
     QFETCH(int, storedByte);
+    QFETCH(int, decoded);
     QFETCH(int, shown);
     QFETCH(int, savedByte);
     QByteArray bytes = NewSwordBytes();
     bytes[176] = char(storedByte);
     const ItemRecord loaded = DecodeItem(AsBuffer(bytes)).record;
-    QCOMPARE(loaded.picture, storedByte / 4);
+    QCOMPARE(loaded.picture, decoded);
     const ItemRecord onPage = ItemAsPageShows(loaded);
     QCOMPARE(onPage.picture, shown);
     const QByteArray saved = AsBytes(EncodeItem(onPage, "SWORD"));
@@ -183,7 +185,7 @@ void ItemFormatTest::fileReadAndWrite()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("FlameBld.ITM"));
-    QVERIFY(WriteItemFile(path, SampleItem()));
+    QVERIFY(WriteItemFile(path, SampleItem()).written());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -193,7 +195,7 @@ void ItemFormatTest::fileReadAndWrite()
     QVERIFY(load && !load->stoppedAt);
     QVERIFY(load->record == SampleItem());
     QVERIFY(!ReadItemFile(dir.filePath(QStringLiteral("missing.ITM"))));
-    QVERIFY(!WriteItemFile(dir.filePath(QStringLiteral("no/such/folder/x.ITM")), SampleItem()));
+    QVERIFY(!WriteItemFile(dir.filePath(QStringLiteral("no/such/folder/x.ITM")), SampleItem()).written());
 }
 
 QTEST_GUILESS_MAIN(ItemFormatTest)

@@ -1,6 +1,5 @@
 #include "common/up_down.h"
 #include "item/item_page.h"
-#include "records/powers.h"
 #include "support/byte_buffers.h"
 #include "support/editor_fixture.h"
 #include "support/item_samples.h"
@@ -11,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(ItemRecord)
 
@@ -91,6 +92,8 @@ private slots:
     void openedPictureShowsInTheFrame();
     void shortFileLoadsUpToWhereItStops_data();
     void shortFileLoadsUpToWhereItStops();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void ItemPageTest::labels_data()
@@ -340,7 +343,7 @@ void ItemPageTest::powerPicksRaiseTheirSignalsAndChangeNothingElse()
     page->showRecord(SampleItem());
     page->ResetItemPage();
     editor.dialogs.fileAnswers = {editor.pathOf(QStringLiteral("FLAME.ITM"))};
-    QVERIFY(WriteItemFile(editor.pathOf(QStringLiteral("FLAME.ITM")), SampleItem()));
+    QVERIFY(WriteItemFile(editor.pathOf(QStringLiteral("FLAME.ITM")), SampleItem()).written());
     editor.trigger("Open1");
     QCOMPARE(picked1.count() + picked2.count(), 0);
 
@@ -350,7 +353,7 @@ void ItemPageTest::powerPicksRaiseTheirSignalsAndChangeNothingElse()
     Pick(editor.find<QComboBox>("ItemPower2"), 0);
     QCOMPARE(picked2.count(), 1);
     ItemRecord expected = SampleItem();
-    expected.powerSlots[0].power = vellgard::PowerCodeOf(editor.find<QComboBox>("ItemPower1")->itemText(12).toStdString());
+    expected.powerSlots[0].power = 48; // Elfslayer, entry 12 of the list
     expected.powerSlots[1].power = 0;
     QVERIFY(page->record() == expected);
     QVERIFY(editor.dialogs.messages.isEmpty());
@@ -432,13 +435,32 @@ void ItemPageTest::openedPictureShowsInTheFrame()
 void ItemPageTest::shortFileLoadsUpToWhereItStops_data()
 {
     QTest::addColumn<int>("length");
-    for (const int length : {0, 20, 176, 177, 180, 181, 190, 202, 203, 215})
-        QTest::addRow("%d bytes", length) << length;
+    QTest::addColumn<ItemRecord>("shown");
+    // Each row shows what the one before it showed and what its bytes add.
+    ItemRecord shown;
+    const auto row = [&shown](int length, const std::function<void(ItemRecord &)> &read) {
+        read(shown);
+        QTest::addRow("%d bytes", length) << length << shown;
+    };
+    row(0, [](ItemRecord &) {});
+    row(20, [](ItemRecord &i) { i.name = "Sword of Flames \xA7"; });
+    row(176, [](ItemRecord &i) { i.description = "Forged in the\r\n\xE9mbers of the mountain"; });
+    row(177, [](ItemRecord &i) { i.picture = 31; });
+    row(180, [](ItemRecord &i) { i.relativePower = 4; }); // a cost of no bytes is 0, shown as 100
+    row(181, [](ItemRecord &i) { i.cost = 0xAC; });       // the cost's low byte alone
+    row(190, [](ItemRecord &i) {
+        i.cost = 9900;
+        i.powerSlots[0] = {39, 200};
+    });
+    row(202, [](ItemRecord &i) { i.powerSlots[1].power = 57; });
+    row(203, [](ItemRecord &i) { i.powerSlots[1].value = 3; });
+    row(215, [](ItemRecord &) {});
 }
 
 void ItemPageTest::shortFileLoadsUpToWhereItStops()
 {
     QFETCH(int, length);
+    QFETCH(ItemRecord, shown);
     EditorFixture editor;
     auto *page = ShownItemPage(editor);
     page->showRecord(SampleItem());
@@ -451,10 +473,40 @@ void ItemPageTest::shortFileLoadsUpToWhereItStops()
     QCOMPARE(editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
     const auto load = DecodeItem(AsBuffer(full.left(length)));
     QVERIFY(page->record() == ItemAsPageShows(load.record));
+    QVERIFY(page->record() == shown);
     QCOMPARE(page->record().picture, length > 176 ? 31 : 0);
     QCOMPARE(page->record().powerSlots[0].value, length > 186 ? 200 : 0);
     // The frame shows the picture the page holds.
     QVERIFY(FrameShowsPicture(editor, page->record().picture));
+}
+
+void ItemPageTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"ItemName", "Item Name"},
+        {"ItemPower1", "Power Type 1"},
+        {"ItemPower2", "Power Type 2"},
+        {"Edit8", "Power Value 1"},
+        {"Edit9", "Power Value 2"},
+        {"ItemDescription", "Description"},
+        {"Edit10", "Item Cost"},
+        {"Edit11", "Item Relative Power"},
+        {"ItemPictureUD", "Item Picture"},
+        {"ItemCostUD", "Item Cost"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void ItemPageTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(editor.find("SiteSheet")->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(ItemPageTest)

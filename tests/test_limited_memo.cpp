@@ -98,13 +98,15 @@ void LimitedMemoTest::sourceWithTextIsInserted()
 void LimitedMemoTest::ctrlVPastesWhatTheClipboardHolds_data()
 {
     QTest::addColumn<QString>("clipboardText");
-    QTest::newRow("no format") << QString();
-    QTest::newRow("a text") << QStringLiteral("pasted");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("no format") << QString() << QString();
+    QTest::newRow("lines cut where the room ends") << QStringLiteral("one\ntwo\nthree") << QStringLiteral("one\r\ntwo");
 }
 
 void LimitedMemoTest::ctrlVPastesWhatTheClipboardHolds()
 {
     QFETCH(QString, clipboardText);
+    QFETCH(QString, stored);
     // A clipboard nobody owns offers data without a single format.
     auto *offered = new QMimeData;
     if (!clipboardText.isNull())
@@ -112,9 +114,10 @@ void LimitedMemoTest::ctrlVPastesWhatTheClipboardHolds()
     QGuiApplication::clipboard()->setMimeData(offered);
     MemoWindow memoWindow;
     QVERIFY(QTest::qWaitForWindowActive(&memoWindow.window));
+    memoWindow.memo->setMaxLength(9); // a line break takes two of them
     memoWindow.memo->setFocus();
     QTest::keyClick(memoWindow.memo, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(memoWindow.memo->memoText(), clipboardText);
+    QCOMPARE(memoWindow.memo->memoText(), stored);
 }
 
 QTEST_MAIN(LimitedMemoTest)

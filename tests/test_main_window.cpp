@@ -1,10 +1,13 @@
 #include "common/modal_dialogs.h"
 #include "support/editor_fixture.h"
+#include "support/page_checks.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QToolButton>
 
 class MainWindowTest : public QObject {
@@ -19,12 +22,16 @@ private slots:
     void toolBarLayout();
     void toolButtonsRunTheirMenuCommands_data();
     void toolButtonsRunTheirMenuCommands();
+    void toolButtonsAreNamedWithoutHints_data();
+    void toolButtonsAreNamedWithoutHints();
     void everyWayOfClosingWritesTheSettings_data();
     void everyWayOfClosingWritesTheSettings();
     void ctrlXInATextFieldCutsInsteadOfQuitting();
     void errorReportText_data();
     void errorReportText();
     void boxesCarryTheApplicationTitle();
+    void boxesAreWideEnoughForTheirTitle_data();
+    void boxesAreWideEnoughForTheirTitle();
     void errorEscapingACommandIsReported();
 };
 
@@ -161,6 +168,33 @@ void MainWindowTest::toolButtonsRunTheirMenuCommands()
     QCOMPARE(seen, QStringList{outcome});
 }
 
+void MainWindowTest::toolButtonsAreNamedWithoutHints_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("New") << "SpeedButton1" << "New";
+    QTest::newRow("Open") << "SpeedButton2" << "Open";
+    QTest::newRow("Save As") << "SpeedButton3" << "Save As";
+    QTest::newRow("Exit") << "SpeedButton6" << "Exit";
+    QTest::newRow("About") << "SpeedButton5" << "About";
+}
+
+// A screen reader names each picture button after its command; a mouse
+// user still sees no hint over it.
+void MainWindowTest::toolButtonsAreNamedWithoutHints()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    auto *speedButton = editor.find<QToolButton>(qPrintable(button));
+    CheckAccessibleControl(speedButton, name);
+    QVERIFY(speedButton->text().isEmpty());
+    QVERIFY(speedButton->toolTip().isEmpty());
+    QVERIFY(speedButton->statusTip().isEmpty());
+    QVERIFY(speedButton->whatsThis().isEmpty());
+    QVERIFY(QAccessible::queryAccessibleInterface(speedButton)->text(QAccessible::Description).isEmpty());
+}
+
 void MainWindowTest::everyWayOfClosingWritesTheSettings_data()
 {
     QTest::addColumn<QString>("way");
@@ -240,6 +274,40 @@ void MainWindowTest::boxesCarryTheApplicationTitle()
     QCOMPARE(message->icon(), QMessageBox::NoIcon);
     QCOMPARE(message->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(message->text(), QStringLiteral("You cannot select the same move bonus twice!"));
+    QVERIFY(message->informativeText().isEmpty());
+
+    // A reason below the message, shown as it reads, whatever it holds.
+    const QString reason = QStringLiteral("Links to /m/<b>KNIGHT</b> & co.ARM, a device, not a file");
+    const auto withReason = MakeMessageBox(nullptr, QStringLiteral("Cannot write file /m/K.ARM"), reason);
+    QCOMPARE(withReason->text(), QStringLiteral("Cannot write file /m/K.ARM"));
+    QTextDocument shown;
+    shown.setHtml(withReason->informativeText());
+    QCOMPARE(shown.toPlainText(), reason);
+}
+
+void MainWindowTest::boxesAreWideEnoughForTheirTitle_data()
+{
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("error report") << true << "Range check error.";
+    QTest::newRow("message") << false << "Cannot open file A";
+}
+
+// A window manager writes the title in a bold font, often larger than the
+// editor's, beside the window menu and three buttons: here 14 pixels high,
+// with four controls of 24 pixels.
+void MainWindowTest::boxesAreWideEnoughForTheirTitle()
+{
+    QFETCH(bool, report);
+    QFETCH(QString, text);
+    EditorFixture editor;
+    const auto box = report ? MakeErrorReport(editor.window.get(), text) : MakeMessageBox(editor.window.get(), text);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    titleFont.setPixelSize(14);
+    QCOMPARE_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + 4 * 24);
 }
 
 void MainWindowTest::errorEscapingACommandIsReported()

@@ -1,9 +1,16 @@
+#include "common/limited_memo.h"
+#include "support/army_samples.h"
 #include "support/editor_fixture.h"
+#include "support/hero_samples.h"
+#include "support/item_samples.h"
+#include "support/site_samples.h"
+#include "support/spell_samples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -41,6 +48,9 @@ public:
     Monkey(EditorFixture &editor, quint32 seed) : editor(editor), random(seed)
     {
         files = MakeRecordFolder(editor.folder.path(), random);
+        // Quitting would end the run, from the menu as from the tool bar or
+        // Ctrl+X; it is tested on its own.
+        editor.find<QAction>("Exit1")->setEnabled(false);
         editor.dialogs.onExec = [this](QDialog &dialog) {
             // A few actions inside every modal window, then the user closes it.
             for (int i = random.bounded(8); i > 0 && depth < 2; --i)
@@ -67,13 +77,10 @@ private:
     {
         QList<QWidget *> controls;
         for (QWidget *widget : window->findChildren<QWidget *>())
-            if (widget->isVisible() && widget->isEnabled() && !isExit(widget))
+            if (widget->isVisible() && widget->isEnabled())
                 controls.append(widget);
         return controls.isEmpty() ? nullptr : controls[random.bounded(controls.size())];
     }
-
-    // Quitting ends the run; it is tested on its own.
-    static bool isExit(const QWidget *widget) { return widget->objectName() == QLatin1String("SpeedButton6"); }
 
     void actOn(QWidget *target)
     {
@@ -144,6 +151,33 @@ private:
     int depth = 0;
 };
 
+// A record of each kind: the file name it is saved under, the bytes New
+// gives there, and a record to open and save back.
+struct KindSample {
+    RecordKind kind;
+    QString fileName;
+    QByteArray newBytes;
+    QByteArray record;
+};
+
+QList<KindSample> KindSamples()
+{
+    return {
+        {RecordKind::Army, QStringLiteral("KNIGHT.ARM"), NewKnightBytes(), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"))},
+        {RecordKind::Hero, QStringLiteral("KNIGHT.HER"), NewKnightHeroBytes(),
+         AsBytes(EncodeHero(SampleHero(), "KNIGHT"))},
+        {RecordKind::Spell, QStringLiteral("ORCS.SPL"), NewSpellBytes(), AsBytes(EncodeSpell(SampleSpell()))},
+        {RecordKind::Item, QStringLiteral("SWORD.ITM"), NewSwordBytes(), AsBytes(EncodeItem(SampleItem(), "SWORD"))},
+        {RecordKind::Site, QStringLiteral("RUINS.SIT"), NewRuinsBytes(), AsBytes(EncodeSite(SampleSite(), "RUINS"))},
+    };
+}
+
+void SaveAs(EditorFixture &editor, const QString &path)
+{
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+}
+
 } // namespace
 
 class MonkeyTest : public QObject {
@@ -163,20 +197,41 @@ void MonkeyTest::randomInputNeverBreaksTheEditor()
     Monkey monkey(editor, used);
     for (int action = 0; action < kActions; ++action)
         monkey.act(editor.window.get());
+    QVERIFY2(editor.window->isVisible(), "the window closed during the storm");
     qInfo("%lld file dialogs, %lld messages, %lld error reports, %lld windows shown",
           static_cast<long long>(editor.dialogs.fileDialogs.size()), static_cast<long long>(editor.dialogs.messages.size()),
           static_cast<long long>(editor.dialogs.errorReports.size()), static_cast<long long>(editor.dialogs.shownWindows.size()));
 
-    // Still answering: every page takes New and a save.
-    for (int kind = 0; kind < kRecordKindCount; ++kind) {
-        editor.showPage(static_cast<RecordKind>(kind));
+    // Still sound: on every page New and Save As give the New bytes, and a
+    // record opened now saves back unchanged.
+    const QDir folder(editor.folder.path());
+    for (const char *sub : {"new", "opened", "saved"})
+        QVERIFY(folder.mkpath(QLatin1String(sub)));
+    const qsizetype reports = editor.dialogs.messages.size() + editor.dialogs.errorReports.size();
+    for (const KindSample &sample : KindSamples()) {
+        const auto in = [&](const char *sub) { return folder.filePath(QLatin1String(sub) + '/' + sample.fileName); };
+        editor.showPage(sample.kind);
+        QByteArray expected = sample.newBytes;
+        if (sample.kind == RecordKind::Spell) {
+            // New leaves a spell's description as it was.
+            auto *description = editor.find<LimitedMemo>("SpellDescription");
+            QTest::keyClick(description, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(description, QStringLiteral("Kept"));
+            expected.replace(16, 4, "Kept");
+        }
         editor.trigger("New1");
         QCOMPARE(editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
-        const QString path = editor.pathOf(QStringLiteral("AFTER%1.REC").arg(kind));
-        editor.dialogs.fileAnswers = {path};
-        editor.trigger("SaveAs1");
-        QVERIFY2(QFile::exists(path), qPrintable(path));
+        SaveAs(editor, in("new"));
+        QCOMPARE(FileBytes(in("new")), expected);
+
+        WriteBytes(in("opened"), sample.record);
+        editor.dialogs.fileAnswers = {in("opened")};
+        editor.trigger("Open1");
+        SaveAs(editor, in("saved"));
+        QCOMPARE(FileBytes(in("saved")), sample.record);
     }
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("new/RUINS.TXT"))), QByteArray());
+    QCOMPARE(editor.dialogs.messages.size() + editor.dialogs.errorReports.size(), reports);
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -94,6 +94,18 @@ QString PageInFront(const EditorFixture &editor)
     return editor.find<QTabWidget>("PageControl1")->currentWidget()->objectName();
 }
 
+// Saves a record of the sheet's kind, named Outsiders, under the file name
+// in the test's folder; returns its path.
+QString SaveOutsiders(EditorFixture &editor, const QString &sheet, const QString &nameEdit, const QString &fileName)
+{
+    editor.showPage(static_cast<RecordKind>(PageIndexOf(editor, qPrintable(sheet))));
+    editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
+    const QString path = editor.pathOf(fileName);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("SaveAs1");
+    return path;
+}
+
 RecordKindEntry KindEntry(const char *extension)
 {
     return {{QStringLiteral("Files (*.%1)|*.%1").arg(QLatin1String(extension)), QString::fromLatin1(extension), 8},
@@ -124,6 +136,10 @@ private slots:
     void kindOfAPathByItsExtension_data();
     void kindOfAPathByItsExtension();
     void messageNamesTheExtensions();
+    void fileOfAnotherKindTypedIntoOpenOpensOnItsPage_data();
+    void fileOfAnotherKindTypedIntoOpenOpensOnItsPage();
+    void fileOfNoRecordKindTypedIntoOpenLoadsOnThePageInFront_data();
+    void fileOfNoRecordKindTypedIntoOpenLoadsOnThePageInFront();
 };
 
 void OpeningFilesTest::fileOpensOnThePageOfItsKind_data()
@@ -146,11 +162,7 @@ void OpeningFilesTest::fileOpensOnThePageOfItsKind()
     QFETCH(QString, nameEdit);
     EditorFixture editor;
     const int index = PageIndexOf(editor, qPrintable(sheet));
-    editor.showPage(static_cast<RecordKind>(index));
-    editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
-    const QString path = editor.pathOf(fileName);
-    editor.dialogs.fileAnswers = {path};
-    editor.trigger("SaveAs1");
+    const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
     QVERIFY(QFile::exists(path));
 
     OpenFromOutside(editor, way, {path}, static_cast<RecordKind>((index + 1) % kRecordKindCount));
@@ -323,6 +335,70 @@ void OpeningFilesTest::messageNamesTheExtensions()
     QCOMPARE(NotARecordFileMessage(KindTable(), QStringLiteral("/notes/TOWER.TXT")),
              QStringLiteral("/notes/TOWER.TXT is not a record file: the editor opens files ending in "
                             ".ARM, .HER, .SPL, .ITM or .SIT."));
+}
+
+void OpeningFilesTest::fileOfAnotherKindTypedIntoOpenOpensOnItsPage_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("nameEdit");
+    for (const KindSample &sample : kKindSamples)
+        QTest::newRow(sample.fileName) << sample.fileName << sample.sheet << sample.nameEdit;
+}
+
+// A hero typed into the Army page's Open dialog is shown as a hero, not read
+// as an army; the page in front remembers the path, as after any Open.
+void OpeningFilesTest::fileOfAnotherKindTypedIntoOpenOpensOnItsPage()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, sheet);
+    QFETCH(QString, nameEdit);
+    EditorFixture editor;
+    const int index = PageIndexOf(editor, qPrintable(sheet));
+    const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
+    editor.restart();
+
+    const int startIndex = (index + 1) % kRecordKindCount;
+    editor.showPage(static_cast<RecordKind>(startIndex));
+    QWidget *startPage = editor.find<QTabWidget>("PageControl1")->currentWidget();
+    const QLineEdit *startName = startPage->findChild<QLineEdit *>(kKindSamples[startIndex].nameEdit);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    QCOMPARE(PageInFront(editor), sheet);
+    QCOMPARE(editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->text(), QStringLiteral("Outsiders"));
+    QCOMPARE(startName->text(), QString());
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    std::array<QString, kRecordKindCount> lastFiles;
+    lastFiles[static_cast<std::size_t>(startIndex)] = path;
+    lastFiles[static_cast<std::size_t>(index)] = path;
+    QCOMPARE(editor.window->lastFiles(), lastFiles);
+    QVERIFY(editor.dialogs.messages.isEmpty());
+    QVERIFY(editor.dialogs.errorReports.isEmpty());
+}
+
+void OpeningFilesTest::fileOfNoRecordKindTypedIntoOpenLoadsOnThePageInFront_data()
+{
+    QTest::addColumn<QString>("fileName");
+    for (const char *name : {"KNIGHT.DAT", "KNIGHT.ARM.bak", "KNIGHT."})
+        QTest::newRow(name) << name;
+}
+
+// The page in front reads a file of no record kind, as it always has.
+void OpeningFilesTest::fileOfNoRecordKindTypedIntoOpenLoadsOnThePageInFront()
+{
+    QFETCH(QString, fileName);
+    EditorFixture editor;
+    const QString path = editor.pathOf(fileName);
+    QByteArray army = NewKnightBytes();
+    army[154] = 7; // strength
+    WriteBytes(path, army);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    QCOMPARE(PageInFront(editor), QStringLiteral("ArmySheet"));
+    QCOMPARE(editor.find<QLineEdit>("StrengthEdit")->text(), QStringLiteral("7"));
+    QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
+    QCOMPARE(editor.window->lastFiles()[0], path);
+    QVERIFY(editor.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(OpeningFilesTest)

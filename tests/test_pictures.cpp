@@ -15,6 +15,9 @@ private slots:
     void windowIconHasAPictureForEverySize_data();
     void windowIconHasAPictureForEverySize();
     void windowSystemIsOfferedTheSmallPicturesOnly();
+    void picturesAtTwiceTheSizeKeepTheirSeeThroughColour_data();
+    void picturesAtTwiceTheSizeKeepTheirSeeThroughColour();
+    void oneScreenPixelPerLayoutPixelTakesTheSmallPictures();
 };
 
 void PicturesTest::itemPicturesLoad()
@@ -88,6 +91,47 @@ void PicturesTest::windowSystemIsOfferedTheSmallPicturesOnly()
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     // Drawn from the large picture; the largest small one would stay at 128.
     QCOMPARE(icon.pixmap(200).size(), QSize(200, 200));
+}
+
+void PicturesTest::picturesAtTwiceTheSizeKeepTheirSeeThroughColour_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("keyed");
+    for (const char *name : {"new", "open", "save", "exit", "about"})
+        QTest::addRow("toolbar_%s", name) << QStringLiteral(":/pictures/toolbar_%1").arg(name) << true;
+    for (int number = 0; number < 4; ++number)
+        QTest::addRow("banner_%d", number) << QStringLiteral(":/pictures/banner_%1").arg(number) << false;
+    for (int number = 0; number < 32; ++number)
+        QTest::addRow("item_%02d", number) << QStringLiteral(":/pictures/items/item_%1").arg(number, 2, 10, QLatin1Char('0'))
+                                           << true;
+    QTest::newRow("item_frame") << ":/pictures/item_frame" << true;
+}
+
+// Each picture has a twin drawn at twice its size for screens with twice the
+// pixels; the see-through colour stands in the bottom-left pixel of both.
+void PicturesTest::picturesAtTwiceTheSizeKeepTheirSeeThroughColour()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, keyed);
+    const QImage small(picture + QStringLiteral(".png"));
+    const QImage large(picture + QStringLiteral("@2x.png"));
+    QCOMPARE(large.size(), small.size() * 2);
+    QCOMPARE(large.devicePixelRatio(), 2.0);
+    if (keyed) {
+        QCOMPARE(QColor(small.pixel(0, small.height() - 1)), QColor(255, 0, 255));
+        QCOMPARE(QColor(large.pixel(0, large.height() - 1)), QColor(255, 0, 255));
+    }
+}
+
+void PicturesTest::oneScreenPixelPerLayoutPixelTakesTheSmallPictures()
+{
+    const QPixmap medallion = MagentaKeyedPixmap(QStringLiteral(":/pictures/toolbar_new.png"));
+    QCOMPARE(medallion.devicePixelRatio(), 1.0);
+    QCOMPARE(medallion.size(), QSize(39, 39));
+    QCOMPARE(medallion.toImage().pixel(19, 19), QImage(QStringLiteral(":/pictures/toolbar_new.png")).pixel(19, 19));
+    const QPixmap item = CornerKeyedPixmap(QStringLiteral(":/pictures/items/item_07.png"));
+    QCOMPARE(item.devicePixelRatio(), 1.0);
+    QCOMPARE(item.size(), QSize(32, 32));
 }
 
 QTEST_MAIN(PicturesTest)

@@ -5,7 +5,7 @@
 
 namespace {
 
-const RecordFileType kArmyPickerType{QStringLiteral("Vellgard Army Files (*.ARM)|*.ARM"), QString(), 8};
+const RecordFileType kArmyType{QStringLiteral("Vellgard Army Files (*.ARM)|*.ARM"), QStringLiteral("ARM"), 8};
 
 } // namespace
 
@@ -49,10 +49,14 @@ void RecordDialogsTest::pickerRemembersThePathBeforeChecking_data()
     QTest::addColumn<QByteArray>("recordName"); // empty: refused
     QTest::addColumn<QString>("message");
     const QString tooLong = QStringLiteral("The filename length must be up to 8 characters!");
-    // Without a default extension a typed name loses its last four characters.
-    QTest::newRow("typed without extension") << "/m/knight" << QByteArray("kn") << QString();
+    // The dialog adds no extension; the kind's own is taken off in any case,
+    // and a name without it stays as typed.
+    QTest::newRow("typed without extension") << "/m/knight" << QByteArray("knight") << QString();
+    QTest::newRow("lower-case extension") << "/m/knight.arm" << QByteArray("knight") << QString();
+    QTest::newRow("another extension") << "/m/ORC.SPL" << QByteArray("ORC.SPL") << QString();
     QTest::newRow("eight characters") << "/m/PALADIN2.ARM" << QByteArray("PALADIN2") << QString();
     QTest::newRow("nine characters") << "/m/PALADINS1.ARM" << QByteArray() << tooLong;
+    QTest::newRow("nine typed without extension") << "/m/PALADINS1" << QByteArray() << tooLong;
     QTest::newRow("Western accents") << "/m/Ch\u00E2teau.ARM" << QByteArray("Ch\xE2teau") << QString();
     QTest::newRow("Cyrillic") << "/m/\u0429.ARM" << QByteArray()
                               << "The filename can only hold characters of the Western European (Windows-1252) code page!";
@@ -67,7 +71,7 @@ void RecordDialogsTest::pickerRemembersThePathBeforeChecking()
     dialogs.fileAnswers = {answer};
     QWidget parent;
     QString lastFile = QStringLiteral("/m/ORCS.ARM");
-    const auto picked = PickRecordName(&parent, QStringLiteral("Chose a Spell"), kArmyPickerType, lastFile);
+    const auto picked = PickRecordName(&parent, QStringLiteral("Chose a Spell"), kArmyType, lastFile);
 
     QCOMPARE(lastFile, answer);
     QCOMPARE(picked.has_value(), !recordName.isEmpty());
@@ -77,7 +81,7 @@ void RecordDialogsTest::pickerRemembersThePathBeforeChecking()
     const FileDialogRequest &request = dialogs.fileDialogs.constFirst().request;
     QVERIFY(!dialogs.fileDialogs.constFirst().save);
     QCOMPARE(request.title, QStringLiteral("Chose a Spell"));
-    QCOMPARE(request.filter, kArmyPickerType.filter);
+    QCOMPARE(request.filter, kArmyType.filter);
     QCOMPARE(request.defaultSuffix, QString());
     QCOMPARE(request.startFile, QStringLiteral("/m/ORCS.ARM"));
 }
@@ -88,7 +92,7 @@ void RecordDialogsTest::cancelledPickerChangesNothing()
     dialogs.fileAnswers = {QString()};
     QWidget parent;
     QString lastFile = QStringLiteral("/m/ORCS.ARM");
-    QVERIFY(!PickRecordName(&parent, QStringLiteral("Chose a Spell"), kArmyPickerType, lastFile));
+    QVERIFY(!PickRecordName(&parent, QStringLiteral("Chose a Spell"), kArmyType, lastFile));
     QCOMPARE(lastFile, QStringLiteral("/m/ORCS.ARM"));
     QVERIFY(dialogs.messages.isEmpty());
 }

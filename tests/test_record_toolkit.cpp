@@ -163,6 +163,10 @@ private slots:
     void buildGivesMissingFieldsTheirNewValues();
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
+    void buildSaysWhyItCannotWrite_data();
+    void buildSaysWhyItCannotWrite();
+    void buildToAnUnwritableOutputLeavesNothing_data();
+    void buildToAnUnwritableOutputLeavesNothing();
     void showSaysWhereAShortFileStops();
     void showGoesOnPastFilesItCannotRead();
     void checkReportsExactlyTheCraftedFindings();
@@ -334,6 +338,80 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
     QCOMPARE(run.out, QString());
     QCOMPARE(ReadAll(folder.filePath(output)), QByteArray("old bytes"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+void RecordToolkitTest::buildSaysWhyItCannotWrite_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a named pipe") << QByteArray(R"({"kind": "army"})") << QStringLiteral("PIPE.ARM")
+                                  << QStringLiteral("PIPE.ARM: cannot write the file: Is a named pipe, not a file");
+    // The site file is left as it was when its name file cannot be written.
+    QTest::newRow("a site whose name file is a folder")
+        << QByteArray(R"({"kind": "site"})") << QStringLiteral("KEEP.SIT")
+        << QStringLiteral("./KEEP.TXT: cannot write the file: Is a folder, not a file");
+}
+
+void RecordToolkitTest::buildSaysWhyItCannotWrite()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("record.json")), json);
+    if (output.endsWith(QLatin1String(".SIT"))) {
+        WriteAll(folder.filePath(output), "old bytes");
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("KEEP.TXT")));
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(folder.filePath(output)).constData(), 0600) == 0);
+    }
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const Run run =
+        Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), output}, folder.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QStringLiteral("vellgard-records: ") + error + QLatin1Char('\n'));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    struct stat status {};
+    QVERIFY(::stat(QFile::encodeName(folder.filePath(output)).constData(), &status) == 0);
+    if (output.endsWith(QLatin1String(".SIT")))
+        QCOMPARE(ReadAll(folder.filePath(output)), QByteArray("old bytes"));
+    else
+        QVERIFY(S_ISFIFO(status.st_mode));
+}
+
+void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("asNobody");
+    QTest::newRow("missing folder") << QStringLiteral("missing/OUT.ARM") << false;
+    QTest::newRow("read-only folder") << QStringLiteral("locked/OUT.ARM") << true;
+}
+
+void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, asNobody);
+    if (asNobody && !CanDropPrivileges())
+        QSKIP("running as root without the right to become nobody, so every folder is writable");
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    WriteAll(dir.filePath(QStringLiteral("record.json")), R"({"kind": "army"})");
+    QVERIFY(dir.mkdir(QStringLiteral("locked")));
+    const auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), everyoneReads));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), everyoneReads & ~QFile::WriteOwner));
+    const Run run = Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), output},
+                            dir.path(), asNobody ? DropPrivileges : std::function<void()>());
+    QCOMPARE(run.status, 2);
+    // The system's reason may follow the message.
+    QVERIFY2(run.err.startsWith(QStringLiteral("vellgard-records: %1: cannot write the file").arg(output)),
+             qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+    QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             (QStringList{"locked", "record.json"}));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
 }
 
 void RecordToolkitTest::showSaysWhereAShortFileStops()

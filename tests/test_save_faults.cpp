@@ -4,17 +4,22 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
+using namespace std::chrono_literals;
 using vellgard::ByteBuffer;
 
 namespace {
@@ -37,6 +42,18 @@ int ExitStatusOf(Work work)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Where a kill landed, as the killed child saving a record reports it.
+enum Landing : int { kBefore, kDuring, kAfter };
+
+// Waits by spinning, as a sleep oversleeps the microseconds a save can
+// take; yielding lets a child on the same core run meanwhile.
+void WaitFor(std::chrono::nanoseconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
 }
 
 } // namespace
@@ -74,9 +91,10 @@ void SaveFaultsTest::writeFailingPartWayKeepsTheOldFile()
         const rlimit limit{static_cast<rlim_t>(sizeLimit), static_cast<rlim_t>(sizeLimit)};
         setrlimit(RLIMIT_FSIZE, &limit);
         signal(SIGXFSZ, SIG_IGN);
-        return WriteRecordBytes(path, ByteBuffer(252, 'n')) ? 1 : 0;
+        const WriteResult result = WriteRecordBytes(path, ByteBuffer(252, 'n'));
+        return result.written() ? 1 : result.failedPath == path && result.reason == qt_error_string(EFBIG) ? 0 : 2;
     });
-    QCOMPARE(status, 0); // the failure is reported
+    QCOMPARE(status, 0); // the failure is reported with the system's reason
     QCOMPARE(ReadAll(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"KNIGHT.ARM"});
 }
@@ -85,25 +103,59 @@ void SaveFaultsTest::killedSavesLeaveOldOrNewBytesOnly()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("KNIGHT.ARM"));
-    const ByteBuffer first(252, 'a');
-    const ByteBuffer second(252, 'b');
-    QVERIFY(WriteRecordBytes(path, first));
+    const QByteArray versions[] = {QByteArray(252, 'a'), QByteArray(252, 'b')};
+    QByteArray current = versions[0];
+    QVERIFY(WriteRecordBytes(path, AsBuffer(current)).written());
     const quint32 seed = QRandomGenerator::global()->generate();
     qInfo("seed %u", seed);
     QRandomGenerator random(seed);
-    for (int round = 0; round < 200; ++round) {
+    auto *stage = static_cast<std::atomic<int> *>(
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    QVERIFY(stage != MAP_FAILED);
+    const auto unmap = qScopeGuard([stage] { munmap(stage, sizeof(std::atomic<int>)); });
+
+    // How long a child takes to start and save varies with the machine and
+    // its load: a kill that came after the save shortens the delay, one
+    // that came before it lengthens it, so that the kills keep landing
+    // inside saves on a fast machine and a slow one alike.
+    std::chrono::nanoseconds delay = 1ms;
+    int landed[3] = {};
+    int cutBeforeReplacing = 0;
+    for (int round = 0; round < 200 || (cutBeforeReplacing < 20 && round < 1000); ++round) {
+        const QByteArray next = current == versions[0] ? versions[1] : versions[0];
+        stage->store(kBefore);
         const pid_t child = fork();
         if (child == 0) {
-            for (int save = 0;; ++save)
-                WriteRecordBytes(path, save % 2 ? first : second);
+            stage->store(kDuring);
+            WriteRecordBytes(path, AsBuffer(next));
+            stage->store(kAfter);
+            _exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(3000)));
+        QVERIFY(child > 0);
+        WaitFor(delay / 2 + std::chrono::nanoseconds(random.bounded(qint64(delay.count()))));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+
         const QByteArray found = ReadAll(path);
-        QVERIFY2(found == AsBytes(first) || found == AsBytes(second),
+        QVERIFY2(found == current || found == next,
                  qPrintable(QStringLiteral("round %1 left %2 bytes").arg(round).arg(found.size())));
+        const int landing = stage->load();
+        ++landed[landing];
+        if (landing == kBefore)
+            QCOMPARE(found, current);
+        else if (landing == kAfter)
+            QCOMPARE(found, next);
+        else if (found == current)
+            ++cutBeforeReplacing;
+        if (landing == kAfter)
+            delay = delay * 2 / 3;
+        else if (landing == kBefore)
+            delay = std::min<std::chrono::nanoseconds>(delay * 3 / 2 + 1us, 50ms);
+        current = found;
     }
+    qInfo("kills before the save %d, during it %d (%d before the file was replaced), after it %d",
+          landed[kBefore], landed[kDuring], cutBeforeReplacing, landed[kAfter]);
+    QVERIFY2(cutBeforeReplacing >= 20, "too few kills landed inside a save to prove anything");
 }
 
 QTEST_GUILESS_MAIN(SaveFaultsTest)

@@ -25,8 +25,8 @@ private slots:
     void siteNameFileBesideTheSiteFile();
     void saveWritesBothFiles();
     void siteNameFileIsReplacedOnTheNextSave();
-    void unwritableFilesAreNamed();
-    void siteFileChosenAsItsOwnNameFileKeepsTheRecord();
+    void eitherFileUnwritableLeavesBoth_data();
+    void eitherFileUnwritableLeavesBoth();
 };
 
 void SiteFormatTest::newSiteGivesTheKnownBytes()
@@ -157,7 +157,7 @@ void SiteFormatTest::saveWritesBothFiles()
     QTemporaryDir dir;
     SiteRecord site = SampleSite();
     site.name = "Dark Tower";
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), site), QString());
+    QVERIFY(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), site).written());
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("TOWER.TXT"))), QByteArray("Dark Tower"));
     const QByteArray siteBytes = FileBytes(dir.filePath(QStringLiteral("TOWER.SIT")));
     QCOMPARE(siteBytes.size(), 46);
@@ -166,7 +166,7 @@ void SiteFormatTest::saveWritesBothFiles()
     QVERIFY(load && !load->stoppedAt);
     QVERIFY(load->record == site);
 
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("RUINS.SIT")), SiteRecord{}), QString());
+    QVERIFY(WriteSiteFile(dir.filePath(QStringLiteral("RUINS.SIT")), SiteRecord{}).written());
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("RUINS.SIT"))), NewRuinsBytes());
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("RUINS.TXT"))));
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("RUINS.TXT"))), QByteArray());
@@ -179,38 +179,72 @@ void SiteFormatTest::siteNameFileIsReplacedOnTheNextSave()
     const QString path = dir.filePath(QStringLiteral("KEEP.SIT"));
     SiteRecord site;
     site.name = "Old Keep of Ash";
-    QCOMPARE(WriteSiteFile(path, site), QString());
+    QVERIFY(WriteSiteFile(path, site).written());
     site.name = "Keep";
-    QCOMPARE(WriteSiteFile(path, site), QString());
+    QVERIFY(WriteSiteFile(path, site).written());
     QCOMPARE(FileBytes(dir.filePath(QStringLiteral("KEEP.TXT"))), QByteArray("Keep"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"KEEP.SIT", "KEEP.TXT"}));
 }
 
-void SiteFormatTest::unwritableFilesAreNamed()
+void SiteFormatTest::eitherFileUnwritableLeavesBoth_data()
 {
-    QTemporaryDir dir;
-    const QString noFolder = dir.filePath(QStringLiteral("no/such/folder/RUINS.SIT"));
-    QCOMPARE(WriteSiteFile(noFolder, SampleSite()), noFolder);
-
-    // A folder where the site file would go: nothing is written.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TAKEN.SIT")));
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TAKEN.SIT")), SampleSite()),
-             dir.filePath(QStringLiteral("TAKEN.SIT")));
-    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("TAKEN.TXT"))));
-
-    // A folder where the site name file would go: the site file is written.
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("TOWER.TXT")));
-    QCOMPARE(WriteSiteFile(dir.filePath(QStringLiteral("TOWER.SIT")), SampleSite()),
-             dir.filePath(QStringLiteral("TOWER.TXT")));
-    QCOMPARE(FileBytes(dir.filePath(QStringLiteral("TOWER.SIT"))), AsBytes(EncodeSite(SampleSite(), "TOWER")));
+    QTest::addColumn<QString>("siteFile");
+    QTest::addColumn<QString>("atSiteFile"); // what the folder holds there before the save
+    QTest::addColumn<QString>("atNameFile");
+    QTest::addColumn<bool>("nameFileFails");
+    QTest::addColumn<QString>("reason"); // %1: the folder
+    QTest::newRow("no folder") << "no/such/folder/TOWER.SIT" << "" << "" << false << "No such file or directory";
+    QTest::newRow("a folder named like the site file") << "TOWER.SIT" << "folder" << "old file" << false
+                                                       << "Is a folder, not a file";
+    QTest::newRow("a folder named like the site name file") << "TOWER.SIT" << "old file" << "folder" << true
+                                                            << "Is a folder, not a file";
+    QTest::newRow("site name file linking to nothing") << "TOWER.SIT" << "old file" << "link to nothing" << true
+                                                       << "Links to %1/nowhere, which does not exist";
+    // The name file would replace the record it was just saved with.
+    QTest::newRow("site file linking to its name file") << "TOWER.SIT" << "link to the name file" << "old file"
+                                                        << true << "Leads to the same file as %1/TOWER.SIT";
+    const QString ownNameFile = QStringLiteral("A site file ending in .TXT would be replaced by its own site name file");
+    QTest::newRow("site file ending in .TXT") << "TOWER.TXT" << "old file" << "" << false << ownNameFile;
+    QTest::newRow("in any case") << "tower.txt" << "" << "" << false << ownNameFile;
 }
 
-void SiteFormatTest::siteFileChosenAsItsOwnNameFileKeepsTheRecord()
+// Both files are written beside their places first; a failure with either
+// leaves both as they were, names the file and gives the reason.
+void SiteFormatTest::eitherFileUnwritableLeavesBoth()
 {
+    QFETCH(QString, siteFile);
+    QFETCH(QString, atSiteFile);
+    QFETCH(QString, atNameFile);
+    QFETCH(bool, nameFileFails);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("TOWER.TXT"));
-    QCOMPARE(WriteSiteFile(path, SampleSite()), path);
-    QCOMPARE(FileBytes(path), AsBytes(EncodeSite(SampleSite(), "TOWER")));
+    const QString sitePath = dir.filePath(siteFile);
+    const QString namePath = SiteNameFilePath(sitePath);
+    const auto plant = [&](const QString &path, const QString &what) {
+        if (what == QLatin1String("old file"))
+            WriteBytes(path, "old bytes of " + QFileInfo(path).fileName().toLatin1());
+        else if (what == QLatin1String("folder"))
+            QDir().mkdir(path);
+        else if (what == QLatin1String("link to nothing"))
+            QFile::link(dir.filePath(QStringLiteral("nowhere")), path);
+        else if (what == QLatin1String("link to the name file"))
+            QFile::link(namePath, path);
+    };
+    plant(sitePath, atSiteFile);
+    plant(namePath, atNameFile);
+    QDir folder(dir.path());
+    const auto entries = [&] { return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); };
+    const QStringList before = entries();
+    QMap<QString, QByteArray> oldBytes;
+    for (const QString &name : before)
+        oldBytes[name] = FileBytes(dir.filePath(name));
+
+    const WriteResult result = WriteSiteFile(sitePath, SampleSite());
+    QCOMPARE(result.failedPath, nameFileFails ? namePath : sitePath);
+    QCOMPARE(result.reason, reason.contains(QLatin1String("%1")) ? reason.arg(dir.path()) : reason);
+    QCOMPARE(entries(), before);
+    for (const QString &name : before)
+        QCOMPARE(FileBytes(dir.filePath(name)), oldBytes[name]);
 }
 
 QTEST_GUILESS_MAIN(SiteFormatTest)

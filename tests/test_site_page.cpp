@@ -49,6 +49,8 @@ private slots:
     void clearedBoxesAreSavedAndReopenedCleared();
     void unwritableFilesAreReportedByName();
     void shortFileLoadsUpToWhereItStops();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void SitePageTest::labels_data()
@@ -263,6 +265,7 @@ void SitePageTest::clearedBoxesAreSavedAndReopenedCleared()
         QVERIFY(!editor.find<QCheckBox>(box)->isChecked());
 }
 
+// Both files or neither: the message names the file that failed and says why.
 void SitePageTest::unwritableFilesAreReportedByName()
 {
     EditorFixture editor;
@@ -271,16 +274,26 @@ void SitePageTest::unwritableFilesAreReportedByName()
     QVERIFY(QDir(editor.folder.path()).mkdir(QStringLiteral("TOWER.TXT")));
     const QString siteTaken = editor.pathOf(QStringLiteral("KEEP.SIT"));
     const QString tower = editor.pathOf(QStringLiteral("TOWER.SIT"));
-    editor.dialogs.fileAnswers = {siteTaken, tower};
+    const QString ownNameFile = editor.pathOf(QStringLiteral("RUINS.TXT"));
+    WriteBytes(tower, "old tower");
+    WriteBytes(ownNameFile, "Old Ruins");
+    editor.dialogs.fileAnswers = {siteTaken, tower, ownNameFile};
+    editor.trigger("SaveAs1");
     editor.trigger("SaveAs1");
     editor.trigger("SaveAs1");
     QCOMPARE(editor.dialogs.messages, (QStringList{"Cannot write file " + siteTaken,
-                                                   "Cannot write file " + editor.pathOf(QStringLiteral("TOWER.TXT"))}));
+                                                   "Cannot write file " + editor.pathOf(QStringLiteral("TOWER.TXT")),
+                                                   "Cannot write file " + ownNameFile}));
+    QCOMPARE(editor.dialogs.informativeTexts,
+             (QStringList{"Is a folder, not a file", "Is a folder, not a file",
+                          "A site file ending in .TXT would be replaced by its own site name file"}));
     QVERIFY(!QFile::exists(editor.pathOf(QStringLiteral("KEEP.TXT"))));
-    // The site file itself was saved.
-    QCOMPARE(FileBytes(tower), AsBytes(EncodeSite(SiteRecord{}, "TOWER")));
+    QCOMPARE(FileBytes(tower), QByteArray("old tower"));
+    QCOMPARE(FileBytes(ownNameFile), QByteArray("Old Ruins"));
+    QCOMPARE(QDir(editor.folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"RUINS.TXT", "TOWER.SIT"}));
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
-    QCOMPARE(editor.window->lastFiles()[4], tower);
+    QCOMPARE(editor.window->lastFiles()[4], ownNameFile);
 }
 
 void SitePageTest::shortFileLoadsUpToWhereItStops()
@@ -291,6 +304,7 @@ void SitePageTest::shortFileLoadsUpToWhereItStops()
     bytes[43] = 0;
     const QString path = editor.pathOf(QStringLiteral("SHORT.SIT"));
     WriteBytes(path, bytes.left(44));
+    page->showRecord(SampleSite()); // its razed animation is off, unlike New
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
     QCOMPARE(editor.dialogs.errorReports, QStringList{"Range check error."});
@@ -298,6 +312,32 @@ void SitePageTest::shortFileLoadsUpToWhereItStops()
     expected.operationalAnimation = false;
     expected.razedAnimation = true; // never read: its New value
     QVERIFY(page->record() == expected);
+}
+
+void SitePageTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"SiteName", "Site Name"},
+        {"Edit2", "Power Value"},
+        {"SitePower", "Power Type"},
+        {"CanBeRazed", "This Site Can be Razed"},
+        {"OperationalAnim", "Regular Animation when Operational"},
+        {"RazedAnim", "Regular Animation when Razed"},
+        {"SitePowerUD", "Power Value"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void SitePageTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(editor.find("TabSheet1")->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(SitePageTest)

@@ -204,7 +204,7 @@ void SpellFormatTest::fileReadAndWrite()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ORCCALL.SPL"));
-    QVERIFY(WriteSpellFile(path, SampleSpell()));
+    QVERIFY(WriteSpellFile(path, SampleSpell()).written());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     // No record name: the file's bytes do not depend on its name.
@@ -213,7 +213,7 @@ void SpellFormatTest::fileReadAndWrite()
     QVERIFY(load && !load->stoppedAt);
     QVERIFY(load->record == SampleSpell());
     QVERIFY(!ReadSpellFile(dir.filePath(QStringLiteral("missing.SPL"))));
-    QVERIFY(!WriteSpellFile(dir.filePath(QStringLiteral("no/such/folder/x.SPL")), SampleSpell()));
+    QVERIFY(!WriteSpellFile(dir.filePath(QStringLiteral("no/such/folder/x.SPL")), SampleSpell()).written());
 }
 
 QTEST_GUILESS_MAIN(SpellFormatTest)

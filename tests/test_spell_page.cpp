@@ -94,6 +94,8 @@ private slots:
     void shortFileShowsWhatWasRead();
     void pageShowsWhatSpellAsPageShowsSays_data();
     void pageShowsWhatSpellAsPageShowsSays();
+    void accessibleNames_data();
+    void accessibleNames();
 };
 
 void SpellPageTest::labels_data()
@@ -306,7 +308,11 @@ void SpellPageTest::armyPicker_data()
     QTest::newRow("KNIGHT.ARM in slot 1") << 1 << "KNIGHT.ARM" << "KNIGHT" << QStringList();
     QTest::newRow("case kept in slot 3") << 3 << "Orcs.arm" << "Orcs" << QStringList();
     QTest::newRow("eight characters in slot 4") << 4 << "PALADINS.ARM" << "PALADINS" << QStringList();
-    QTest::newRow("no extension loses four characters") << 2 << "KNIGHTS" << "KNI" << QStringList();
+    // Only the army extension is taken off, in any case; a name typed
+    // without it is the name, under the same limit.
+    QTest::newRow("typed without extension") << 2 << "KNIGHTS" << "KNIGHTS" << QStringList();
+    QTest::newRow("nine characters typed without extension") << 2 << "PALADINS1" << "ELVES" << QStringList{kTooLong};
+    QTest::newRow("another extension stays") << 4 << "ORC.SPL" << "ORC.SPL" << QStringList();
     QTest::newRow("NONE.ARM names no army") << 1 << "NONE.ARM" << "NONE" << QStringList();
     QTest::newRow("nine characters refused") << 3 << "PALADINS1.ARM" << "ELVES" << QStringList{kTooLong};
     QTest::newRow("cancel") << 2 << "" << "ELVES" << QStringList();
@@ -466,16 +472,25 @@ void SpellPageTest::shortFileShowsWhatWasRead_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<QList<int>>("shownRows");
-    QTest::newRow("empty file") << 0 << QList<int>{};
-    QTest::newRow("stops at slot 1's summon value") << 150 << QList<int>{1};
-    QTest::newRow("stops inside slot 4") << 197 << QList<int>{1, 4};
-    QTest::newRow("199 bytes load whole") << 199 << QList<int>{1, 4};
+    QTest::addColumn<SpellRecord>("shown");
+    QTest::newRow("empty file") << 0 << QList<int>{} << SpellRecord{};
+    SpellRecord read;
+    read.name = "Call of the Orc";
+    read.description = "Raises a war band\r\nfrom the \xE6ther";
+    read.manaCost = 200;
+    read.powerSlots[0] = {22, 3, 0, ""};
+    QTest::newRow("stops at slot 1's summon value") << 150 << QList<int>{1} << read;
+    read.powerSlots = {{{22, 3, 5, "ORCS"}, {25, 200, 7, ""}, {57, 0, 255, ""}, {22, 1, 0, ""}}};
+    QTest::newRow("stops inside slot 4") << 197 << QList<int>{1, 4} << read;
+    read.powerSlots[3].summonValue = 12; // its army lies past the end
+    QTest::newRow("199 bytes load whole") << 199 << QList<int>{1, 4} << read;
 }
 
 void SpellPageTest::shortFileShowsWhatWasRead()
 {
     QFETCH(int, length);
     QFETCH(QList<int>, shownRows);
+    QFETCH(SpellRecord, shown);
     SpellEditor spell;
     const QByteArray full = AsBytes(EncodeSpell(SampleSpell()));
     const QString path = spell.editor.pathOf(QStringLiteral("SHORT.SPL"));
@@ -490,6 +505,7 @@ void SpellPageTest::shortFileShowsWhatWasRead()
              complete ? kCaptionPrefix + path : QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
     const auto load = DecodeSpell(AsBuffer(full.left(length)));
     QVERIFY(spell.page()->record() == SpellAsPageShows(load.record));
+    QVERIFY(spell.page()->record() == shown);
     QCOMPARE(spell.shownRows(), shownRows);
     for (int slot = 1; slot <= 4; ++slot) {
         if (!shownRows.contains(slot))
@@ -528,6 +544,49 @@ void SpellPageTest::pageShowsWhatSpellAsPageShowsSays()
     SpellEditor spell;
     spell.page()->showRecord(stored);
     QVERIFY(spell.page()->record() == SpellAsPageShows(stored));
+}
+
+void SpellPageTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, const char *> names[] = {
+        {"SpellName", "Spell Name"},
+        {"SpellDescription", "Description"},
+        {"Edit4", "Mana Consumption"},
+        {"SpellPower1", "Power Type 1"},
+        {"SpellPower2", "Power Type 2"},
+        {"SpellPower3", "Power Type 3"},
+        {"SpellPower4", "Power Type 4"},
+        {"Edit3", "Power Value 1"},
+        {"Edit5", "Power Value 2"},
+        {"Edit6", "Power Value 3"},
+        {"Edit7", "Power Value 4"},
+        {"Summon1", "Armies to Summon 1"},
+        {"Summon2", "Armies to Summon 2"},
+        {"Summon3", "Armies to Summon 3"},
+        {"Summon4", "Armies to Summon 4"},
+        {"SummonBtn1", "Choose Army 1"},
+        {"SummonBtn2", "Choose Army 2"},
+        {"SummonBtn3", "Choose Army 3"},
+        {"SummonBtn4", "Choose Army 4"},
+        {"SEdit1", "Summon Value 1"},
+        {"SEdit2", "Summon Value 2"},
+        {"SEdit3", "Summon Value 3"},
+        {"SEdit4", "Summon Value 4"},
+        {"ManaUD", "Mana Consumption"},
+    };
+    for (const auto &[control, name] : names)
+        QTest::newRow(control) << control << name;
+}
+
+// What a screen reader says of each control.
+void SpellPageTest::accessibleNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorFixture editor;
+    CheckAccessibleControl(editor.find("ItemSheet")->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(SpellPageTest)

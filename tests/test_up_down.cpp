@@ -4,16 +4,18 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
 namespace {
 
-// Longer than the wait before an arrow held down starts repeating, and
-// long enough to see a repeat even on a busy machine.
-constexpr int kLongerThanRepeatDelayMs = 700;
-constexpr int kRepeatSurelySeenMs = 3000;
+// Long enough to see a held arrow repeat even on a busy machine.
+constexpr int kRepeatSurelySeenMs = 10000;
+// How often a held arrow steps once it repeats.
+constexpr int kRepeatIntervalMs = 80;
 constexpr int kWheelNotch = 120;
 
 // An up-down bound to its edit, in a window that has the keyboard, with a
@@ -66,6 +68,21 @@ void Interrupt(UpDownWindow &held, const QString &how, QWidget &otherWindow)
     }
 }
 
+// Whether the up-down steps before a timer of its repeat interval, on the
+// same thread, has ticked a few times: a repeat still running cannot fall
+// behind that timer, however busy the machine.
+bool StepsWithinAFewRepeats(UpDown &upDown)
+{
+    QSignalSpy steps(&upDown, &UpDown::clicked);
+    QTimer reference;
+    QSignalSpy ticks(&reference, &QTimer::timeout);
+    reference.start(kRepeatIntervalMs);
+    const QDeadlineTimer limit(kRepeatSurelySeenMs);
+    while (steps.isEmpty() && ticks.size() < 4 && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return !steps.isEmpty();
+}
+
 void SendWheel(QWidget *target, int angle)
 {
     const QPointF inside(target->width() / 2.0, target->height() / 2.0);
@@ -113,12 +130,16 @@ void UpDownTest::holdingStopsWhenTheArrowLosesTheMouse()
     UpDownWindow held;
     QVERIFY(QTest::qWaitForWindowActive(&held.window));
     QWidget otherWindow;
+    QSignalSpy steps(held.upDown, &UpDown::clicked);
     QTest::mousePress(held.upDown, Qt::LeftButton, {}, held.upArrow());
     QCOMPARE(held.upDown->position(), 501);
+    // It repeats before it is interrupted.
+    QVERIFY(steps.wait(kRepeatSurelySeenMs));
+    QCOMPARE_GT(held.upDown->position(), 501);
     Interrupt(held, how, otherWindow);
-    QSignalSpy steps(held.upDown, &UpDown::clicked);
-    QCOMPARE(steps.wait(keepsStepping ? kRepeatSurelySeenMs : kLongerThanRepeatDelayMs), keepsStepping);
-    QCOMPARE(held.upDown->position() > 501, keepsStepping);
+    const int interruptedAt = held.upDown->position();
+    QCOMPARE(StepsWithinAFewRepeats(*held.upDown), keepsStepping);
+    QCOMPARE(held.upDown->position() > interruptedAt, keepsStepping);
     otherWindow.hide();
     held.upDown->setEnabled(true);
     held.upDown->show();

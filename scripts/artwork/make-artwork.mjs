@@ -173,6 +173,14 @@ function renderKeyed(svgFile, outFile, w, h, edge = '#160d05') {
   ]);
 }
 
+// The picture at its own size and, as name@2x.png beside it, at twice the
+// size for screens with twice the pixels, where Qt picks it by itself. Both
+// are drawn from the same SVG, so the larger one is as sharp as the smaller.
+function atBothSizes(render, svgFile, outFile, w, h) {
+  render(svgFile, outFile, w, h);
+  render(svgFile, outFile.replace(/\.png$/, '@2x.png'), 2 * w, 2 * h);
+}
+
 function renderAlpha(svgFile, outFile, w, h) {
   const raw = renderRaw(svgFile, w, h);
   run('convert', [raw, '-type', 'TrueColorAlpha', ...PNG_CLEAN, 'PNG32:' + outFile]);
@@ -326,7 +334,7 @@ function makeToolbar() {
   for (const [name, body] of Object.entries(pictures)) {
     currentPicture = `${name}.png`;
     const svg = writeSvg(name, svgDoc(W, W, body()));
-    renderKeyed(svg, path.join(outDir, `${name}.png`), W, W);
+    atBothSizes(renderKeyed, svg, path.join(outDir, `${name}.png`), W, W);
   }
 }
 
@@ -418,7 +426,7 @@ function makeBanners() {
       `<path d="${textAt.d}" fill="url(#bn-gold)" stroke="#f6d46e" stroke-width="0.25"/>` +
       miniMedallion(id, 19, cy, b.left) + miniMedallion(id, VW - 19, cy, b.right);
     const svg = writeSvg(`banner_${i}`, svgDoc(W, H, body));
-    renderOpaque(svg, path.join(outDir, `banner_${i}.png`), W, H);
+    atBothSizes(renderOpaque, svg, path.join(outDir, `banner_${i}.png`), W, H);
   });
 }
 
@@ -499,9 +507,11 @@ function makeItems() {
       `<path d="${d}" fill="url(#main)"/>` + parts + '</g>';
     const svg = writeSvg(name, svgDoc(S, S, body));
     const out = path.join(outDir, 'items', `${name}.png`);
-    renderKeyed(svg, out, S, S);
-    // the bottom-left pixel is the see-through colour of the picture
-    run('convert', [out, '-fill', MAGENTA, '-draw', 'color 0,31 point', ...PNG_CLEAN, 'PNG24:' + out]);
+    atBothSizes((svgFile, outFile, w, h) => {
+      renderKeyed(svgFile, outFile, w, h);
+      // the bottom-left pixel is the see-through colour of the picture
+      run('convert', [outFile, '-fill', MAGENTA, '-draw', `color 0,${h - 1} point`, ...PNG_CLEAN, 'PNG24:' + outFile]);
+    }, svg, out, S, S);
   });
 }
 
@@ -540,7 +550,7 @@ function makeItemFrame() {
     `<circle cx="${cx}" cy="${cy}" r="33.2" fill="none" stroke="${OUTLINE}" stroke-width="0.5" stroke-dasharray="1.2 1.4" opacity="0.6"/>` +
     studs;
   const svg = writeSvg('item_frame', svgDoc(S, S, body));
-  renderKeyed(svg, path.join(outDir, 'item_frame.png'), S, S);
+  atBothSizes(renderKeyed, svg, path.join(outDir, 'item_frame.png'), S, S);
 }
 
 // ---------------------------------------------------------------- story

@@ -1,5 +1,7 @@
 #!/bin/sh
-# Regenerates every picture in resources/pictures/ and resources/CREDITS.md.
+# Regenerates every picture in resources/pictures/ and resources/CREDITS.md:
+# the tool bar's, the banners, the item pictures and their frame also at
+# twice the size (name@2x.png), for screens with twice the pixels.
 #
 # Needs these Debian packages:
 #   nodejs npm            runs make-artwork.mjs and installs its npm packages
@@ -43,15 +45,23 @@ check() {
     exit 1
   fi
 }
-for n in new open save exit about; do check "toolbar_$n.png" 39x39; done
+for n in new open save exit about; do
+  check "toolbar_$n.png" 39x39
+  check "toolbar_$n@2x.png" 78x78
+done
 check app_icon.png 256x256
-for n in 0 1 2 3; do check "banner_$n.png" 342x39; done
+for n in 0 1 2 3; do
+  check "banner_$n.png" 342x39
+  check "banner_$n@2x.png" 684x78
+done
 i=0
 while [ $i -lt 32 ]; do
   check "items/item_$(printf %02d $i).png" 32x32
+  check "items/item_$(printf %02d $i)@2x.png" 64x64
   i=$((i + 1))
 done
 check item_frame.png 75x75
+check item_frame@2x.png 150x150
 check story.jpg 400x500
 echo "all pictures have the expected sizes"
 

@@ -9,12 +9,9 @@ QString DocumentCaption(const QString &path)
     return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
 }
 
-std::optional<QString> OpenPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
+std::optional<QString> ChooseFileToOpen(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
 {
-    const auto path = ChooseRecordFile(parent, FileDialogMode::Open, QStringLiteral("Open"), kind.fileType, lastFile);
-    if (!path)
-        return std::nullopt;
-    return OpenRecordPath(parent, kind, lastFile, *path);
+    return ChooseRecordFile(parent, FileDialogMode::Open, QStringLiteral("Open"), kind.fileType, lastFile);
 }
 
 std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &kind, QString &lastFile,
@@ -40,8 +37,8 @@ std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kin
     const auto path = ChooseRecordFile(parent, FileDialogMode::Save, QStringLiteral("Save As"), kind.fileType, lastFile);
     if (!path || !AcceptedRecordName(parent, *path, kind.fileType.nameLimit))
         return std::nullopt;
-    if (const QString unwritten = kind.write(*path); !unwritten.isEmpty()) {
-        ShowMessage(parent, QStringLiteral("Cannot write file ") + unwritten);
+    if (const WriteResult result = kind.write(*path); !result.written()) {
+        ShowMessage(parent, QStringLiteral("Cannot write file ") + result.failedPath, result.reason);
         return std::nullopt;
     }
     return DocumentCaption(*path);

@@ -21,17 +21,18 @@ struct RecordKindEntry {
     const char *iniKey;
     std::function<void()> reset;
     std::function<LoadStatus(const QString &path)> read;
-    // The file it could not write; empty when it wrote every file.
-    std::function<QString(const QString &path)> write;
+    std::function<WriteResult(const QString &path)> write;
 };
 
 inline const QString kDesignCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");
 QString DocumentCaption(const QString &path);
 
-// Both patterns store the chosen path in lastFile and return the caption the
-// main window takes, or nothing when it keeps its own.
-std::optional<QString> OpenPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile);
-// The Open pattern for a path chosen elsewhere (the command line, a drop).
+// The file the Open dialog of a kind's page chose, stored in lastFile;
+// nothing when the user cancelled.
+std::optional<QString> ChooseFileToOpen(QWidget *parent, const RecordKindEntry &kind, QString &lastFile);
+// Both patterns store the path in lastFile and return the caption the main
+// window takes, or nothing when it keeps its own. The Open pattern reads a
+// path chosen in the dialog or elsewhere (the command line, a drop).
 std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &kind, QString &lastFile,
                                       const QString &path);
 std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile);

@@ -6,7 +6,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QIconEngine>
-#include <QStyleFactory>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <optional>
 
@@ -77,6 +78,37 @@ private:
     std::optional<QIcon> large;
 };
 
+// Fusion, with two ways of the platform the layouts come from: a pick-only
+// list opens below its box, not as a menu over it that grows with its
+// entries up to the height of the screen; and a button with the keyboard's
+// focus shows a focus frame. Fusion marks focus with the outline it gives a
+// default button too, so the default button looked the same with the focus
+// as without.
+class EditorStyle final : public QProxyStyle {
+public:
+    EditorStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 void SetUpEditorApplication()
@@ -90,7 +122,7 @@ void SetUpEditorApplication()
     // nothing by itself.
     Q_INIT_RESOURCE(resources);
     QApplication::setWindowIcon(ApplicationIcon());
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new EditorStyle);
     // The layouts are measured in pixels, so the font is too.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);

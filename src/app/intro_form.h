@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/default_button_dialog.h"
+#include "common/default_button_dialog.h"
 
 #include <QString>
 

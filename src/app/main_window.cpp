@@ -47,21 +47,9 @@ constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
     0, 1, -1, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1, 0, 3, -1, -1, -1, -1, -1,
 };
 
-// A writer of one file tells whether it wrote it; a writer of more files
-// names the one it could not write.
-QString UnwrittenFile(bool written, const QString &path)
-{
-    return written ? QString() : path;
-}
-
-QString UnwrittenFile(const QString &unwritten, const QString &)
-{
-    return unwritten;
-}
-
 // A kind served by a page: New resets it, Open shows what its reader loaded,
 // Save As writes what it shows.
-template <typename Page, typename Record, typename WriteResult>
+template <typename Page, typename Record>
 RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, Page *page,
                            void (Page::*reset)(),
                            std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &),
@@ -78,7 +66,7 @@ RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, P
             page->showLoad(*load);
             return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
         },
-        [page, write](const QString &path) { return UnwrittenFile(write(path, page->record()), path); },
+        [page, write](const QString &path) { return write(path, page->record()); },
     };
 }
 
@@ -260,8 +248,13 @@ void TForm1::openRecordFile(const QString &path)
         ShowMessage(this, NotARecordFileMessage(kinds, path));
         return;
     }
-    ui->PageControl1->setCurrentIndex(static_cast<int>(*kind));
-    if (const auto caption = OpenRecordPath(this, kinds[*kind], LastFiles[*kind], path))
+    openOnPage(*kind, path);
+}
+
+void TForm1::openOnPage(std::size_t kind, const QString &path)
+{
+    ui->PageControl1->setCurrentIndex(static_cast<int>(kind));
+    if (const auto caption = OpenRecordPath(this, kinds[kind], LastFiles[kind], path))
         setWindowTitle(*caption);
 }
 
@@ -284,14 +277,19 @@ void TForm1::runCommand(const std::function<void()> &command)
     }
 }
 
+std::size_t TForm1::activeKindIndex() const
+{
+    return static_cast<std::size_t>(ui->PageControl1->currentIndex());
+}
+
 RecordKindEntry &TForm1::activeKind()
 {
-    return kinds[static_cast<std::size_t>(ui->PageControl1->currentIndex())];
+    return kinds[activeKindIndex()];
 }
 
 QString &TForm1::activeLastFile()
 {
-    return LastFiles[static_cast<std::size_t>(ui->PageControl1->currentIndex())];
+    return LastFiles[activeKindIndex()];
 }
 
 void TForm1::New1Click()
@@ -300,10 +298,15 @@ void TForm1::New1Click()
     setWindowTitle(kDesignCaption);
 }
 
+// A file whose extension names another kind opens on that kind's page, as a
+// dropped one does, rather than being read as a record of the page in front;
+// a file of no record kind loads on the page in front.
 void TForm1::Open1Click()
 {
-    if (const auto caption = OpenPattern(this, activeKind(), activeLastFile()))
-        setWindowTitle(*caption);
+    const auto path = ChooseFileToOpen(this, activeKind(), activeLastFile());
+    if (!path)
+        return;
+    openOnPage(KindIndexOfPath(kinds, *path).value_or(activeKindIndex()), *path);
 }
 
 void TForm1::SaveAs1Click()
@@ -348,7 +351,7 @@ const QPixmap &TForm1::bannerPicture(std::size_t number)
 {
     QPixmap &picture = BannerList[number];
     if (picture.isNull())
-        picture = QPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(number));
+        picture = ScreenPixmap(QStringLiteral(":/pictures/banner_%1.png").arg(number));
     return picture;
 }
 

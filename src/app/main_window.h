@@ -61,9 +61,11 @@ private:
     const QPixmap &bannerPicture(std::size_t number);
     // An error that escapes a command ends it and goes to the error report.
     void runCommand(const std::function<void()> &command);
+    std::size_t activeKindIndex() const;
     RecordKindEntry &activeKind();
     QString &activeLastFile();
     void openRecordFile(const QString &path);
+    void openOnPage(std::size_t kind, const QString &path);
     bool takeFileDrag(QEvent *event);
     void takeFileDragsOverTextBoxes();
     template <typename Window>

@@ -60,5 +60,5 @@ bool WriteIniValues(const SettingsLocation &file, const char *section, const QLi
     std::string text;
     if (ini.Save(text) < 0)
         return false;
-    return WriteFileSafely(file.writePath, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return WriteFileSafely(file.writePath, QByteArrayView(text)).written();
 }

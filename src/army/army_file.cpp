@@ -36,7 +36,7 @@ std::optional<RecordLoad<ArmyRecord>> ReadArmyFile(const QString &path)
     return ReadRecordFile(path, kArmyFileSize, DecodeArmy);
 }
 
-bool WriteArmyFile(const QString &path, const ArmyRecord &army)
+WriteResult WriteArmyFile(const QString &path, const ArmyRecord &army)
 {
     return WriteRecordBytes(path, EncodeArmy(army, RecordNameOfPath(path)));
 }

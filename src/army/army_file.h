@@ -104,4 +104,4 @@ vellgard::RecordLoad<ArmyRecord> DecodeArmy(std::span<const std::uint8_t> bytes)
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<ArmyRecord>> ReadArmyFile(const QString &path);
 // Stores the record name of the path with the record.
-bool WriteArmyFile(const QString &path, const ArmyRecord &army);
+WriteResult WriteArmyFile(const QString &path, const ArmyRecord &army);

@@ -2,6 +2,7 @@
 
 #include "common/ansi_text.h"
 #include "common/choice_boxes.h"
+#include "common/stored_text.h"
 #include "records/choice_lists.h"
 #include "records/powers.h"
 #include "ui_army_page.h"
@@ -15,6 +16,7 @@ ArmyPage::ArmyPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::A
         FillChoiceBox(box, MoveBonusTerrainList);
         connect(box, &QComboBox::activated, this, [this, box] { MoveComboBox1Change(box); });
     }
+    StepPastHeldMoveBonuses(moveBonusBoxes());
     FillChoiceBox(ui->PowerComboBox, PowerChoiceList);
     FillChoiceBox(ui->CombatComboBox, CombatTerrainList);
     FillChoiceBox(ui->SoundComboBox, SoundList);
@@ -86,7 +88,7 @@ void ArmyPage::showRecord(const ArmyRecord &army)
     ui->MedalUpDown->setPosition(army.medalChance);
     ui->PowerUpDown->setPosition(army.powerValue);
     ui->CombatUpDown->setPosition(army.combatBonus);
-    ui->NameEdit->setText(FromAnsi(army.name));
+    ShowStoredText(ui->NameEdit, FromAnsi(army.name));
     ui->DescriptionMemo->setMemoText(FromAnsi(army.description));
 }
 

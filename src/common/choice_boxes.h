@@ -11,7 +11,8 @@ class QLineEdit;
 class QWidget;
 class UpDown;
 
-// Fills a pick-only list with the items of a choice list, in order.
+// Fills a pick-only list with the items of a choice list, in order; it
+// opens eight entries high.
 void FillChoiceBox(QComboBox *box, vellgard::ChoiceList items);
 
 // A read-only edit whose text only the program sets: grey as a button face.
@@ -30,3 +31,9 @@ int PowerCodeOfChoice(const QComboBox *box);
 // terrain chosen more than once the user is told, and the list just changed
 // goes back to "None". Runs on the user's picks only.
 void MoveBonusRule(QWidget *parent, const std::array<QComboBox *, 4> &moveBonusBoxes, QComboBox *changed);
+
+// The Up, Down, Page Up, Page Down, Home and End keys and the mouse wheel
+// step a closed move-bonus list past the terrains the other lists hold, so
+// that every free terrain can be reached; a pick from the opened list still
+// meets the rule above.
+void StepPastHeldMoveBonuses(const std::array<QComboBox *, 4> &moveBonusBoxes);

@@ -1,9 +1,11 @@
 #include "common/modal_dialogs.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextDocument>
 
 namespace {
 
@@ -36,7 +38,10 @@ public:
     {
         return RunFileDialog(parent, request, QFileDialog::AcceptSave);
     }
-    void showMessage(QWidget *parent, const QString &text) override { MakeMessageBox(parent, text)->exec(); }
+    void showMessage(QWidget *parent, const QString &text, const QString &informativeText) override
+    {
+        MakeMessageBox(parent, text, informativeText)->exec();
+    }
     void showErrorReport(QWidget *parent, const QString &text) override { MakeErrorReport(parent, text)->exec(); }
     int exec(QDialog &dialog) override { return dialog.exec(); }
 };
@@ -44,10 +49,25 @@ public:
 PlatformDialogs platformDialogs;
 ModalDialogs *installedDialogs = &platformDialogs;
 
+// A window manager writes the title in its own font, bold and often larger
+// than the editor's, beside the window menu and three buttons; the box
+// allows 50 pixels for all of those, and the title showed as "Vell...itor".
+// The row of buttons, which the box keeps through every change of its
+// layout, holds the width open.
+void MakeRoomForTitle(QMessageBox &box)
+{
+    constexpr int kTitleBarControls = 120;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 5 / 4;
+    box.findChild<QDialogButtonBox *>()->setMinimumWidth(titleWidth + kTitleBarControls);
+}
+
 std::unique_ptr<QMessageBox> MakeBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     auto box = std::make_unique<QMessageBox>(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
+    MakeRoomForTitle(*box);
     return box;
 }
 
@@ -75,9 +95,9 @@ QString QtNameFilter(const QString &filter)
     return filter.section(QLatin1Char('|'), 0, 0);
 }
 
-void ShowMessage(QWidget *parent, const QString &text)
+void ShowMessage(QWidget *parent, const QString &text, const QString &informativeText)
 {
-    Dialogs().showMessage(parent, text);
+    Dialogs().showMessage(parent, text, informativeText);
 }
 
 void ShowErrorReport(QWidget *parent, const QString &message)
@@ -85,9 +105,14 @@ void ShowErrorReport(QWidget *parent, const QString &message)
     Dialogs().showErrorReport(parent, ErrorReportText(message));
 }
 
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text)
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text, const QString &informativeText)
 {
-    return MakeBox(parent, QMessageBox::NoIcon, text);
+    auto box = MakeBox(parent, QMessageBox::NoIcon, text);
+    // The informative text takes no text format of its own; a path in it
+    // may hold anything that looks like markup.
+    if (!informativeText.isEmpty())
+        box->setInformativeText(Qt::convertFromPlainText(informativeText, Qt::WhiteSpaceNormal));
+    return box;
 }
 
 std::unique_ptr<QMessageBox> MakeErrorReport(QWidget *parent, const QString &text)

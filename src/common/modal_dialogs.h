@@ -25,8 +25,9 @@ public:
     // The chosen path, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
-    // The message box for user errors.
-    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // The message box for user errors; the informative text, when there is
+    // one, says more below the message.
+    virtual void showMessage(QWidget *parent, const QString &text, const QString &informativeText) = 0;
     // The general error report, given the text as it is shown.
     virtual void showErrorReport(QWidget *parent, const QString &text) = 0;
     // Shows a modal window and returns its result.
@@ -47,11 +48,13 @@ QString ErrorReportText(const QString &message);
 // "Vellgard Army Files (*.ARM)|*.ARM" as a Qt name filter.
 QString QtNameFilter(const QString &filter);
 
-// The message box for user errors: the text and an OK button.
-void ShowMessage(QWidget *parent, const QString &text);
+// The message box for user errors: the text, any informative text below it
+// and an OK button.
+void ShowMessage(QWidget *parent, const QString &text, const QString &informativeText = QString());
 // The general error report for an error no command handled.
 void ShowErrorReport(QWidget *parent, const QString &message);
 
 // The boxes the real seam shows.
-std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text);
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *parent, const QString &text,
+                                            const QString &informativeText = QString());
 std::unique_ptr<QMessageBox> MakeErrorReport(QWidget *parent, const QString &text);

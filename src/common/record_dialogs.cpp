@@ -26,19 +26,29 @@ std::optional<QString> ChooseRecordFile(QWidget *parent, FileDialogMode mode, co
     return lastFile;
 }
 
-std::optional<ByteText> AcceptedRecordName(QWidget *parent, const QString &path, int nameLimit)
+namespace {
+
+std::optional<ByteText> Accepted(QWidget *parent, RecordNameVerdict verdict)
 {
-    RecordNameVerdict verdict = CheckRecordName(path, nameLimit);
     if (!verdict.name)
         ShowMessage(parent, verdict.refusal);
     return std::move(verdict.name);
 }
 
+} // namespace
+
+std::optional<ByteText> AcceptedRecordName(QWidget *parent, const QString &path, int nameLimit)
+{
+    return Accepted(parent, CheckRecordName(path, nameLimit));
+}
+
 std::optional<ByteText> PickRecordName(QWidget *parent, const QString &title, const RecordFileType &type,
                                        QString &lastFile)
 {
-    const auto path = ChooseRecordFile(parent, FileDialogMode::Open, title, type, lastFile);
+    // The picker's dialog adds no extension to a typed name.
+    const RecordFileType picked{type.filter, QString(), type.nameLimit};
+    const auto path = ChooseRecordFile(parent, FileDialogMode::Open, title, picked, lastFile);
     if (!path)
         return std::nullopt;
-    return AcceptedRecordName(parent, *path, type.nameLimit);
+    return Accepted(parent, CheckLinkedRecordName(*path, type.extension, type.nameLimit));
 }

@@ -24,7 +24,8 @@ std::optional<QString> ChooseRecordFile(QWidget *parent, FileDialogMode mode, co
 // is longer than the limit or holds a character the code page cannot store.
 std::optional<vellgard::ByteText> AcceptedRecordName(QWidget *parent, const QString &path, int nameLimit);
 
-// A record picker: the record name of a file the user chooses. The file is
-// never opened; its path is remembered in lastFile even when refused.
+// A record picker: the record name of a file of the kind the user chooses,
+// the kind's extension taken off only where the name ends in it. The file
+// is never opened; its path is remembered in lastFile even when refused.
 std::optional<vellgard::ByteText> PickRecordName(QWidget *parent, const QString &title, const RecordFileType &type,
                                                  QString &lastFile);

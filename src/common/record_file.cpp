@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -64,26 +63,14 @@ std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::si
     return bytes;
 }
 
-bool WriteFileSafely(const QString &path, QByteArrayView bytes)
+QByteArrayView BytesOf(const vellgard::ByteBuffer &bytes)
 {
-    QSaveFile file(path);
-    // Where no new file can be made beside it, a file the user may change
-    // is written in place rather than not at all; a failure midway then
-    // leaves it cut short.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() alone was seen to report success after a short write.
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-bool WriteRecordBytes(const QString &path, const vellgard::ByteBuffer &bytes)
+WriteResult WriteRecordBytes(const QString &path, const vellgard::ByteBuffer &bytes)
 {
-    return WriteFileSafely(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return WriteFileSafely(path, BytesOf(bytes));
 }
 
 vellgard::ByteText RecordNameOfPath(const QString &path)

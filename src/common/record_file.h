@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/safe_save.h"
 #include "records/field_io.h"
 
 #include <QByteArrayView>
@@ -19,12 +20,6 @@ struct RecordFileType {
 // picked by mistake costs nothing; empty when the file cannot be opened.
 std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::size_t recordSize);
 
-// Replaces the file only once every byte is written; an existing file stays
-// intact when writing fails. The one exception: an existing file in a folder
-// where no new file can be created is written in place, and a failure
-// midway may leave it cut short.
-bool WriteFileSafely(const QString &path, QByteArrayView bytes);
-
 // A record file through its kind's decoder; empty when it cannot be opened.
 template <typename Record>
 std::optional<vellgard::RecordLoad<Record>> ReadRecordFile(
@@ -37,7 +32,9 @@ std::optional<vellgard::RecordLoad<Record>> ReadRecordFile(
     return decode(*bytes);
 }
 
-bool WriteRecordBytes(const QString &path, const vellgard::ByteBuffer &bytes);
+// The bytes as a view, for the safe save.
+QByteArrayView BytesOf(const vellgard::ByteBuffer &bytes);
+WriteResult WriteRecordBytes(const QString &path, const vellgard::ByteBuffer &bytes);
 
 // The record name a file at the path carries.
 vellgard::ByteText RecordNameOfPath(const QString &path);

@@ -9,27 +9,43 @@ using vellgard::ByteText;
 
 namespace {
 
-// The characters of the path that make its record name.
-QString RecordNameCharacters(const QString &path)
+// The characters of the path that make the name the rule finds in it.
+template <typename NameRule>
+QString NameCharacters(const QString &path, NameRule nameIn)
 {
     // ToAnsi gives one byte for every character, so offsets agree.
     const ByteText bytes = ToAnsi(path);
-    const std::string_view name = vellgard::RecordNameIn(bytes);
+    const std::string_view name = nameIn(std::string_view(bytes));
     const QList<uint> characters = path.toUcs4();
     const auto first = static_cast<qsizetype>(name.data() - bytes.data());
     return QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()) + first,
                              static_cast<qsizetype>(name.size()));
 }
 
-} // namespace
-
-RecordNameVerdict CheckRecordName(const QString &path, int nameLimit)
+RecordNameVerdict CheckName(const QString &characters, int nameLimit)
 {
-    std::optional<ByteText> name = ToAnsiExactly(RecordNameCharacters(path));
+    std::optional<ByteText> name = ToAnsiExactly(characters);
     if (!name)
         return {std::nullopt, QStringLiteral("The filename can only hold characters of the Western European "
                                              "(Windows-1252) code page!")};
     if (static_cast<int>(name->size()) > nameLimit)
         return {std::nullopt, QStringLiteral("The filename length must be up to %1 characters!").arg(nameLimit)};
     return {std::move(name), QString()};
+}
+
+} // namespace
+
+RecordNameVerdict CheckRecordName(const QString &path, int nameLimit)
+{
+    return CheckName(NameCharacters(path, vellgard::RecordNameIn), nameLimit);
+}
+
+RecordNameVerdict CheckLinkedRecordName(const QString &path, const QString &extension, int nameLimit)
+{
+    const ByteText kindExtension = ToAnsi(extension);
+    return CheckName(NameCharacters(path,
+                                    [&](std::string_view bytes) {
+                                        return vellgard::LinkedRecordNameIn(bytes, kindExtension);
+                                    }),
+                     nameLimit);
 }

@@ -15,3 +15,6 @@ struct RecordNameVerdict {
 };
 
 RecordNameVerdict CheckRecordName(const QString &path, int nameLimit);
+// The same for the record a picked file names: the kind's extension comes
+// off only where the file name ends in it.
+RecordNameVerdict CheckLinkedRecordName(const QString &path, const QString &extension, int nameLimit);

@@ -1,5 +1,7 @@
 #include "common/up_down.h"
 
+#include "common/accessible_number.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -54,6 +56,17 @@ int StepsPerTick(std::chrono::milliseconds held)
 
 } // namespace
 
+UpDown *ArrowsBoundTo(const QWidget *edit)
+{
+    if (!edit->parentWidget())
+        return nullptr;
+    for (UpDown *arrows : edit->parentWidget()->findChildren<UpDown *>(Qt::FindDirectChildrenOnly)) {
+        if (arrows->buddyEdit() == edit)
+            return arrows;
+    }
+    return nullptr;
+}
+
 QString UpDownText(int value)
 {
     QLocale locale;
@@ -65,6 +78,7 @@ UpDown::UpDown(QWidget *parent) : QWidget(parent), holdClock(SteadyNow)
 {
     setFocusPolicy(Qt::NoFocus);
     connect(&repeatTimer, &QTimer::timeout, this, &UpDown::repeatStep);
+    SpeakAsNumber(this);
 }
 
 void UpDown::setMinimum(int minimum)
@@ -108,6 +122,7 @@ void UpDown::setBuddy(QLineEdit *edit)
         buddy->installEventFilter(this);
         buddy->setFocusPolicy(Qt::StrongFocus);
         connect(buddy, &QObject::destroyed, this, &UpDown::forgetBuddy);
+        SpeakAsNumber(buddy);
     }
     showPosition();
 }
@@ -145,7 +160,9 @@ void UpDown::showPosition()
         const QString text = UpDownText(value);
         if (buddy->text() != text)
             buddy->setText(text);
+        AnnounceNumber(buddy, value);
     }
+    AnnounceNumber(this, value);
     update();
 }
 
@@ -255,5 +272,12 @@ void UpDown::paintEvent(QPaintEvent *)
         indicator.rect = button.rect.adjusted(3, 2, -3, -2);
         painter.drawPrimitive(arrow == Arrow::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                               indicator);
+    }
+    // The arrows take the keyboard's focus on some pages, where the Up and
+    // Down keys step them; the frame tells the user where those keys go.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

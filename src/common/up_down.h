@@ -44,6 +44,7 @@ public:
     // The edit takes the focus on a click too, so that the arrow keys can
     // step the number from there.
     void setBuddy(QLineEdit *edit);
+    QLineEdit *buddyEdit() const { return buddy; }
     // Steps up (positive) or down, as a click on an arrow steps once. Several
     // steps at once that would pass an end stop at it; the next ones wrap.
     void stepBy(int steps);
@@ -95,6 +96,10 @@ private:
     // cast it to one.
     const QObject *buddyObject = nullptr;
 };
+
+// The arrows an edit is bound to, among its siblings; null for an edit bound
+// to none.
+UpDown *ArrowsBoundTo(const QWidget *edit);
 
 // How a number shows in a bound edit: with the locale's thousands separator.
 QString UpDownText(int value);

@@ -104,7 +104,7 @@ std::optional<RecordLoad<HeroRecord>> ReadHeroFile(const QString &path)
     return ReadRecordFile(path, kHeroFileSize, DecodeHero);
 }
 
-bool WriteHeroFile(const QString &path, const HeroRecord &hero)
+WriteResult WriteHeroFile(const QString &path, const HeroRecord &hero)
 {
     return WriteRecordBytes(path, EncodeHero(hero, RecordNameOfPath(path)));
 }

@@ -169,4 +169,4 @@ vellgard::RecordLoad<HeroRecord> DecodeHero(std::span<const std::uint8_t> bytes)
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<HeroRecord>> ReadHeroFile(const QString &path);
 // Stores the record name of the path with the record.
-bool WriteHeroFile(const QString &path, const HeroRecord &hero);
+WriteResult WriteHeroFile(const QString &path, const HeroRecord &hero);

@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "common/choice_boxes.h"
 #include "common/record_dialogs.h"
+#include "common/stored_text.h"
 #include "hero/hero_page.h"
 #include "records/powers.h"
 #include "spell/spell_file.h"
@@ -16,9 +17,6 @@ constexpr QSize kClientSize(546, 401);
 constexpr int kRowHeight = 20;
 // Column 0, the level labels, is the grid's fixed side; row 0 its headings.
 constexpr std::array<int, 11> kColumnWidths = {20, 120, 120, 50, 50, 100, 50, 100, 50, 100, 50};
-
-// A level's description names a spell record; the dialog adds no extension.
-const RecordFileType kSpellPick{kSpellFileType.filter, QString(), kSpellFileType.nameLimit};
 
 QString LevelLabel(int level)
 {
@@ -51,7 +49,7 @@ LevelGrid::LevelGrid(QWidget *parent) : QTableWidget(parent)
 }
 
 THeroForm::THeroForm(HeroPage *heroPage, QString *lastSpellFile, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::THeroForm>()), lastSpellFile(lastSpellFile)
+    : DefaultButtonDialog(parent), ui(std::make_unique<Ui::THeroForm>()), lastSpellFile(lastSpellFile)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -166,15 +164,15 @@ void THeroForm::LoadLevelIntoPanel()
 {
     const int row = ui->LevelUD->position();
     const HeroLevel level = levelInRow(row);
-    ui->LevelNamesMaleEdit->setText(FromAnsi(level.maleLevelName));
-    ui->LevelNamesFemaleEdit->setText(FromAnsi(level.femaleLevelName));
+    ShowStoredText(ui->LevelNamesMaleEdit, FromAnsi(level.maleLevelName));
+    ShowStoredText(ui->LevelNamesFemaleEdit, FromAnsi(level.femaleLevelName));
     ui->LevelXPUD->setPosition(level.xp);
     ui->LevelAPUD->setPosition(level.ap);
     SelectEntryByText(ui->PowerComboBox, PowerChoiceList, level.power.name());
     ui->PowerValueUD->setPosition(level.powerValue);
-    ui->PowerDescription->setText(FromAnsi(level.powerText));
+    ShowStoredText(ui->PowerDescription, FromAnsi(level.powerText));
     ui->PowerCostUD->setPosition(level.powerCost);
-    ui->DefaultNameEdit->setText(FromAnsi(level.defaultName));
+    ShowStoredText(ui->DefaultNameEdit, FromAnsi(level.defaultName));
     SelectEntryByText(ui->GenderComboBox, GenderList, GenderTextOf(level.gender));
     selectRow(row);
     PowerComboBoxChange();
@@ -209,11 +207,11 @@ void THeroForm::PowerComboBoxChange()
     const bool castsASpell = ui->PowerComboBox->currentText() == QLatin1String("Spell");
     ui->Button1->setEnabled(castsASpell);
     if (!castsASpell)
-        ui->PowerDescription->setText(QStringLiteral("None"));
+        ShowStoredText(ui->PowerDescription, QStringLiteral("None"));
 }
 
 void THeroForm::Button1Click()
 {
-    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellPick, *lastSpellFile))
-        ui->PowerDescription->setText(FromAnsi(*spell));
+    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellFileType, *lastSpellFile))
+        ShowStoredText(ui->PowerDescription, FromAnsi(*spell));
 }

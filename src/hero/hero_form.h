@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/default_button_dialog.h"
 #include "hero/hero_file.h"
 
-#include <QDialog>
 #include <QTableWidget>
 
 #include <memory>
@@ -24,8 +24,8 @@ public:
 // The level table of the hero being edited: a grid that is the only store of
 // its ten levels, and an edit panel below it, a working copy of one level
 // that reaches the grid only through "Set". It lives from start-up to exit,
-// shown or not.
-class THeroForm : public QDialog {
+// shown or not. Only its close box closes it.
+class THeroForm : public DefaultButtonDialog {
     Q_OBJECT
 
 public:

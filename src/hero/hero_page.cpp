@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "common/choice_boxes.h"
 #include "common/modal_dialogs.h"
+#include "common/stored_text.h"
 #include "hero/hero_form.h"
 #include "records/choice_lists.h"
 #include "ui_hero_page.h"
@@ -18,6 +19,7 @@ HeroPage::HeroPage(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::H
         FillChoiceBox(box, MoveBonusTerrainList);
         connect(box, &QComboBox::activated, this, [this, box] { HeroMove1Change(box); });
     }
+    StepPastHeldMoveBonuses(moveBonusBoxes());
     FillChoiceBox(ui->HeroCombat, CombatTerrainList);
     FillChoiceBox(ui->HeroSound, SoundList);
     FillChoiceBox(ui->HeroFacing, FacingList);
@@ -86,8 +88,8 @@ void HeroPage::showPageFields(const HeroRecord &hero)
     ui->HeroMoveUD->setPosition(hero.move);
     ui->HeroMedalsUD->setPosition(hero.medalChance);
     ui->HeroCombatUD->setPosition(hero.combatBonus);
-    ui->MaleName->setText(FromAnsi(hero.maleName));
-    ui->FemaleName->setText(FromAnsi(hero.femaleName));
+    ShowStoredText(ui->MaleName, FromAnsi(hero.maleName));
+    ShowStoredText(ui->FemaleName, FromAnsi(hero.femaleName));
     ui->HeroDescription->setMemoText(FromAnsi(hero.description));
 }
 

@@ -32,7 +32,7 @@ std::optional<RecordLoad<ItemRecord>> ReadItemFile(const QString &path)
     return ReadRecordFile(path, kItemFileSize, DecodeItem);
 }
 
-bool WriteItemFile(const QString &path, const ItemRecord &item)
+WriteResult WriteItemFile(const QString &path, const ItemRecord &item)
 {
     return WriteRecordBytes(path, EncodeItem(item, RecordNameOfPath(path)));
 }

@@ -83,4 +83,4 @@ vellgard::RecordLoad<ItemRecord> DecodeItem(std::span<const std::uint8_t> bytes)
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<ItemRecord>> ReadItemFile(const QString &path);
 // Stores the record name of the path with the record.
-bool WriteItemFile(const QString &path, const ItemRecord &item);
+WriteResult WriteItemFile(const QString &path, const ItemRecord &item);

@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "common/choice_boxes.h"
 #include "common/pictures.h"
+#include "common/stored_text.h"
 #include "records/powers.h"
 #include "ui_item_page.h"
 
@@ -58,7 +59,7 @@ void ItemPage::showLoad(const RecordLoad<ItemRecord> &load)
 
 void ItemPage::showRecord(const ItemRecord &item)
 {
-    ui->ItemName->setText(FromAnsi(item.name));
+    ShowStoredText(ui->ItemName, FromAnsi(item.name));
     ui->ItemDescription->setMemoText(FromAnsi(item.description));
     ui->ItemPictureUD->setPosition(item.picture);
     ui->ItemRelPowerUD->setPosition(item.relativePower);

@@ -10,4 +10,8 @@ namespace vellgard {
 std::string_view RecordNameIn(std::string_view path);
 ByteText RecordNameOf(std::string_view path);
 
+// The record a picked file names: its base file name, without the dot and
+// the extension (without a dot) when it ends in them, whatever their case.
+std::string_view LinkedRecordNameIn(std::string_view path, std::string_view extension);
+
 } // namespace vellgard

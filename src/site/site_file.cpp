@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
+
 using namespace vellgard;
 
 [[gnu::flatten]] ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
@@ -41,15 +43,13 @@ std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
     return ReadRecordFile(path, kSiteFileSize, DecodeSite);
 }
 
-QString WriteSiteFile(const QString &path, const SiteRecord &site)
+WriteResult WriteSiteFile(const QString &path, const SiteRecord &site)
 {
-    if (!WriteRecordBytes(path, EncodeSite(site, RecordNameOfPath(path))))
-        return path;
     const QString namePath = SiteNameFilePath(path);
-    // A site file chosen as NAME.TXT would be replaced by its own name file.
-    if (QFileInfo(namePath) == QFileInfo(path))
-        return namePath;
-    if (!WriteFileSafely(namePath, QByteArrayView(site.name.data(), static_cast<qsizetype>(site.name.size()))))
-        return namePath;
-    return {};
+    // Case-blind, as on the file systems the game runs on.
+    if (QFileInfo(namePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0)
+        return {path, QStringLiteral("A site file ending in .TXT would be replaced by its own site name file")};
+    const ByteBuffer record = EncodeSite(site, RecordNameOfPath(path));
+    const std::array<FileContents, 2> files = {{{path, BytesOf(record)}, {namePath, QByteArrayView(site.name)}}};
+    return WriteFilesSafely(files);
 }

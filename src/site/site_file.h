@@ -64,8 +64,9 @@ QString SiteNameFilePath(const QString &sitePath);
 
 // Empty when the file cannot be opened. The site name file is never read.
 std::optional<vellgard::RecordLoad<SiteRecord>> ReadSiteFile(const QString &path);
-// Writes the site file with the record name of the path, then the site name
-// file holding exactly the name's bytes. Returns the path of the file that
-// could not be written, or an empty text when both were; a site file that
-// could not be written is left as it was and no site name file is written.
-QString WriteSiteFile(const QString &path, const SiteRecord &site);
+// Writes the site file with the record name of the path and the site name
+// file holding exactly the name's bytes, both or neither: each is written
+// beside its place first, and both are put in place once both are complete.
+// A site file ending in .TXT is refused, as its own site name file would
+// replace it.
+WriteResult WriteSiteFile(const QString &path, const SiteRecord &site);

@@ -2,6 +2,7 @@
 
 #include "common/ansi_text.h"
 #include "common/choice_boxes.h"
+#include "common/stored_text.h"
 #include "records/powers.h"
 #include "ui_site_page.h"
 
@@ -31,7 +32,7 @@ void SitePage::showLoad(const RecordLoad<SiteRecord> &load)
 
 void SitePage::showRecord(const SiteRecord &site)
 {
-    ui->SiteName->setText(FromAnsi(site.name));
+    ShowStoredText(ui->SiteName, FromAnsi(site.name));
     ui->SitePower->setCurrentIndex(PowerChoiceIndexOf(site.power));
     ui->SitePowerUD->setPosition(site.value);
     ui->CanBeRazed->setChecked(site.canBeRazed);

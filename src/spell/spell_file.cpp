@@ -54,7 +54,7 @@ std::optional<RecordLoad<SpellRecord>> ReadSpellFile(const QString &path)
     return ReadRecordFile(path, kSpellFileSize, DecodeSpell);
 }
 
-bool WriteSpellFile(const QString &path, const SpellRecord &spell)
+WriteResult WriteSpellFile(const QString &path, const SpellRecord &spell)
 {
     return WriteRecordBytes(path, EncodeSpell(spell));
 }

@@ -85,4 +85,4 @@ vellgard::RecordLoad<SpellRecord> DecodeSpell(std::span<const std::uint8_t> byte
 
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<SpellRecord>> ReadSpellFile(const QString &path);
-bool WriteSpellFile(const QString &path, const SpellRecord &spell);
+WriteResult WriteSpellFile(const QString &path, const SpellRecord &spell);

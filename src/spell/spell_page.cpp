@@ -4,6 +4,7 @@
 #include "common/ansi_text.h"
 #include "common/choice_boxes.h"
 #include "common/record_dialogs.h"
+#include "common/stored_text.h"
 #include "records/powers.h"
 #include "ui_spell_page.h"
 
@@ -86,7 +87,7 @@ void SpellPage::showRecord(const SpellRecord &spell)
 
 void SpellPage::showAllButDescription(const SpellRecord &spell)
 {
-    ui->SpellName->setText(FromAnsi(spell.name));
+    ShowStoredText(ui->SpellName, FromAnsi(spell.name));
     ui->ManaUD->setPosition(spell.manaCost);
     const auto controls = slotControls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -94,7 +95,7 @@ void SpellPage::showAllButDescription(const SpellRecord &spell)
         controls[i].power->setCurrentIndex(PowerChoiceIndexOf(stored.power));
         controls[i].value->setPosition(stored.value);
         controls[i].summon.value->setPosition(stored.summonValue);
-        controls[i].summon.army->setText(FromAnsi(stored.summonArmy));
+        ShowStoredText(controls[i].summon.army, FromAnsi(stored.summonArmy));
         bringSummonRowInLine(static_cast<int>(i) + 1);
     }
 }
@@ -126,7 +127,7 @@ void SpellPage::SetSummonRow(int slot, bool shown)
         namePart->setVisible(shown);
     }
     if (!shown)
-        row.army->setText(kNoArmyShown);
+        ShowStoredText(row.army, kNoArmyShown);
     for (QWidget *part : std::initializer_list<QWidget *>{row.valueLabel, row.armyLabel, row.valueEdit, row.value})
         part->setVisible(shown);
 }
@@ -159,13 +160,11 @@ void SpellPage::SpellPower4Change()
 
 void SpellPage::SummonBtn1Click(const QPushButton *clicked)
 {
-    // The army file is never opened: the picker gives its record name only,
-    // taken from the path as typed.
-    const RecordFileType armyPicker{kArmyFileType.filter, QString(), kArmyFileType.nameLimit};
-    const auto army = PickRecordName(this, QStringLiteral("Chose a Spell"), armyPicker, *armyLastFile);
+    // The army file is never opened: the picker gives its record name only.
+    const auto army = PickRecordName(this, QStringLiteral("Chose a Spell"), kArmyFileType, *armyLastFile);
     if (!army)
         return;
     for (const SlotControls &slot : slotControls())
         if (slot.summon.pickArmy == clicked)
-            slot.summon.army->setText(FromAnsi(*army));
+            ShowStoredText(slot.summon.army, FromAnsi(*army));
 }

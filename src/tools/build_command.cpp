@@ -101,8 +101,8 @@ int BuildRecord(const QString &jsonPath, const QString &outputPath)
     const BuildOutcome outcome = kind->Build(record->value(QStringLiteral("fields")).toObject(), outputPath);
     if (!Refuse(jsonPath, outcome.refusals))
         return 2;
-    if (!outcome.unwritablePath.isEmpty()) {
-        PrintError(outcome.unwritablePath + QStringLiteral(": cannot write the file"));
+    if (!outcome.save.written()) {
+        PrintError(outcome.save.failedPath + QStringLiteral(": cannot write the file: ") + outcome.save.reason);
         return 2;
     }
     return 0;

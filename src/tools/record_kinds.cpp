@@ -36,8 +36,7 @@ namespace {
 
 // A kind from its record type: the codec's decoder, the page's view of a
 // record, the layout (a generic lambda calling the kind's layout template)
-// and the kind's save, which gives the path it could not write or an empty
-// text.
+// and the kind's save.
 template <typename Record, typename Layout, typename Write>
 class RecordKindOf final : public RecordKind {
 public:
@@ -96,7 +95,7 @@ public:
                 outcome.refusals << PathText(field.path) + QStringLiteral(": ") + leftover;
         }
         if (outcome.refusals.isEmpty())
-            outcome.unwritablePath = write(path, record);
+            outcome.save = write(path, record);
         return outcome;
     }
 
@@ -125,29 +124,22 @@ private:
     Write write;
 };
 
-// A save that reports only success gives the path it could not write.
-template <typename Record>
-auto SaveReportingPath(bool (*save)(const QString &, const Record &))
-{
-    return [save](const QString &path, const Record &record) { return save(path, record) ? QString() : path; };
-}
-
 } // namespace
 
 const std::vector<const RecordKind *> &RecordKinds()
 {
     static const RecordKindOf army(
         QStringLiteral("army"), kArmyFileType, kArmyFileSize, DecodeArmy, ArmyAsPageShows,
-        [](auto &fields, auto &record) { ArmyLayout(fields, record); }, SaveReportingPath(WriteArmyFile));
+        [](auto &fields, auto &record) { ArmyLayout(fields, record); }, WriteArmyFile);
     static const RecordKindOf hero(
         QStringLiteral("hero"), kHeroFileType, kHeroFileSize, DecodeHero, HeroAsPageShows,
-        [](auto &fields, auto &record) { HeroLayout(fields, record); }, SaveReportingPath(WriteHeroFile));
+        [](auto &fields, auto &record) { HeroLayout(fields, record); }, WriteHeroFile);
     static const RecordKindOf spell(
         QStringLiteral("spell"), kSpellFileType, kSpellFileSize, DecodeSpell, SpellAsPageShows,
-        [](auto &fields, auto &record) { SpellLayout(fields, record); }, SaveReportingPath(WriteSpellFile));
+        [](auto &fields, auto &record) { SpellLayout(fields, record); }, WriteSpellFile);
     static const RecordKindOf item(
         QStringLiteral("item"), kItemFileType, kItemFileSize, DecodeItem, ItemAsPageShows,
-        [](auto &fields, auto &record) { ItemLayout(fields, record); }, SaveReportingPath(WriteItemFile));
+        [](auto &fields, auto &record) { ItemLayout(fields, record); }, WriteItemFile);
     static const RecordKindOf site(
         QStringLiteral("site"), kSiteFileType, kSiteFileSize, DecodeSite, SiteAsPageShows,
         [](auto &fields, auto &record) { SiteLayout(fields, record); }, WriteSiteFile, SiteNameFilePath);

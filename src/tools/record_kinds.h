@@ -29,12 +29,12 @@ struct ReplayedSave {
 };
 
 // What building a record from JSON came to: the fields refused, each as
-// "field: why", or the path that could not be written.
+// "field: why", or what the save came to.
 struct BuildOutcome {
     QStringList refusals;
-    QString unwritablePath;
+    WriteResult save;
 
-    bool written() const { return refusals.isEmpty() && unwritablePath.isEmpty(); }
+    bool written() const { return refusals.isEmpty() && save.written(); }
 };
 
 // One kind of record file as the toolkit handles it: everything comes from

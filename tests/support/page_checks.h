@@ -5,7 +5,9 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <optional>
 
 class QComboBox;
@@ -30,12 +32,35 @@ void CheckListControl(const QComboBox *box, const QRect &geometry, int items, co
 // edit then shows the position reached.
 void CheckArrowClick(UpDown *arrows, const QLineEdit *edit, int start, bool up, int expected);
 
-// A pick as the user makes it: the keyboard moves the closed list onto the
-// entry, so the list's change handlers run as for a user.
+// A pick as the user makes it: the highlight of the opened list moves onto
+// the entry and Enter takes it, so the list's change handlers run as for a
+// user.
 void Pick(QComboBox *box, int index);
+
+// Rows of four move-bonus lists stepped by a key or the wheel: the terrains
+// they hold, the list stepped, the step, the terrain it reaches and the
+// messages the no-repeat rule shows.
+void AddMoveBonusSteppingRows();
+// Makes the step of the current row on a page's four lists, which hold the
+// row's terrains, and checks where it lands and the messages shown since.
+void CheckMoveBonusStep(const std::array<QComboBox *, 4> &boxes, const QStringList &shownMessages);
 
 // The first label among the widget's children showing the caption, or null.
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption);
 
 // Whether the caption's text fits the label's width.
 bool CaptionFits(const QLabel *label);
+
+// The name a screen reader gives the control. A pick-only list carries it as
+// its accessible name; on this desktop Qt names a list by its chosen entry
+// instead and screen readers take the list's label from the label's buddy.
+QString AccessibleNameOf(QWidget *control);
+
+// What a screen reader is told of a control: its name and, for a number (an
+// edit bound to arrows, or the arrows), the name, value, range and step of
+// both the edit and its arrows, as the arrows hold them.
+void CheckAccessibleControl(QWidget *control, const QString &name);
+
+// The controls of a page or window that a user works with, each of which
+// needs a name: edits, lists, buttons, arrows and tables.
+QList<QWidget *> ControlsOf(const QWidget *holder);

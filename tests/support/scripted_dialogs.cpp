@@ -22,9 +22,10 @@ QString ScriptedDialogs::saveFileName(QWidget *, const FileDialogRequest &reques
     return answer(true, request);
 }
 
-void ScriptedDialogs::showMessage(QWidget *, const QString &text)
+void ScriptedDialogs::showMessage(QWidget *, const QString &text, const QString &informativeText)
 {
     messages.append(text);
+    informativeTexts.append(informativeText);
 }
 
 void ScriptedDialogs::showErrorReport(QWidget *, const QString &text)

@@ -26,13 +26,14 @@ public:
 
     QList<FileDialogCall> fileDialogs;
     QStringList messages;
+    QStringList informativeTexts; // one for each message, empty where it had none
     QStringList errorReports;
     QStringList shownWindows; // the captions of the modal windows shown
     int unansweredFileDialogs = 0;
 
     QString openFileName(QWidget *parent, const FileDialogRequest &request) override;
     QString saveFileName(QWidget *parent, const FileDialogRequest &request) override;
-    void showMessage(QWidget *parent, const QString &text) override;
+    void showMessage(QWidget *parent, const QString &text, const QString &informativeText) override;
     void showErrorReport(QWidget *parent, const QString &text) override;
     int exec(QDialog &dialog) override;
 

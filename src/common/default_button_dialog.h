@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-// A modal window without a cancel button: only its default button (Enter,
-// or a click) or its window frame closes it, so Escape leaves it open.
+// A modal window without a cancel button: Escape leaves it open. Only its
+// window frame, or a default button that closes it, closes it.
 class DefaultButtonDialog : public QDialog {
 public:
     using QDialog::QDialog;

@@ -1,4 +1,4 @@
-#include "app/default_button_dialog.h"
+#include "common/default_button_dialog.h"
 
 #include <QKeyEvent>
 

@@ -1,0 +1,156 @@
+#include "common/up_down.h"
+#include "support/army_samples.h"
+#include "support/editor_fixture.h"
+#include "support/hero_samples.h"
+#include "support/hero_windows.h"
+#include "support/item_samples.h"
+#include "support/site_samples.h"
+#include "support/spell_samples.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// Each text as long as its field lets a file hold it.
+const QByteArray kArmyName = "Wyvern Warlords";
+const QByteArray kHeroMaleName = "Sir Aldric of the Green Marches";
+const QByteArray kHeroFemaleName = "Lady Aelfwyn of the Grey Havens";
+const QByteArray kLevelMaleName = "Knight-Captain of the West Wall";
+const QByteArray kLevelFemaleName = "Lady-Captain of the Western Way";
+const QByteArray kLevelSpell = "FIREBALLS";
+const QByteArray kLevelDefaultName = "Sixteen letters!";
+const QByteArray kSpellName = "Wall of Wyverns";
+const QByteArray kSummonedArmy = "WARLORDS";
+const QByteArray kItemName = "Wand of Wyvern Fire and Thunder";
+const QByteArray kSiteName = "The Wyvern Keep";
+
+QByteArray Bytes(const vellgard::ByteBuffer &buffer)
+{
+    return AsBytes(buffer);
+}
+
+QByteArray LongTextsOf(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::Army: {
+        ArmyRecord army = SampleArmy();
+        army.name = kArmyName.toStdString();
+        return Bytes(EncodeArmy(army, "LONG"));
+    }
+    case RecordKind::Hero: {
+        HeroRecord hero = SampleHero();
+        hero.maleName = kHeroMaleName.toStdString();
+        hero.femaleName = kHeroFemaleName.toStdString();
+        hero.levels[0] = {kLevelMaleName.toStdString(),
+                          kLevelFemaleName.toStdString(),
+                          10,
+                          1,
+                          vellgard::PowerByName::Named("Spell"),
+                          0,
+                          kLevelSpell.toStdString(),
+                          1,
+                          kLevelDefaultName.toStdString(),
+                          vellgard::kMale};
+        return Bytes(EncodeHero(hero, "LONG"));
+    }
+    case RecordKind::Spell: {
+        SpellRecord spell = SampleSpell();
+        spell.name = kSpellName.toStdString();
+        spell.powerSlots[0] = {22, 0, 0, kSummonedArmy.toStdString()};
+        return Bytes(EncodeSpell(spell));
+    }
+    case RecordKind::Item: {
+        ItemRecord item = SampleItem();
+        item.name = kItemName.toStdString();
+        return Bytes(EncodeItem(item, "LONG"));
+    }
+    case RecordKind::Site: {
+        SiteRecord site = SampleSite();
+        site.name = kSiteName.toStdString();
+        return Bytes(EncodeSite(site, "LONG"));
+    }
+    }
+    return {};
+}
+
+const char *ExtensionOf(RecordKind kind)
+{
+    constexpr const char *extensions[] = {"ARM", "HER", "SPL", "ITM", "SIT"};
+    return extensions[static_cast<int>(kind)];
+}
+
+QString ShownFrom(const QLineEdit *edit)
+{
+    return QStringLiteral("%1 at %2").arg(edit->text()).arg(edit->cursorPosition());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RecordKind)
+
+// A text box shows what a record holds whole, even where the file holds more
+// than the box takes from the keyboard, and from its start, as the
+// platform's own edits do after their text is set.
+class StoredTextsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void shownWholeFromTheStart_data();
+    void shownWholeFromTheStart();
+    void levelChangeShowsTheStart();
+};
+
+void StoredTextsTest::shownWholeFromTheStart_data()
+{
+    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("army") << RecordKind::Army << QStringList{"NameEdit"} << QStringList{kArmyName};
+    QTest::newRow("hero")
+        << RecordKind::Hero
+        << QStringList{"MaleName", "FemaleName", "LevelNamesMaleEdit", "LevelNamesFemaleEdit", "PowerDescription",
+                       "DefaultNameEdit"}
+        << QStringList{kHeroMaleName, kHeroFemaleName, kLevelMaleName, kLevelFemaleName, kLevelSpell, kLevelDefaultName};
+    QTest::newRow("spell") << RecordKind::Spell << QStringList{"SpellName", "Summon1"}
+                           << QStringList{kSpellName, kSummonedArmy};
+    QTest::newRow("item") << RecordKind::Item << QStringList{"ItemName"} << QStringList{kItemName};
+    QTest::newRow("site") << RecordKind::Site << QStringList{"SiteName"} << QStringList{kSiteName};
+}
+
+void StoredTextsTest::shownWholeFromTheStart()
+{
+    QFETCH(RecordKind, kind);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, texts);
+    EditorFixture editor;
+    const QString path = editor.pathOf(QStringLiteral("LONG.") + QLatin1String(ExtensionOf(kind)));
+    WriteBytes(path, LongTextsOf(kind));
+    editor.showPage(kind);
+    editor.dialogs.fileAnswers = {path};
+    editor.trigger("Open1");
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        auto *box = editor.find<QLineEdit>(qPrintable(boxes[i]));
+        QCOMPARE(ShownFrom(box), texts[i] + QStringLiteral(" at 0"));
+        box->end(false);
+    }
+    editor.trigger("New1");
+    for (const QString &name : boxes) {
+        auto *box = editor.find<QLineEdit>(qPrintable(name));
+        QCOMPARE(ShownFrom(box), box->text() + QStringLiteral(" at 0"));
+    }
+}
+
+void StoredTextsTest::levelChangeShowsTheStart()
+{
+    EditorFixture editor;
+    WithLevelTableShown(editor, [](THeroForm &table) {
+        auto *male = table.findChild<QLineEdit *>(QStringLiteral("LevelNamesMaleEdit"));
+        male->end(false);
+        QTest::keyClick(table.findChild<UpDown *>(QStringLiteral("LevelUD")), Qt::Key_Up);
+        QCOMPARE(ShownFrom(male), QStringLiteral("Level2Male at 0"));
+        for (const char *name : {"LevelNamesFemaleEdit", "PowerDescription", "DefaultNameEdit"})
+            QCOMPARE(table.findChild<QLineEdit *>(QString::fromLatin1(name))->cursorPosition(), 0);
+    });
+}
+
+QTEST_MAIN(StoredTextsTest)
+#include "test_stored_texts.moc"
