@@ -174,6 +174,24 @@ void CheckOnlyTheQuirkDiffers(const FieldLog &walked, const FieldLog &quirky, co
     }
 }
 
+using FieldsOfBytes = std::function<FieldLog(const ByteBuffer &)> KindLayout::*;
+
+// The row's bytes: a new record's, with the stored bytes at the offset; the
+// plain walk and the quirky one of them differ as the row says.
+void CheckQuirkRow(FieldsOfBytes plain, FieldsOfBytes quirky)
+{
+    QFETCH(int, kind);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, field);
+    QFETCH(QString, walked);
+    QFETCH(QString, quirk);
+    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
+    ByteBuffer bytes = layout.newBytes();
+    std::copy(stored.begin(), stored.end(), bytes.begin() + offset);
+    CheckOnlyTheQuirkDiffers((layout.*plain)(bytes), (layout.*quirky)(bytes), field, walked, quirk);
+}
+
 void AddQuirkColumns()
 {
     QTest::addColumn<int>("kind");
@@ -261,16 +279,7 @@ void FieldLayoutsTest::decoderIsTheLayoutWalkAndItsQuirks_data()
 
 void FieldLayoutsTest::decoderIsTheLayoutWalkAndItsQuirks()
 {
-    QFETCH(int, kind);
-    QFETCH(int, offset);
-    QFETCH(QByteArray, stored);
-    QFETCH(QString, field);
-    QFETCH(QString, walked);
-    QFETCH(QString, quirk);
-    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
-    ByteBuffer bytes = layout.newBytes();
-    std::copy(stored.begin(), stored.end(), bytes.begin() + offset);
-    CheckOnlyTheQuirkDiffers(layout.walkedFields(bytes), layout.decodedFields(bytes), field, walked, quirk);
+    CheckQuirkRow(&KindLayout::walkedFields, &KindLayout::decodedFields);
 }
 
 void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks_data()
@@ -289,16 +298,7 @@ void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks_data()
 
 void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks()
 {
-    QFETCH(int, kind);
-    QFETCH(int, offset);
-    QFETCH(QByteArray, stored);
-    QFETCH(QString, field);
-    QFETCH(QString, walked);
-    QFETCH(QString, quirk);
-    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
-    ByteBuffer bytes = layout.newBytes();
-    std::copy(stored.begin(), stored.end(), bytes.begin() + offset);
-    CheckOnlyTheQuirkDiffers(layout.viewedFields(bytes), layout.shownFields(bytes), field, walked, quirk);
+    CheckQuirkRow(&KindLayout::viewedFields, &KindLayout::shownFields);
 }
 
 void FieldLayoutsTest::logNotesTheValuesWritten()
