@@ -117,16 +117,40 @@ def save(path):
     print(f"  safe save {ns(safe)}   cp {ns(copy)}   ratio {safe[1] / copy[1]:.1f}×   (no target: the price of durability)")
 
 
+# What each toolkit command is held to: its reference and the most its
+# median may take, as a multiple of the reference's.
+TOOLKIT_TARGETS = (
+    ("check mixed", "cat mixed", 2),
+    ("check sound", "cat sound", 1.25),
+    ("check broken", "cat broken", 2),
+    ("show", "cat mixed", 3),
+    ("show --json", "cat mixed", 3),
+    ("Python reference", "cat mixed", None),
+    ("show --json", "Python reference", None),
+    ("export", "cat mixed", 3),
+    ("import", "cat mixed", 3),
+)
+
+
 def toolkit(folder, files):
     times = hyperfine_times(folder, "toolkit-*.json")
-    check = pick(times, lambda c: " check " in c)
-    cat = pick(times, lambda c: c.startswith("cat "))
-    check_median, check_text = ms(check)
-    cat_median, cat_text = ms(cat)
-    ratio = check_median / cat_median
-    print(f"Record toolkit ({files}, wall time of the whole process, median [25th–75th percentile]):")
-    print(f"  check {check_text}   cat {cat_text}   ratio {ratio:.2f}× {ratio_interval(check, cat)}   "
-          f"{verdict(ratio, 2)}")
+    print(f"Record toolkit ({files} in the mixed folder, wall time of the whole process, "
+          "median [25th–75th percentile]):")
+    for name, reference, limit in TOOLKIT_TARGETS:
+        median, text = ms(times[name])
+        reference_median, reference_text = ms(times[reference])
+        ratio = median / reference_median
+        target = verdict(ratio, limit) if limit else "no target"
+        print(f"  {name:16} {text}   {reference:16} {reference_text}   ratio {ratio:.2f}× "
+              f"{ratio_interval(times[name], times[reference])}   {target}")
+    peaks = {}
+    for line in (Path(folder) / "toolkit-memory.txt").read_text().splitlines():
+        name, kilobytes = line.rsplit(" ", 1)
+        peaks[name.replace("_", " ")] = int(kilobytes) / 1024
+    print("  peak memory: " + ", ".join(f"{name} {mb:.1f} MB" for name, mb in peaks.items()))
+    tool_peak = max(mb for name, mb in peaks.items() if not name.startswith(("cat", "Python")))
+    met = "met" if tool_peak <= 30 else f"not met, {tool_peak - 30:.1f} MB over"
+    print(f"  the toolkit's largest: {tool_peak:.1f} MB   target ≤ 30 MB: {met}")
 
 
 if __name__ == "__main__":

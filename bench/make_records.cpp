@@ -1,10 +1,12 @@
 // Writes a folder of record files for the record toolkit's benchmark: the
-// same number of each kind, through the kinds' own encoders. Three in four
-// are sound; the rest are broken in turn: cut short, holding another record
-// name than their file's (a spell: naming an army that is not there), a
-// number out of its range, or an unknown power.
+// same number of each kind, through the kinds' own encoders. In a mixed
+// folder three in four are sound; the rest are broken in turn: cut short,
+// holding another record name than their file's (a spell: naming an army
+// that is not there), a number out of its range, or an unknown power. In a
+// sound folder none is broken; in a broken one every record is, in the same
+// turn.
 //
-// Usage: make_records FOLDER [COUNT_PER_KIND]
+// Usage: make_records FOLDER [COUNT_PER_KIND [mixed|sound|broken]]
 
 #include "army/army_file.h"
 #include "hero/hero_file.h"
@@ -28,12 +30,20 @@ enum class Fault { None, CutShort, OtherName, OutOfRange, UnknownPower };
 
 constexpr int kUnassignedPower = 34;
 
-Fault FaultOf(int number)
+enum class Mix { Mixed, Sound, Broken };
+
+Fault FaultOf(int number, Mix mix)
 {
-    if (number % 4 != 3)
-        return Fault::None;
     constexpr Fault kFaults[] = {Fault::CutShort, Fault::OtherName, Fault::OutOfRange, Fault::UnknownPower};
-    return kFaults[(number / 4) % 4];
+    switch (mix) {
+    case Mix::Sound:
+        return Fault::None;
+    case Mix::Broken:
+        return kFaults[number % 4];
+    case Mix::Mixed:
+        break;
+    }
+    return number % 4 == 3 ? kFaults[(number / 4) % 4] : Fault::None;
 }
 
 std::string RecordName(int number)
@@ -139,9 +149,9 @@ bool WriteSite(const QDir &folder, int number, Fault fault)
                static_cast<qint64>(site.name.size());
 }
 
-bool WriteRecords(const QDir &folder, int number)
+bool WriteRecords(const QDir &folder, int number, Mix mix)
 {
-    const Fault fault = FaultOf(number);
+    const Fault fault = FaultOf(number, mix);
     const QString base = QString::fromStdString(RecordName(number));
     return WriteFile(folder.filePath(base + QStringLiteral(".ARM")), Army(number, fault), fault) &&
            WriteFile(folder.filePath(base + QStringLiteral(".HER")), Hero(number, fault), fault) &&
@@ -154,11 +164,17 @@ bool WriteRecords(const QDir &folder, int number)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "Usage: %s FOLDER [COUNT_PER_KIND]\n", argv[0]);
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "Usage: %s FOLDER [COUNT_PER_KIND [mixed|sound|broken]]\n", argv[0]);
         return 2;
     }
-    const int count = argc == 3 ? std::atoi(argv[2]) : 2000;
+    const int count = argc >= 3 ? std::atoi(argv[2]) : 2000;
+    const std::string mixName = argc == 4 ? argv[3] : "mixed";
+    const Mix mix = mixName == "sound" ? Mix::Sound : mixName == "broken" ? Mix::Broken : Mix::Mixed;
+    if (mix == Mix::Mixed && mixName != "mixed") {
+        std::fprintf(stderr, "the folder is mixed, sound or broken\n");
+        return 2;
+    }
     if (count < 1 || count > 10000) {
         std::fprintf(stderr, "COUNT_PER_KIND must be 1 to 10000\n");
         return 2;
@@ -169,7 +185,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     for (int number = 0; number < count; ++number) {
-        if (!WriteRecords(folder, number)) {
+        if (!WriteRecords(folder, number, mix)) {
             std::fprintf(stderr, "cannot write the records numbered %d in %s\n", number, argv[1]);
             return 1;
         }

@@ -3,7 +3,8 @@
 # figure beside its reference, with the ratio of the medians and its target:
 # the editor's start-up against a bare window (offscreen and under Xvfb),
 # the codecs against memcpy (and their instructions under callgrind), the
-# safe save against cp, and the record toolkit's check against cat. The machine is shared and noisy: every
+# safe save against cp, and the record toolkit's commands against cat (and
+# show --json against a Python script). The machine is shared and noisy: every
 # comparison alternates its commands and reports medians with their spread.
 # Usage: scripts/bench.sh [startup] [codecs] [save] [toolkit]   (all when
 #        none is named; BENCH_ROUNDS and BENCH_RUNS set how many rounds of
@@ -56,18 +57,53 @@ if wanted save; then
     figures save "$results/save.json"
 fi
 
-# The toolkit is built where its target exists.
+# The toolkit is built where its target exists. Three folders of 10,000
+# records: mixed (a quarter broken), sound, and broken (every record has a
+# finding). Each command is timed beside cat of the folder it reads, in
+# rounds whose order alternates; its peak memory is GNU time's.
 if ! wanted toolkit; then
     :
 elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
     records=$results/records
-    "$build/bench/make_records" "$records" 2000
-    files="$(find "$records" -type f ! -name '*.TXT' | wc -l) records and $(find "$records" -name '*.TXT' | wc -l) site name files"
+    tool=$build/src/vellgard-records
+    for mix in mixed sound broken; do
+        "$build/bench/make_records" "$records/$mix" 2000 "$mix"
+    done
+    mixed=$records/mixed
+    each="$mixed/*.ARM $mixed/*.HER $mixed/*.SPL $mixed/*.ITM $mixed/*.SIT"
+    "$tool" export "$mixed" -o "$results/tables" >/dev/null
+    files="$(find "$mixed" -type f ! -name '*.TXT' | wc -l) records and $(find "$mixed" -name '*.TXT' | wc -l) site name files"
+    commands=(
+        "cat mixed" "cat $mixed/*"
+        "check mixed" "$tool check $mixed"
+        "show" "$tool show $each"
+        "show --json" "$tool show --json $each"
+        "Python reference" "/usr/bin/python3 bench/show_json.py $each"
+        "export" "$tool export $mixed -o $results/export"
+        "import" "$tool import $results/tables/*.csv --into $mixed"
+        "cat sound" "cat $records/sound/*"
+        "check sound" "$tool check $records/sound"
+        "cat broken" "cat $records/broken/*"
+        "check broken" "$tool check $records/broken"
+    )
+    for ((i = 0; i < ${#commands[@]}; i += 2)); do
+        /usr/bin/time --quiet -f "${commands[i]// /_} %M" -a -o "$results/toolkit-memory.txt" \
+            bash -c "${commands[i + 1]} >/dev/null 2>&1" || true
+    done
     for ((round = 1; round <= rounds; round++)); do
-        commands=("$build/src/vellgard-records check $records" "cat $records/*")
-        ((round % 2)) || commands=("${commands[1]}" "${commands[0]}")
-        hyperfine --style none --ignore-failure --warmup 2 --runs "$runs" \
-            --export-json "$results/toolkit-$round.json" "${commands[@]}" >>"$results/toolkit.log" 2>&1 ||
+        named=()
+        for ((i = 0; i < ${#commands[@]}; i += 2)); do
+            named+=(-n "${commands[i]}" "${commands[i + 1]}")
+        done
+        if ((round % 2 == 0)); then
+            reversed=()
+            for ((i = ${#named[@]} - 3; i >= 0; i -= 3)); do
+                reversed+=("${named[@]:i:3}")
+            done
+            named=("${reversed[@]}")
+        fi
+        hyperfine --style none --ignore-failure --warmup 1 --runs "$runs" \
+            --export-json "$results/toolkit-$round.json" "${named[@]}" >>"$results/toolkit.log" 2>&1 ||
             { cat "$results/toolkit.log" >&2; exit 1; }
     done
     figures toolkit "$results" "$files"

@@ -18,6 +18,11 @@ packages=(
     # the install and package tests: validators, the MIME database, CPack's
     # dependency search
     desktop-file-utils appstream shared-mime-info dpkg-dev file
+    # the toolkit's zsh completion, read by the shell it is for
+    zsh
+    # the toolkit's spreadsheet round trip: Calc without a window, the
+    # smallest packages that open and save a CSV headless
+    libreoffice-calc-nogui
     "$@"
 )
 

@@ -3,6 +3,7 @@
 #include "support/item_samples.h"
 #include "support/site_samples.h"
 #include "support/spell_samples.h"
+#include "support/toolkit_runs.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,71 +15,12 @@
 #include <QtTest>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
 namespace {
 
 const QString kData = QStringLiteral(TOOLKIT_DATA);
-
-// The account that owns nothing, for runs that must not read what root can.
-constexpr uid_t kNobody = 65534;
-
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-// Runs vellgard-records in the folder; the modifier runs in the child
-// before the tool starts.
-Run Records(const QStringList &arguments, const QString &folder, const std::function<void()> &modifier = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (modifier)
-        process.setChildProcessModifier(modifier);
-    process.start(QStringLiteral(VELLGARD_RECORDS), arguments);
-    if (!process.waitForFinished(60000))
-        return {-1, {}, QStringLiteral("did not finish")};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Whether a child can give up root's right to read every file: only then can
-// a run as root meet a file it cannot read.
-bool CanDropPrivileges()
-{
-    if (geteuid() != 0)
-        return true;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? 0 : 1);
-    int status = 1;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-void DropPrivileges()
-{
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-        _exit(126);
-}
 
 // A game folder with one finding or more in most files.
 void MakeCraftedFolder(const QDir &game)
@@ -163,6 +105,7 @@ private slots:
     void buildGivesMissingFieldsTheirNewValues();
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
+    void buildRefusesATooLargeJsonFromAPipe();
     void buildSaysWhyItCannotWrite_data();
     void buildSaysWhyItCannotWrite();
     void buildToAnUnwritableOutputLeavesNothing_data();
@@ -174,6 +117,8 @@ private slots:
     void checkExitStatusFollowsTheWorstFinding();
     void checkGoesOnPastEntriesItCannotRead_data();
     void checkGoesOnPastEntriesItCannotRead();
+    void fileNamesAreEscapedReadAndWeighed_data();
+    void fileNamesAreEscapedReadAndWeighed();
     void commandLine_data();
     void commandLine();
 };
@@ -208,23 +153,39 @@ void RecordToolkitTest::goldenOutputs()
 void RecordToolkitTest::jsonThenBuildGivesBackTheBytes_data()
 {
     QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
     for (const char *file : {"BLACKKN.ARM", "ALDERIC.HER", "ORCCALL.SPL", "FLAMES.ITM", "TOWER.SIT"})
-        QTest::newRow(file) << QString::fromLatin1(file);
+        QTest::newRow(file) << QString::fromLatin1(file) << ReadAll(QDir(kData).filePath(QString::fromLatin1(file)));
+    // The editor reads nine characters of a level's spell name and saves them
+    // unchanged, though its picker takes names of eight.
+    QByteArray hero = ReadAll(QDir(kData).filePath(QStringLiteral("ALDERIC.HER")));
+    hero.replace(1026, 10, QByteArray("FIREBALLS\0", 10));
+    QTest::newRow("spell name of 9") << QStringLiteral("ALDERIC.HER") << hero;
 }
 
+// What check passes (links to records that are not there aside), show
+// --json then build gives back byte for byte.
 void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
 {
     QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
-    const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QDir(kData).filePath(file)}, kData);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("in")));
+    WriteAll(folder.filePath(QStringLiteral("in/") + file), bytes);
+    if (file.endsWith(QLatin1String(".SIT")))
+        WriteAll(folder.filePath(QStringLiteral("in/TOWER.TXT")), "Dark Tow\xEAr");
+    const Run checked = Records({QStringLiteral("check"), QStringLiteral("in")}, folder.path());
+    QVERIFY2(!checked.out.contains(QLatin1String(": warning: ")), qPrintable(checked.out));
+
+    const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("in/") + file},
+                              folder.path());
     QCOMPARE(shown.status, 0);
     WriteAll(folder.filePath(QStringLiteral("record.json")), shown.out.toUtf8());
-
     const Run built = Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), file},
                               folder.path());
     QCOMPARE(built.err, QString());
     QCOMPARE(built.status, 0);
-    QCOMPARE(ReadAll(folder.filePath(file)), ReadAll(QDir(kData).filePath(file)));
+    QCOMPARE(ReadAll(folder.filePath(file)), bytes);
     if (file.endsWith(QLatin1String(".SIT")))
         QCOMPARE(ReadAll(folder.filePath(QStringLiteral("TOWER.TXT"))), QByteArray("Dark Tow\xEAr"));
 }
@@ -276,6 +237,17 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
                                << QStringLiteral("record.json: 1048593 bytes, too large for one record");
     QTest::newRow("two records") << QByteArray(R"([{"kind": "army"}, {"kind": "army"}])") << army
                                  << QStringLiteral("record.json: expected one record");
+    QTest::newRow("null") << QByteArray("null") << army
+                          << QStringLiteral("record.json: a JSON null, not a record: expected an object, or an array "
+                                            "holding one");
+    QTest::newRow("number") << QByteArray(" 5\n") << army
+                            << QStringLiteral("record.json: a JSON number, not a record: expected an object, or an "
+                                              "array holding one");
+    QTest::newRow("key twice") << QByteArray(R"({"kind": "army", "fields": {"strength": 3, "strength": 4}})") << army
+                               << QStringLiteral("record.json: fields.strength: the key appears twice");
+    QTest::newRow("key twice, spelt apart")
+        << QByteArray(R"([{"kind": "army", "fields": {"levels": [{}, {"xp": 3, "\u0078p": 4}]}, "kind": "x"}])")
+        << army << QStringLiteral("record.json: [0].fields.levels[1].xp: the key appears twice");
     QTest::newRow("unknown kind") << QByteArray(R"({"kind": "dragon"})") << army
                                   << QStringLiteral("record.json: kind: expected one of army, hero, spell, item, site");
     QTest::newRow("unknown field") << QByteArray(R"({"kind": "army", "fields": {"colour": "red"}})") << army
@@ -338,6 +310,23 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
     QCOMPARE(run.out, QString());
     QCOMPARE(ReadAll(folder.filePath(output)), QByteArray("old bytes"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
+{
+    QTemporaryDir folder;
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(QStringLiteral(VELLGARD_RECORDS),
+                  {QStringLiteral("build"), QStringLiteral("/dev/stdin"), QStringLiteral("-o"), QStringLiteral("OUT.ARM")});
+    // A record padded with blanks, valid once cut at 1 MiB.
+    process.write(R"({"kind": "army"})" + QByteArray((1 << 20) + 1, ' '));
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("vellgard-records: /dev/stdin: more than 1048576 bytes, too large for one record\n"));
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("OUT.ARM"))));
 }
 
 void RecordToolkitTest::buildSaysWhyItCannotWrite_data()
@@ -565,6 +554,81 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
     QFile::setPermissions(entryPath, everyoneReads);
 }
 
+void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("finding");
+    QTest::addColumn<QString>("printedName");
+    const QString cutShort = QStringLiteral(
+        ":153: error: medalChance: the file ends after 100 bytes of the record's 252 bytes; the editor's load stops here");
+    const QString refused = QStringLiteral(":0: warning: the editor refuses this file name: ");
+    QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(EncodeArmy(SampleArmy(), "A\nB")).left(100)
+                                << cutShort << QStringLiteral("A\\nB.ARM");
+    QTest::newRow("escape sequence") << QByteArray("\x1b[1mX.ARM")
+                                     << AsBytes(EncodeArmy(SampleArmy(), "\x1b[1mX")).left(100) << cutShort
+                                     << QStringLiteral("\\u001b[1mX.ARM");
+    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100)
+                               << cutShort << QStringLiteral("A\\\\B.ARM");
+    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(EncodeArmy(SampleArmy(), "\xff\xfe"))
+                               << refused + QStringLiteral("The filename can only hold characters of the Western "
+                                                           "European (Windows-1252) code page!")
+                               << QStringLiteral("\\xff\\xfe.ARM");
+    // The editor stores no more than the field holds, so the file's cut name
+    // matches the cut name of its path; the name itself is what is wrong.
+    QTest::newRow("army name of 16") << QByteArray("ABCDEFGHIJKLMNOP.ARM")
+                                     << AsBytes(EncodeArmy(SampleArmy(), "ABCDEFGH"))
+                                     << refused + QStringLiteral("The filename length must be up to 8 characters!")
+                                     << QStringLiteral("ABCDEFGHIJKLMNOP.ARM");
+    QTest::newRow("hero name of 8") << QByteArray("ABCDEFGH.HER") << AsBytes(EncodeHero(HeroRecord(), "ABCDEFG"))
+                                    << refused + QStringLiteral("The filename length must be up to 7 characters!")
+                                    << QStringLiteral("ABCDEFGH.HER");
+    QTest::newRow("spell name of 9") << QByteArray("ABCDEFGHI.SPL") << AsBytes(EncodeSpell(SpellRecord()))
+                                     << refused + QStringLiteral("The filename length must be up to 8 characters!")
+                                     << QStringLiteral("ABCDEFGHI.SPL");
+}
+
+// A name is printed with its control characters, backslashes and bytes
+// that are no UTF-8 escaped, as texts are; a file is read whatever its name,
+// and a name the editor would refuse is reported instead of compared.
+void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, finding);
+    QFETCH(QString, printedName);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("game")));
+    QVERIFY(WriteAllAtRawPath(QFile::encodeName(folder.filePath(QStringLiteral("game/"))) + name, bytes));
+
+    const Run checked = Records({QStringLiteral("check"), QStringLiteral("game")}, folder.path());
+    QCOMPARE(checked.err, QString());
+    QCOMPARE(checked.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("game/") + printedName + finding,
+                          finding.contains(QLatin1String("error"))
+                              ? QStringLiteral("1 file checked: 1 error, 0 warnings")
+                              : QStringLiteral("1 file checked: 0 errors, 1 warning")}));
+
+    const Run shown = RecordsWithRawArguments({"show", "game/" + name}, folder.path());
+    QCOMPARE(shown.err, QString());
+    QCOMPARE(shown.status, 0);
+    QVERIFY2(shown.out.startsWith(QStringLiteral("game/%1: ").arg(printedName)), qPrintable(shown.out));
+
+    // JSON carries the name as it is, escaped as JSON escapes it; a stray
+    // byte as a lone surrogate (U+DC80 + the byte - 0x80), as Python's
+    // "surrogateescape" carries it.
+    const Run json = RecordsWithRawArguments({"check", "--json", "game"}, folder.path());
+    const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    const QString file =
+        report.value(QStringLiteral("findings")).toArray().first().toObject().value(QStringLiteral("file")).toString();
+    if (QUtf8StringView(name).isValidUtf8()) {
+        QCOMPARE(file, QStringLiteral("game/") + QString::fromUtf8(name));
+    } else {
+        QVERIFY2(json.out.contains(QLatin1String("\"game/\\udcff\\udcfe.ARM\"")), qPrintable(json.out));
+        QCOMPARE(file, QStringLiteral("game/") + QChar(0xDCFF) + QChar(0xDCFE) + QStringLiteral(".ARM"));
+    }
+}
+
 void RecordToolkitTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -576,12 +640,17 @@ void RecordToolkitTest::commandLine_data()
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
                              << QStringLiteral("vellgard-records 1.0") << QString();
     QTest::newRow("no command") << QStringList() << 2 << QString()
-                                << QStringLiteral("no command given: show, check or build (see --help)");
+                                << QStringLiteral("no command given: show, check, build, export, import, set, diff, links (see --help)");
     QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2 << QString()
                                      << QStringLiteral("unknown command \"frobnicate\"");
     QTest::newRow("json and csv") << QStringList{QStringLiteral("show"), QStringLiteral("--json"),
                                                  QStringLiteral("--csv"), QStringLiteral("BLACKKN.ARM")}
                                   << 2 << QString() << QStringLiteral("show takes --json or --csv, not both");
+    // A JSON file that is not there, so that nothing lands in the data folder.
+    QTest::newRow("output twice") << QStringList{QStringLiteral("build"), QStringLiteral("none.json"),
+                                                 QStringLiteral("-o"), QStringLiteral("A.ARM"), QStringLiteral("-o"),
+                                                 QStringLiteral("B.ARM")}
+                                  << 2 << QString() << QStringLiteral("build takes one -o");
     QTest::newRow("build without output") << QStringList{QStringLiteral("build"), QStringLiteral("BLACKKN.ARM.json")}
                                           << 2 << QString()
                                           << QStringLiteral("build needs one JSON file and -o OUT");

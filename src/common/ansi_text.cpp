@@ -16,11 +16,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char16_t CharacterOf(unsigned char byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
-}
-
 std::optional<char> ByteOf(char32_t character)
 {
     if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
@@ -33,12 +28,17 @@ std::optional<char> ByteOf(char32_t character)
 
 } // namespace
 
+char16_t CharacterOfByte(unsigned char byte)
+{
+    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
+}
+
 QString FromAnsi(std::string_view bytes)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
     for (const char byte : bytes)
-        text.append(QChar(CharacterOf(static_cast<unsigned char>(byte))));
+        text.append(QChar(CharacterOfByte(static_cast<unsigned char>(byte))));
     return text;
 }
 

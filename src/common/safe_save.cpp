@@ -65,11 +65,11 @@ std::optional<QByteArray> LinkTarget(int folder, const QByteArray &name)
     }
 }
 
-bool WriteAll(int descriptor, QByteArrayView bytes)
+bool WriteAll(int descriptor, QByteArrayView bytes, off_t at)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t chunk = ::pwrite(descriptor, bytes.data() + done, std::size_t(bytes.size() - done), done);
+        const ssize_t chunk = ::pwrite(descriptor, bytes.data() + done, std::size_t(bytes.size() - done), at + done);
         if (chunk < 0 && errno == EINTR)
             continue;
         if (chunk == 0)
@@ -99,12 +99,14 @@ void KeepOwnerAndMode(int descriptor, const struct stat &old)
     std::ignore = ::fchmod(descriptor, old.st_mode & 0777);
 }
 
+} // namespace
+
 // One file of a save: found, then written beside its place, then put in place.
 // Everything is done relative to the folder opened while finding it, so that
 // the file checked there is the one replaced, whatever happens to the path.
 class PendingFile {
 public:
-    PendingFile(QString path, QByteArrayView bytes) : path(std::move(path)), bytes(bytes) {}
+    explicit PendingFile(QString path) : path(std::move(path)) {}
     PendingFile(const PendingFile &) = delete;
     PendingFile &operator=(const PendingFile &) = delete;
     ~PendingFile();
@@ -113,32 +115,37 @@ public:
     // regular file or nothing at all.
     WriteResult find();
     bool sharesPlaceWith(const PendingFile &other) const;
-    WriteResult write();
+    // The file the bytes are written to until they are complete.
+    WriteResult open();
+    WriteResult append(QByteArrayView bytes);
+    // Every byte on the disk; the file is closed.
+    WriteResult finish();
+    // Replaces the old file with the finished one.
     WriteResult putInPlace();
+    bool writesInPlace() const { return inPlace; }
 
     const QString path;
 
 private:
     WriteResult failure(const QString &reason) const { return {path, reason}; }
     WriteResult systemFailure() const { return failure(qt_error_string(errno)); }
-    WriteResult writeTemporary(int descriptor);
     WriteResult openInPlace();
-    WriteResult writeInPlace();
 
-    const QByteArrayView bytes;
     int folder = -1;
     QByteArray name; // of the file in the folder
     std::optional<struct stat> existing;
     QByteArray temporary; // its name in the folder, while it is there
-    int inPlace = -1;     // the file itself, when it is written in place
+    int descriptor = -1;  // what the bytes go to: the temporary file, or the file itself
+    bool inPlace = false; // the bytes go to the file itself
+    off_t size = 0;       // how many bytes have gone there
 };
 
 PendingFile::~PendingFile()
 {
+    if (descriptor >= 0)
+        ::close(descriptor);
     if (!temporary.isEmpty())
         ::unlinkat(folder, temporary.constData(), 0);
-    if (inPlace >= 0)
-        ::close(inPlace);
     if (folder >= 0)
         ::close(folder);
 }
@@ -192,7 +199,7 @@ bool PendingFile::sharesPlaceWith(const PendingFile &other) const
            mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
 
-WriteResult PendingFile::write()
+WriteResult PendingFile::open()
 {
     // Until it takes the old file's place and modes, nobody else may read it.
     const mode_t mode = existing ? 0600 : 0666;
@@ -200,11 +207,13 @@ WriteResult PendingFile::write()
         // From the system's source: a generator of this process would give a
         // forked child the same names as its parent and siblings.
         const QByteArray candidate = name + '.' + QByteArray::number(QRandomGenerator::system()->generate(), 36);
-        const int descriptor =
+        descriptor =
             ::openat(folder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (descriptor >= 0) {
             temporary = candidate;
-            return writeTemporary(descriptor);
+            if (existing)
+                KeepOwnerAndMode(descriptor, *existing);
+            return {};
         }
         // Where no new file can be made beside it, a file the user may
         // change is written in place rather than not at all.
@@ -216,42 +225,40 @@ WriteResult PendingFile::write()
     return systemFailure();
 }
 
-WriteResult PendingFile::writeTemporary(int descriptor)
-{
-    if (existing)
-        KeepOwnerAndMode(descriptor, *existing);
-    // A write can fail at any byte (a full disk, a quota), and fsync and
-    // close report what a delayed write could not do.
-    const bool written = WriteAll(descriptor, bytes) && SyncToDisk(descriptor);
-    const WriteResult result = written ? WriteResult{} : systemFailure();
-    if (::close(descriptor) != 0 && written)
-        return systemFailure();
-    return result;
-}
-
 WriteResult PendingFile::openInPlace()
 {
     // Not through a link, and without waiting on a pipe: whatever took the
     // file's place since it was found is refused, not written.
-    inPlace = ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (inPlace < 0)
+    descriptor = ::openat(folder, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
         return systemFailure();
+    inPlace = true;
     struct stat status {};
-    if (::fstat(inPlace, &status) != 0)
+    if (::fstat(descriptor, &status) != 0)
         return systemFailure();
     if (!S_ISREG(status.st_mode))
         return failure(QStringLiteral("Is %1, not a file").arg(KindOfNonFile(status.st_mode)));
     return {};
 }
 
-// The new bytes over the old ones, then cut to their length: a record keeps
-// its size, so no new room is needed on the disk.
-WriteResult PendingFile::writeInPlace()
+// A write can fail at any byte (a full disk, a quota).
+WriteResult PendingFile::append(QByteArrayView bytes)
 {
-    const bool written = WriteAll(inPlace, bytes) && ::ftruncate(inPlace, bytes.size()) == 0 && SyncToDisk(inPlace);
+    if (!WriteAll(descriptor, bytes, size))
+        return systemFailure();
+    size += bytes.size();
+    return {};
+}
+
+// A file written in place is cut to the new length; fsync and close report
+// what a delayed write could not do.
+WriteResult PendingFile::finish()
+{
+    const bool cut = !writesInPlace() || ::ftruncate(descriptor, size) == 0;
+    const bool written = cut && SyncToDisk(descriptor);
     const WriteResult result = written ? WriteResult{} : systemFailure();
-    const bool closed = ::close(inPlace) == 0;
-    inPlace = -1;
+    const bool closed = ::close(descriptor) == 0;
+    descriptor = -1;
     if (!closed && written)
         return systemFailure();
     return result;
@@ -259,12 +266,20 @@ WriteResult PendingFile::writeInPlace()
 
 WriteResult PendingFile::putInPlace()
 {
-    if (inPlace >= 0)
-        return writeInPlace();
+    if (writesInPlace())
+        return {};
     if (::renameat(folder, temporary.constData(), folder, name.constData()) != 0)
         return systemFailure();
     temporary.clear();
     return {};
+}
+
+namespace {
+
+WriteResult WriteWhole(PendingFile &file, QByteArrayView bytes)
+{
+    const WriteResult written = file.append(bytes);
+    return written.written() ? file.finish() : written;
 }
 
 } // namespace
@@ -279,7 +294,7 @@ WriteResult WriteFilesSafely(std::span<const FileContents> files)
 {
     std::deque<PendingFile> pending;
     for (const FileContents &file : files) {
-        PendingFile &next = pending.emplace_back(file.path, file.bytes);
+        PendingFile &next = pending.emplace_back(file.path);
         if (WriteResult found = next.find(); !found.written())
             return found;
         for (const PendingFile &earlier : pending) {
@@ -287,13 +302,45 @@ WriteResult WriteFilesSafely(std::span<const FileContents> files)
                 return {next.path, QStringLiteral("Leads to the same file as %1").arg(earlier.path)};
         }
     }
-    for (PendingFile &file : pending) {
-        if (WriteResult written = file.write(); !written.written())
+    // A file written in place changes at once, so it waits until every
+    // other file is complete.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        WriteResult written = pending[i].open();
+        if (written.written() && !pending[i].writesInPlace())
+            written = WriteWhole(pending[i], files[i].bytes);
+        if (!written.written())
             return written;
     }
-    for (PendingFile &file : pending) {
-        if (WriteResult placed = file.putInPlace(); !placed.written())
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const WriteResult placed =
+            pending[i].writesInPlace() ? WriteWhole(pending[i], files[i].bytes) : pending[i].putInPlace();
+        if (!placed.written())
             return placed;
     }
     return {};
+}
+
+StreamedSave::StreamedSave(const QString &path) : file(std::make_unique<PendingFile>(path))
+{
+    state = file->find();
+    if (state.written())
+        state = file->open();
+}
+
+StreamedSave::~StreamedSave() = default;
+
+bool StreamedSave::append(QByteArrayView bytes)
+{
+    if (state.written())
+        state = file->append(bytes);
+    return state.written();
+}
+
+WriteResult StreamedSave::commit()
+{
+    if (state.written())
+        state = file->finish();
+    if (state.written())
+        state = file->putInPlace();
+    return state;
 }

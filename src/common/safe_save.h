@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <span>
 
 // What a save came to: every file written, or the file that could not be
@@ -38,3 +39,22 @@ WriteResult WriteFileSafely(const QString &path, QByteArrayView bytes);
 // are put in place only once every one of them is complete, so that a
 // failure before that leaves all of them as they were.
 WriteResult WriteFilesSafely(std::span<const FileContents> files);
+
+class PendingFile;
+
+// A save whose bytes come in pieces, such as a table written row by row:
+// the rules of WriteFileSafely, with the file put in place by commit() only.
+// Destroyed before then, it leaves the old file as it was.
+class StreamedSave {
+public:
+    explicit StreamedSave(const QString &path);
+    ~StreamedSave();
+
+    // False once anything went wrong; commit() then tells what.
+    bool append(QByteArrayView bytes);
+    WriteResult commit();
+
+private:
+    std::unique_ptr<PendingFile> file;
+    WriteResult state;
+};

@@ -45,11 +45,16 @@ std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
 
 WriteResult WriteSiteFile(const QString &path, const SiteRecord &site)
 {
+    const ByteBuffer record = EncodeSite(site, RecordNameOfPath(path));
+    return WriteSiteFiles(path, BytesOf(record), site.name);
+}
+
+WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::string_view name)
+{
     const QString namePath = SiteNameFilePath(path);
     // Case-blind, as on the file systems the game runs on.
     if (QFileInfo(namePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0)
         return {path, QStringLiteral("A site file ending in .TXT would be replaced by its own site name file")};
-    const ByteBuffer record = EncodeSite(site, RecordNameOfPath(path));
-    const std::array<FileContents, 2> files = {{{path, BytesOf(record)}, {namePath, QByteArrayView(site.name)}}};
+    const std::array<FileContents, 2> files = {{{path, record}, {namePath, QByteArrayView(name)}}};
     return WriteFilesSafely(files);
 }

@@ -70,3 +70,5 @@ std::optional<vellgard::RecordLoad<SiteRecord>> ReadSiteFile(const QString &path
 // A site file ending in .TXT is refused, as its own site name file would
 // replace it.
 WriteResult WriteSiteFile(const QString &path, const SiteRecord &site);
+// The same for a site file's bytes as they are, with the name they hold.
+WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include "common/record_name_rule.h"
 #include "tools/console.h"
+#include "tools/json_text.h"
 #include "tools/record_kinds.h"
 
 #include <QFile>
@@ -23,6 +24,18 @@ const QStringList kRecordKeys = {QStringLiteral("kind"), QStringLiteral("file"),
 // Far more than the largest record's JSON, a hero's of a few kilobytes.
 constexpr qint64 kLargestJson = 1 << 20;
 
+// What a JSON text holds that is no object or array: "null", "number"...;
+// nothing when it is no JSON at all.
+std::optional<QString> ScalarKind(const QByteArray &text)
+{
+    const QJsonArray wrapped = QJsonDocument::fromJson('[' + text + ']').array();
+    if (wrapped.size() != 1)
+        return std::nullopt;
+    const QJsonValue value = wrapped.first();
+    return value.isNull() ? QStringLiteral("null") : value.isBool() ? QStringLiteral("true or false")
+                          : value.isDouble() ? QStringLiteral("number") : QStringLiteral("text");
+}
+
 // The record object of the JSON file: the object itself, or the one object
 // of an array as show --json prints it. Refusals name the JSON file.
 std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
@@ -32,14 +45,29 @@ std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
         PrintError(jsonPath + QStringLiteral(": cannot read the file: ") + file.errorString());
         return std::nullopt;
     }
+    // A pipe tells no size: what it gives beyond the limit tells.
     if (file.size() > kLargestJson) {
         PrintError(jsonPath + QStringLiteral(": %1 bytes, too large for one record").arg(file.size()));
         return std::nullopt;
     }
+    const QByteArray text = file.read(kLargestJson + 1);
+    if (text.size() > kLargestJson) {
+        PrintError(jsonPath + QStringLiteral(": more than %1 bytes, too large for one record").arg(kLargestJson));
+        return std::nullopt;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.read(kLargestJson), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (document.isNull()) {
-        PrintError(jsonPath + QStringLiteral(": not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+        if (const auto scalar = ScalarKind(text))
+            PrintError(jsonPath + QStringLiteral(": a JSON %1, not a record: expected an object, or an array "
+                                                 "holding one")
+                                      .arg(*scalar));
+        else
+            PrintError(jsonPath + QStringLiteral(": not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+        return std::nullopt;
+    }
+    if (const auto repeated = RepeatedKey(text)) {
+        PrintError(jsonPath + QStringLiteral(": %1: the key appears twice").arg(*repeated));
         return std::nullopt;
     }
     if (document.isObject())
@@ -102,7 +130,7 @@ int BuildRecord(const QString &jsonPath, const QString &outputPath)
     if (!Refuse(jsonPath, outcome.refusals))
         return 2;
     if (!outcome.save.written()) {
-        PrintError(outcome.save.failedPath + QStringLiteral(": cannot write the file: ") + outcome.save.reason);
+        PrintError(WriteFailure(outcome.save));
         return 2;
     }
     return 0;

@@ -1,25 +1,21 @@
 #include "tools/commands.h"
 
 #include "common/ansi_text.h"
+#include "common/record_name_rule.h"
 #include "tools/console.h"
 #include "tools/field_changes.h"
 #include "tools/field_values.h"
 #include "tools/file_head.h"
+#include "tools/folder_walk.h"
+#include "tools/json_text.h"
+#include "tools/native_path.h"
 #include "tools/record_kinds.h"
 #include "tools/record_views.h"
+#include "tools/text_out.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 using namespace vellgard;
 
@@ -37,50 +33,23 @@ struct Finding {
     QString severityText() const { return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"); }
 };
 
-// The files of folders by their case-folded names: the game's platform
-// finds a file whatever the case of its name.
-class FolderFiles {
-public:
-    // The path of the file in the folder with that name, case ignored.
-    std::optional<QString> Find(const QString &folder, const QString &fileName)
-    {
-        auto names = folders.find(folder);
-        if (names == folders.end()) {
-            QHash<QString, QString> folded;
-            for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort))
-                folded.insert(name.toCaseFolded(), name);
-            names = folders.insert(folder, folded);
-        }
-        const auto name = names->constFind(fileName.toCaseFolded());
-        if (name == names->constEnd())
-            return std::nullopt;
-        return QDir(folder).filePath(*name);
-    }
-
-private:
-    QHash<QString, QHash<QString, QString>> folders;
-};
-
-bool CanReadFolder(const QString &folder)
-{
-    return access(QFile::encodeName(folder).constData(), R_OK | X_OK) == 0;
-}
-
 QString Counted(qint64 count, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
 }
 
+// Checks file after file and prints each file's findings once it is done,
+// so that a folder of any size takes the memory of one file.
 class Checker {
 public:
+    explicit Checker(bool json);
     void CheckPath(const QString &path);
-    void PrintFindings() const;
-    void PrintJson() const;
+    // The summary, or the end of the JSON document.
+    void Finish();
     int status() const { return errors > 0 ? 2 : warnings > 0 ? 1 : 0; }
 
 private:
-    void CheckFolder(const QString &folder);
-    void CheckEntry(const QString &path, const QFileInfo &entry);
+    void CheckEntry(const PathEntry &entry);
     void CheckFile(const QString &path, const RecordKind &kind);
     void CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt);
     void CheckNotableFields(const QString &path, const ReplayedSave &save);
@@ -89,15 +58,31 @@ private:
     void Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
                 const QString &message);
     bool ReportedInThisFile(const QString &field) const;
+    // Prints the findings so far, in the order of their offsets.
+    void PrintFindings();
 
-    std::vector<Finding> findings;
-    std::size_t fileStart = 0; // the current file's first finding
+    bool json;
+    std::vector<Finding> findings; // of the file being checked
+    std::string out;
+    JsonWriter jsonOut{out};
+    QString printedPath; // the latest finding's path, and as printed
+    std::string printablePath;
     int files = 0;
     int errors = 0;
     int warnings = 0;
     FileHead head;
+    FileHead nameFileHead;
     FolderFiles folderFiles;
 };
+
+Checker::Checker(bool json) : json(json)
+{
+    if (json) {
+        jsonOut.BeginObject();
+        jsonOut.Member("findings");
+        jsonOut.BeginArray();
+    }
+}
 
 void Checker::Report(Severity severity, const QString &path, std::size_t offset, const QString &field,
                      const QString &message)
@@ -108,82 +93,65 @@ void Checker::Report(Severity severity, const QString &path, std::size_t offset,
 
 bool Checker::ReportedInThisFile(const QString &field) const
 {
-    return std::any_of(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
-                       [&](const Finding &finding) { return finding.field == field; });
+    return std::any_of(findings.begin(), findings.end(), [&](const Finding &finding) { return finding.field == field; });
 }
 
 void Checker::CheckPath(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        CheckFolder(path);
-    else if (!info.exists() && !info.isSymLink())
+    const EntryType type = TypeOfPath(path);
+    if (type == EntryType::Folder)
+        WalkFolder(path, [this](const PathEntry &entry) { CheckEntry(entry); });
+    else if (type == EntryType::Missing)
         Report(Severity::Error, path, 0, {}, QStringLiteral("no such file or folder"));
-    else if (!KindOfPath(path))
+    else if (type != EntryType::UnreadableFolder && !KindOfPath(path))
         Report(Severity::Error, path, 0, {},
                QStringLiteral("not a record file: its extension is none of ") + KindExtensions());
     else
-        CheckEntry(path, info);
+        CheckEntry({path, type});
+    PrintFindings();
 }
 
-void Checker::CheckFolder(const QString &folder)
+// A record file, or a folder that cannot be read.
+void Checker::CheckEntry(const PathEntry &entry)
 {
-    if (!CanReadFolder(folder)) {
-        Report(Severity::Error, folder, 0, {}, QStringLiteral("cannot read the folder"));
+    if (entry.type == EntryType::UnreadableFolder) {
+        Report(Severity::Error, entry.path, 0, {}, QStringLiteral("cannot read the folder"));
+        PrintFindings();
         return;
     }
-    // Sorted, so that findings come in the same order on every file system.
-    std::vector<std::pair<QString, QFileInfo>> entries;
-    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                      QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        const QFileInfo entry = walk.fileInfo();
-        if (entry.isDir() ? !CanReadFolder(path) : KindOfPath(path) != nullptr)
-            entries.emplace_back(path, entry);
-    }
-    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[path, entry] : entries) {
-        if (entry.isDir())
-            Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the folder"));
-        else
-            CheckEntry(path, entry);
-    }
-}
-
-// A record file, or a broken link standing for one.
-void Checker::CheckEntry(const QString &path, const QFileInfo &entry)
-{
-    if (IsSpecialFile(entry)) {
+    if (entry.type == EntryType::SpecialFile) {
         ++files;
-        Report(Severity::Error, path, 0, {}, QStringLiteral("not a regular file"));
+        Report(Severity::Error, entry.path, 0, {}, QStringLiteral("not a regular file"));
+        PrintFindings();
         return;
     }
-    CheckFile(path, *KindOfPath(path));
+    CheckFile(entry.path, *KindOfPath(entry.path));
+    PrintFindings();
 }
 
 void Checker::CheckFile(const QString &path, const RecordKind &kind)
 {
     ++files;
-    fileStart = findings.size();
     if (!head.Read(path, kind.fileSize())) {
         Report(Severity::Error, path, 0, {}, QStringLiteral("cannot read the file: ") + head.error());
         return;
     }
     const std::span<const std::uint8_t> bytes = head.bytes();
-    const ByteText recordName = RecordNameOfPath(path);
+    // Under a name the editor refuses, no save writes the file, and there is
+    // no record name to compare.
+    // The name rule reads the file's name alone.
+    const RecordNameVerdict verdict = CheckRecordName(FileNameOf(path), kind.fileType().nameLimit);
+    if (!verdict.name)
+        Report(Severity::Warning, path, 0, {}, QStringLiteral("the editor refuses this file name: ") + verdict.refusal);
+    const ByteText recordName = verdict.name.value_or(ByteText());
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     CheckLength(path, kind, save.stoppedAt);
-    if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin())) {
-        const auto changes =
-            ChangedFields(bytes, kind.Load(bytes).fields, save.bytes, kind.SavedFields(bytes, recordName));
-        for (const FieldChange &change : changes)
+    for (const FieldChange &change : save.changes) {
+        if (verdict.name || change.field != QLatin1String("recordName"))
             Report(Severity::Warning, path, change.offset, change.field, change.message);
     }
     CheckNotableFields(path, save);
     CheckNameFile(path, kind, save);
-    std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(fileStart), findings.end(),
-                     [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
 }
 
 void Checker::CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt)
@@ -239,7 +207,7 @@ void Checker::CheckLink(const QString &path, const FieldEntry &link, const Repla
     }
     const QString extension = QString::fromLatin1(link.link.extension);
     const QString target = FromAnsi(name) + QLatin1Char('.') + extension;
-    if (!folderFiles.Find(QFileInfo(path).path(), target)) {
+    if (!folderFiles.Find(FolderOf(path), target)) {
         const RecordKind *linked = KindWithExtension(extension);
         Report(Severity::Error, path, link.offset, field,
                QStringLiteral("no %1 file %2 in this folder").arg(linked ? linked->name() : extension, Quoted(target)));
@@ -253,9 +221,8 @@ void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const R
     const auto expected = kind.NameFileOf(path);
     if (!expected)
         return;
-    const QFileInfo expectedFile(*expected);
-    const auto found = folderFiles.Find(expectedFile.path(), expectedFile.fileName());
-    const QString quotedName = Quoted(expectedFile.fileName());
+    const auto found = folderFiles.Find(FolderOf(*expected), FileNameOf(*expected));
+    const QString quotedName = Quoted(FileNameOf(*expected));
     if (!found) {
         Report(Severity::Error, path, 0, QStringLiteral("name"),
                QStringLiteral("no %1 name file %2 in this folder").arg(kind.name(), quotedName));
@@ -263,63 +230,90 @@ void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const R
     }
     const FieldEntry *nameField = FieldNamed(kind.layout(), "name");
     const std::string_view name = StoredText(*nameField, save.bytes);
-    QFile file(*found);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Enough to tell a longer text from the name.
+    if (!nameFileHead.Read(*found, static_cast<std::size_t>(nameField->width) + 1)) {
         Report(Severity::Error, path, 0, QStringLiteral("name"),
-               QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, file.errorString()));
+               QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, nameFileHead.error()));
         return;
     }
-    // Enough to tell a longer text from the name.
-    const QByteArray start = file.read(static_cast<qint64>(nameField->width) + 1);
-    const std::string_view held(start.constData(), static_cast<std::size_t>(start.size()));
+    const std::span<const std::uint8_t> start = nameFileHead.bytes();
+    const std::string_view held(reinterpret_cast<const char *>(start.data()), start.size());
     if (held != name)
         Report(Severity::Warning, path, 0, QStringLiteral("name"),
                QStringLiteral("the %1 name file %2 holds %3%4, not the name %5")
-                   .arg(kind.name(), quotedName, QuotedAnsi(held), file.atEnd() ? QString() : QStringLiteral("..."),
+                   .arg(kind.name(), quotedName, QuotedAnsi(held),
+                        nameFileHead.fileSize() > static_cast<qint64>(held.size()) ? QStringLiteral("...") : QString(),
                         QuotedAnsi(name)));
 }
 
-void Checker::PrintFindings() const
+void Checker::PrintFindings()
 {
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding &a, const Finding &b) { return a.offset < b.offset; });
     for (const Finding &finding : findings) {
-        const QString field = finding.field.isEmpty() ? QString() : finding.field + QStringLiteral(": ");
-        PrintLine(QStringLiteral("%1:%2: %3: %4%5")
-                      .arg(finding.path)
-                      .arg(finding.offset)
-                      .arg(finding.severityText(), field, finding.message));
+        if (json) {
+            jsonOut.Entry();
+            jsonOut.BeginObject();
+            jsonOut.Member("field");
+            jsonOut.Text(finding.field);
+            jsonOut.Member("file");
+            jsonOut.Text(finding.path);
+            jsonOut.Member("message");
+            jsonOut.Text(finding.message);
+            jsonOut.Member("offset");
+            jsonOut.Number(static_cast<long long>(finding.offset));
+            jsonOut.Member("severity");
+            jsonOut.Text(finding.severityText());
+            jsonOut.End();
+        } else {
+            if (finding.path != printedPath) {
+                printedPath = finding.path;
+                printablePath = PrintablePath(finding.path).toStdString();
+            }
+            out += printablePath;
+            out += ':';
+            AppendNumber(out, static_cast<long long>(finding.offset));
+            out += ": ";
+            AppendUtf8(out, finding.severityText());
+            out += ": ";
+            if (!finding.field.isEmpty()) {
+                AppendUtf8(out, finding.field);
+                out += ": ";
+            }
+            AppendUtf8(out, finding.message);
+            out += '\n';
+        }
     }
-    PrintLine(QStringLiteral("%1 checked: %2, %3")
-                  .arg(Counted(files, "file", "files"), Counted(errors, "error", "errors"),
-                       Counted(warnings, "warning", "warnings")));
+    findings.clear();
+    PrintBytes(out);
+    out.clear();
 }
 
-void Checker::PrintJson() const
+void Checker::Finish()
 {
-    QJsonArray list;
-    for (const Finding &finding : findings) {
-        list.append(QJsonObject{{QStringLiteral("file"), finding.path},
-                                {QStringLiteral("offset"), static_cast<qint64>(finding.offset)},
-                                {QStringLiteral("severity"), finding.severityText()},
-                                {QStringLiteral("field"), finding.field},
-                                {QStringLiteral("message"), finding.message}});
+    if (json) {
+        jsonOut.End();
+        for (const auto &[key, count] : {std::pair{"errors", errors}, {"files", files}, {"warnings", warnings}}) {
+            jsonOut.Member(key);
+            jsonOut.Number(count);
+        }
+        jsonOut.End();
+    } else {
+        AppendUtf8(out, QStringLiteral("%1 checked: %2, %3\n")
+                            .arg(Counted(files, "file", "files"), Counted(errors, "error", "errors"),
+                                 Counted(warnings, "warning", "warnings")));
     }
-    const QJsonObject report{{QStringLiteral("files"), files},
-                             {QStringLiteral("errors"), errors},
-                             {QStringLiteral("warnings"), warnings},
-                             {QStringLiteral("findings"), list}};
-    PrintText(QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented)));
+    PrintBytes(out);
+    out.clear();
 }
 
 } // namespace
 
 int CheckRecords(const QStringList &paths, bool json)
 {
-    Checker checker;
+    Checker checker(json);
     for (const QString &path : paths)
         checker.CheckPath(path);
-    if (json)
-        checker.PrintJson();
-    else
-        checker.PrintFindings();
+    checker.Finish();
     return checker.status();
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 // The toolkit's commands; each gives the process's exit status.
 
 enum class ShowFormat { Listing, Json, Csv };
@@ -19,3 +21,26 @@ int CheckRecords(const QStringList &paths, bool json);
 // Writes the record described by the JSON file to the output path. 0 when
 // written, 2 when refused or not written.
 int BuildRecord(const QString &jsonPath, const QString &outputPath);
+
+// Writes one CSV table per kind of the records under the folder into the
+// output folder. 0 when every record file went in, 2 otherwise.
+int ExportRecords(const QString &folder, const QString &outputFolder);
+
+// Checks every row of the tables, then, when none is refused, writes the
+// records that change (unless it is a dry run, which lists them). 0, or 2
+// when a row was refused or a file not written.
+int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun);
+
+// Sets fields of record files: the arguments are the files, then the
+// assignments FIELD=VALUE. Nothing when the arguments are not of that shape;
+// otherwise 0, or 2 when a file was refused or not written.
+std::optional<int> SetFields(const QStringList &arguments);
+
+// Prints the fields two records of one kind differ in. 0 when they are
+// equal, 1 when not, 2 when they cannot be compared.
+int DiffRecords(const QString &first, const QString &second);
+
+// Prints the references between the records under the folder, both ways,
+// or a Graphviz graph of them. 0, 1 when a link names a missing record, 2
+// when a file could not be read.
+int ListLinks(const QString &folder, bool dot);

@@ -24,6 +24,11 @@ void PrintLine(const QString &line)
 
 void PrintError(const QString &line)
 {
+    PrintErrorLine(QStringLiteral("vellgard-records: ") + line);
+}
+
+void PrintErrorLine(const QString &line)
+{
     std::fflush(stdout);
-    Write(stderr, QStringLiteral("vellgard-records: ") + line + QLatin1Char('\n'));
+    Write(stderr, line + QLatin1Char('\n'));
 }

@@ -2,6 +2,8 @@
 
 #include "common/ansi_text.h"
 #include "records/powers.h"
+#include "tools/native_path.h"
+#include "tools/text_out.h"
 
 #include <QJsonArray>
 
@@ -24,28 +26,74 @@ bool IsRecordField(const FieldEntry &entry)
     return entry.shape != FieldShape::Reserved && entry.shape != FieldShape::RecordName;
 }
 
-std::optional<QString> PowerDisplayName(int code)
-{
-    if (code == 0)
-        return QString::fromLatin1(PowerChoiceList[0]);
-    const auto power = std::find_if(PowerTable.begin(), PowerTable.end(),
-                                    [&](const PowerEntry &entry) { return entry.code == code; });
-    if (power == PowerTable.end())
-        return std::nullopt;
-    return QString::fromLatin1(power->displayName);
-}
-
 namespace {
 
-QJsonValue ItemValue(const FieldEntry &entry)
+ShownValue ItemValue(const FieldEntry &entry)
 {
     if (entry.number < 0 || entry.number >= static_cast<int>(entry.items.size()))
-        return QJsonValue::Null;
-    return QString::fromLatin1(entry.items[static_cast<std::size_t>(entry.number)]);
+        return {ShownValue::Type::Null, {}};
+    return {ShownValue::Type::Item, entry.items[static_cast<std::size_t>(entry.number)]};
 }
 
-// Puts the value at the path, making the arrays and objects on the way.
-void Place(QJsonObject &fields, const FieldPath &path, const QJsonValue &value)
+std::string_view PowerNameText(int code)
+{
+    if (code == 0)
+        return PowerChoiceList[0];
+    const auto power = std::find_if(PowerTable.begin(), PowerTable.end(),
+                                    [&](const PowerEntry &entry) { return entry.code == code; });
+    return power == PowerTable.end() ? std::string_view() : power->displayName;
+}
+
+} // namespace
+
+std::optional<QString> PowerDisplayName(int code)
+{
+    const std::string_view name = PowerNameText(code);
+    if (name.empty())
+        return std::nullopt;
+    return QString::fromLatin1(name);
+}
+
+ShownValue ShownValueOf(const FieldEntry &entry)
+{
+    switch (entry.shape) {
+    case FieldShape::Text:
+    case FieldShape::RecordName:
+    case FieldShape::Link:
+        return {ShownValue::Type::Text, entry.text};
+    case FieldShape::Byte:
+    case FieldShape::Word:
+        return {ShownValue::Type::Number, {}, entry.number};
+    case FieldShape::ListText:
+    case FieldShape::ListIndex:
+    case FieldShape::Gender:
+        return ItemValue(entry);
+    case FieldShape::Power:
+        if (const std::string_view name = PowerNameText(entry.number); !name.empty())
+            return {ShownValue::Type::Item, name};
+        return {ShownValue::Type::Number, {}, entry.number};
+    case FieldShape::Flag:
+        return {ShownValue::Type::Flag, {}, entry.number != 0 ? 1 : 0};
+    case FieldShape::Reserved:
+        break;
+    }
+    return {ShownValue::Type::Null, {}};
+}
+
+QJsonValue ReadableValue(const FieldEntry &entry)
+{
+    const ShownValue value = ShownValueOf(entry);
+    switch (value.type) {
+    case ShownValue::Type::Text: return FromAnsi(value.text);
+    case ShownValue::Type::Item: return QString::fromLatin1(value.text);
+    case ShownValue::Type::Number: return value.number;
+    case ShownValue::Type::Flag: return value.number != 0;
+    case ShownValue::Type::Null: break;
+    }
+    return QJsonValue::Null;
+}
+
+void PlaceValue(QJsonObject &fields, const FieldPath &path, const QJsonValue &value)
 {
     const QString name = QString::fromLatin1(path.name);
     if (path.index == FieldPath::kWhole) {
@@ -65,62 +113,51 @@ void Place(QJsonObject &fields, const FieldPath &path, const QJsonValue &value)
     fields.insert(name, entries);
 }
 
-} // namespace
 
-QJsonValue ReadableValue(const FieldEntry &entry)
+void AppendEscaped(std::string &out, char16_t character, EscapeQuotes quotes)
 {
-    switch (entry.shape) {
-    case FieldShape::Text:
-    case FieldShape::RecordName:
-    case FieldShape::Link:
-        return FromAnsi(entry.text);
-    case FieldShape::Byte:
-    case FieldShape::Word:
-        return entry.number;
-    case FieldShape::ListText:
-    case FieldShape::ListIndex:
-    case FieldShape::Gender:
-        return ItemValue(entry);
-    case FieldShape::Power:
-        if (const auto name = PowerDisplayName(entry.number))
-            return *name;
-        return entry.number;
-    case FieldShape::Flag:
-        return entry.number != 0;
-    case FieldShape::Reserved:
-        break;
+    switch (character) {
+    case '"':
+        out += quotes == EscapeQuotes::Yes ? "\\\"" : "\"";
+        return;
+    case '\\': out += "\\\\"; return;
+    case '\r': out += "\\r"; return;
+    case '\n': out += "\\n"; return;
+    case '\t': out += "\\t"; return;
+    default: break;
     }
-    return QJsonValue::Null;
+    if (character < 0x20 || (character >= 0x7F && character < 0xA0)) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[character >> 4];
+        out += kHex[character & 0xF];
+    } else {
+        AppendUtf8(out, character);
+    }
 }
 
-QJsonObject FieldsObject(const FieldLog &fields)
+QString Escaped(QStringView text, EscapeQuotes quotes)
 {
-    QJsonObject object;
-    for (const FieldEntry &entry : fields) {
-        if (IsRecordField(entry))
-            Place(object, entry.path, ReadableValue(entry));
+    std::string escaped;
+    escaped.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text.at(at);
+        if (const int stray = StrayByteAt(text, at); stray >= 0) {
+            escaped += "\\x";
+            escaped += "0123456789abcdef"[stray >> 4];
+            escaped += "0123456789abcdef"[stray & 0xF];
+        } else if (character.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()) {
+            AppendUtf8(escaped, QChar::surrogateToUcs4(character, text.at(++at)));
+        } else {
+            AppendEscaped(escaped, character.unicode(), quotes);
+        }
     }
-    return object;
+    return QString::fromStdString(escaped);
 }
 
 QString Quoted(QStringView text)
 {
-    QString quoted = QStringLiteral("\"");
-    for (const QChar character : text) {
-        switch (character.unicode()) {
-        case '"': quoted += QStringLiteral("\\\""); break;
-        case '\\': quoted += QStringLiteral("\\\\"); break;
-        case '\r': quoted += QStringLiteral("\\r"); break;
-        case '\n': quoted += QStringLiteral("\\n"); break;
-        case '\t': quoted += QStringLiteral("\\t"); break;
-        default:
-            if (character.unicode() < 0x20 || (character.unicode() >= 0x7F && character.unicode() < 0xA0))
-                quoted += QStringLiteral("\\u%1").arg(character.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                quoted += character;
-        }
-    }
-    return quoted + QLatin1Char('"');
+    return QLatin1Char('"') + Escaped(text, EscapeQuotes::Yes) + QLatin1Char('"');
 }
 
 QString QuotedAnsi(std::string_view text)
@@ -128,23 +165,84 @@ QString QuotedAnsi(std::string_view text)
     return Quoted(FromAnsi(text));
 }
 
+void AppendListingValue(std::string &out, const FieldEntry &entry)
+{
+    const ShownValue value = ShownValueOf(entry);
+    switch (value.type) {
+    case ShownValue::Type::Text:
+        out += '"';
+        for (const char byte : value.text)
+            AppendEscaped(out, CharacterOfByte(static_cast<unsigned char>(byte)), EscapeQuotes::Yes);
+        out += '"';
+        return;
+    case ShownValue::Type::Flag:
+        out += value.number != 0 ? "yes" : "no";
+        return;
+    case ShownValue::Type::Null:
+        out += "(no item: beyond the list)";
+        return;
+    case ShownValue::Type::Item:
+    case ShownValue::Type::Number:
+        break;
+    }
+    AppendCellText(out, entry);
+    if (value.type == ShownValue::Type::Number && entry.shape == FieldShape::Power)
+        out += " (no power has this code)";
+}
+
 QString ListingText(const FieldEntry &entry)
 {
-    const QJsonValue value = ReadableValue(entry);
-    switch (entry.shape) {
-    case FieldShape::Text:
-    case FieldShape::RecordName:
-    case FieldShape::Link:
-        return Quoted(value.toString());
-    case FieldShape::ListText:
-    case FieldShape::ListIndex:
-    case FieldShape::Gender:
-        return value.isNull() ? QStringLiteral("(no item: beyond the list)") : value.toString();
-    case FieldShape::Power:
-        return value.isString() ? value.toString() : QStringLiteral("%1 (no power has this code)").arg(entry.number);
-    case FieldShape::Flag:
-        return value.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
-    default:
-        return QString::number(entry.number);
+    std::string text;
+    AppendListingValue(text, entry);
+    return QString::fromStdString(text);
+}
+
+void AppendCsvCell(std::string &out, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
     }
+    out += '"';
+    for (const char character : text) {
+        if (character == '"')
+            out += '"';
+        out += character;
+    }
+    out += '"';
+}
+
+void AppendCellText(std::string &out, const FieldEntry &entry)
+{
+    const ShownValue value = ShownValueOf(entry);
+    switch (value.type) {
+    case ShownValue::Type::Text:
+        AppendAnsi(out, value.text);
+        break;
+    case ShownValue::Type::Item:
+        out += value.text;
+        break;
+    case ShownValue::Type::Number:
+        AppendNumber(out, value.number);
+        break;
+    case ShownValue::Type::Flag:
+        out += value.number != 0 ? "true" : "false";
+        break;
+    case ShownValue::Type::Null:
+        break;
+    }
+}
+
+QString CellText(const FieldEntry &entry)
+{
+    std::string text;
+    AppendCellText(text, entry);
+    return QString::fromStdString(text);
+}
+
+void AppendCsvValue(std::string &out, const FieldEntry &entry)
+{
+    std::string text;
+    AppendCellText(text, entry);
+    AppendCsvCell(out, text);
 }

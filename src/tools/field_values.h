@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 // A field's path as messages, listings and CSV headers spell it:
 // "strength", "moveBonuses[0]", "levels[2].xp".
@@ -16,21 +18,51 @@ QString PathText(const vellgard::FieldPath &path);
 // name and reserved bytes are not).
 bool IsRecordField(const vellgard::FieldEntry &entry);
 
+// A field's value before it becomes text of any format: a record's text, an
+// item's text (a list item, a power's display name), a number, a flag, or
+// nothing (an index beyond its list).
+struct ShownValue {
+    enum class Type { Text, Item, Number, Flag, Null };
+
+    Type type;
+    std::string_view text; // Text: Windows-1252 bytes; Item: ASCII
+    int number = 0;        // Number; Flag: 0 or 1
+};
+
 // The value as a person reads it: texts in Unicode, list fields by their item
 // texts, powers by their display names, flags as true or false. A value
 // nothing on the page can show stays as it is: a power code no power has as
 // the number, a list index beyond its list as null.
+ShownValue ShownValueOf(const vellgard::FieldEntry &entry);
 QJsonValue ReadableValue(const vellgard::FieldEntry &entry);
 
-// The record fields of the log as JSON: arrays for entries of an array,
-// objects for entries with members.
-QJsonObject FieldsObject(const vellgard::FieldLog &fields);
+// Puts the value at the path of the JSON fields, making the arrays and
+// objects on the way; a gap in an array holds null, or an empty object.
+void PlaceValue(QJsonObject &fields, const vellgard::FieldPath &path, const QJsonValue &value);
 
-// The value in a listing: texts quoted with their control characters escaped.
+// The value in a listing: texts quoted with their control characters
+// escaped, appended as UTF-8.
+void AppendListingValue(std::string &out, const vellgard::FieldEntry &entry);
 QString ListingText(const vellgard::FieldEntry &entry);
+// The value as the text of a CSV cell: as in JSON, without quotes; nothing
+// for null. AppendCsvValue quotes it when the cell needs it.
+void AppendCellText(std::string &out, const vellgard::FieldEntry &entry);
+QString CellText(const vellgard::FieldEntry &entry);
+void AppendCsvValue(std::string &out, const vellgard::FieldEntry &entry);
+// A CSV cell of UTF-8 text, quoted when it holds a comma, a quote or a line
+// break (RFC 4180).
+void AppendCsvCell(std::string &out, std::string_view text);
 
-// The text in double quotes, with quotes, backslashes and control
-// characters escaped as JSON escapes them.
+enum class EscapeQuotes { No, Yes };
+
+// The text with backslashes and control characters escaped as JSON escapes
+// them, and the lone surrogates that stand for a file name's stray bytes
+// as "\xff"; double quotes too when asked.
+QString Escaped(QStringView text, EscapeQuotes quotes);
+// One character so escaped, appended as UTF-8.
+void AppendEscaped(std::string &out, char16_t character, EscapeQuotes quotes);
+
+// The text in double quotes, escaped.
 QString Quoted(QStringView text);
 
 // The bytes of a Windows-1252 text, quoted.

@@ -1,27 +1,49 @@
 #include "tools/file_head.h"
 
-#include <QFile>
+#include "tools/native_path.h"
 
-bool IsSpecialFile(const QFileInfo &entry)
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool FileHead::Fail(int descriptor)
 {
-    return entry.exists() && !entry.isFile() && !entry.isDir();
+    reason = qt_error_string(errno);
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return false;
 }
 
 bool FileHead::Read(const QString &path, std::size_t limit)
 {
     length = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        reason = file.errorString();
+    // Opening without blocking keeps a pipe that took the file's place from
+    // stalling the open; the descriptor shows what was opened.
+    const int descriptor = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return Fail(descriptor);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return Fail(descriptor);
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        reason = QStringLiteral("not a regular file");
         return false;
     }
+    size = status.st_size;
     buffer.resize(limit);
-    size = file.size();
-    const qint64 got = file.read(reinterpret_cast<char *>(buffer.data()), static_cast<qint64>(limit));
-    if (got < 0) {
-        reason = file.errorString();
-        return false;
+    while (length < limit) {
+        const ssize_t got = ::read(descriptor, buffer.data() + length, limit - length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Fail(descriptor);
+        if (got == 0)
+            break;
+        length += static_cast<std::size_t>(got);
     }
-    length = static_cast<std::size_t>(got);
+    ::close(descriptor);
     return true;
 }

@@ -2,17 +2,13 @@
 
 #include "records/field_io.h"
 
-#include <QFileInfo>
 #include <QString>
 
 #include <span>
 
-// A pipe, socket or device: opening or reading it may wait for ever, so it is
-// never read. A broken link is none of these; reading it fails at once.
-bool IsSpecialFile(const QFileInfo &entry);
-
 // The start of a file, read in one go: at most the record's size, so that a
-// huge file costs nothing, and the size of the whole file.
+// huge file costs nothing, and the size of the whole file. Only a regular
+// file is read: a pipe, socket or device may wait for ever.
 class FileHead {
 public:
     // False, with the reason in error(), when the file cannot be read.
@@ -23,6 +19,8 @@ public:
     const QString &error() const { return reason; }
 
 private:
+    bool Fail(int descriptor);
+
     vellgard::ByteBuffer buffer;
     std::size_t length = 0;
     qint64 size = 0;

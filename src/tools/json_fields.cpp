@@ -3,7 +3,6 @@
 #include "common/ansi_text.h"
 #include "records/powers.h"
 #include "tools/field_values.h"
-#include "tools/record_kinds.h"
 
 #include <QJsonArray>
 
@@ -201,10 +200,12 @@ void JsonFieldReader::Flag(FieldPath path, bool &value)
         Refuse(path, QStringLiteral("expected true or false"));
 }
 
-void JsonFieldReader::Link(FieldPath path, ByteText &text, int width, LinkTarget target)
+// A link is held to what its field holds, not to the linked kind's name
+// limit: the editor reads and saves a longer name a file holds unchanged,
+// and what it would cut on reading is refused with the record.
+void JsonFieldReader::Link(FieldPath path, ByteText &text, int width, LinkTarget)
 {
-    const RecordKind *linked = KindWithExtension(QString::fromLatin1(target.extension));
-    if (auto value = TextAt(path, linked ? linked->fileType().nameLimit : width - 1))
+    if (auto value = TextAt(path, width - 1))
         text = std::move(*value);
 }
 

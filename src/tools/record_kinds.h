@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/record_file.h"
+#include "tools/field_changes.h"
 #include "records/field_layout.h"
 
 #include <QJsonObject>
@@ -18,13 +19,15 @@ struct LoadedRecord {
     std::optional<std::size_t> stoppedAt;
 };
 
-// What opening the bytes in the editor and saving them again writes. Of the
-// record saved, the fields that need a look beyond its bytes: its links, and
-// numbers it keeps outside their control's range (a hero's level table keeps
-// what it read until the level is set again).
+// What opening the bytes in the editor and saving them again writes, and
+// the fields whose bytes that changes, with why. Of the record saved, the
+// fields that need a look beyond its bytes: its links, and numbers it keeps
+// outside their control's range (a hero's level table keeps what it read
+// until the level is set again).
 struct ReplayedSave {
     vellgard::ByteBuffer bytes;
     std::optional<std::size_t> stoppedAt;
+    std::vector<FieldChange> changes;
     vellgard::FieldLog notable;
 };
 
@@ -37,46 +40,72 @@ struct BuildOutcome {
     bool written() const { return refusals.isEmpty() && save.written(); }
 };
 
+// What changing a record's fields comes to: the fields refused, each as
+// "field: why", or the bytes of the record file.
+struct RecordChange {
+    QStringList refusals;
+    vellgard::ByteBuffer bytes;
+};
+
 // One kind of record file as the toolkit handles it: everything comes from
 // the kind's codec, the page's view of a record and the kind's field layout.
 class RecordKind {
 public:
-    // The path of the name file a save writes beside the record file.
-    using NameFileRule = QString (*)(const QString &recordPath);
+    // A file a save writes beside the record file, holding exactly the
+    // record's "name" field.
+    struct NameFile {
+        QString (*pathOf)(const QString &recordPath);
+        // Writes the record file's bytes and the name file, both or neither.
+        WriteResult (*write)(const QString &recordPath, QByteArrayView record, std::string_view name);
+    };
 
-    RecordKind(QString name, const RecordFileType &fileType, std::size_t fileSize, NameFileRule nameFile);
+    RecordKind(QString name, QString tableName, const RecordFileType &fileType, std::size_t fileSize,
+               std::optional<NameFile> nameFile);
     virtual ~RecordKind() = default;
 
     const QString &name() const { return kindName; } // "army", as JSON names the kind
+    const QString &tableName() const { return kindTableName; } // "armies", as export names the kind's table
     const RecordFileType &fileType() const { return type; }
     std::size_t fileSize() const { return size; }
     // Every field of the kind at its place, with the values of a new record.
     const vellgard::FieldLog &layout() const;
-    // The name file beside a record file, holding exactly the record's
-    // "name" field; nothing when the kind writes none.
+    // The name file beside a record file; nothing when the kind writes none.
     std::optional<QString> NameFileOf(const QString &recordPath) const;
 
     // Decode, bring within the page's ranges, encode with the record name.
     virtual ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const = 0;
     virtual LoadedRecord Load(std::span<const std::uint8_t> bytes) const = 0;
-    // The fields of the record that ReplaySave writes.
-    virtual vellgard::FieldLog SavedFields(std::span<const std::uint8_t> bytes,
-                                           std::string_view recordName) const = 0;
-    // Takes the record's fields from JSON (a missing field keeps its New
-    // value) and, when none is refused, writes it to the path through the
-    // kind's own save.
-    virtual BuildOutcome Build(const QJsonObject &fields, const QString &path) const = 0;
+    // Sets the fields the JSON gives on the record the held bytes load as,
+    // or on a new record when there are none; the others keep their values.
+    // Refused, as build refuses, is a value of the wrong type, outside its
+    // range or beyond what its bytes hold, and whatever the editor's open
+    // and save of the result would change (unless the held record has it
+    // too: it is no fault of the change). The bytes are the held ones with
+    // only the changed fields written anew.
+    virtual RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
+                                std::string_view recordName) const = 0;
+
+    // Writes a record file's bytes through the safe save, with its name file
+    // unless that holds the name already.
+    WriteResult Save(const QString &path, std::span<const std::uint8_t> bytes) const;
+    // Takes a new record's fields from JSON (a missing field keeps its New
+    // value) and, when none is refused, saves it to the path.
+    BuildOutcome Build(const QJsonObject &fields, const QString &path) const;
 
 protected:
     virtual vellgard::FieldLog NewFields() const = 0;
 
 private:
     QString kindName;
+    QString kindTableName;
     const RecordFileType &type;
     std::size_t size;
-    NameFileRule nameFile;
+    std::optional<NameFile> nameFile;
     mutable std::optional<vellgard::FieldLog> newFields;
 };
+
+// "path: cannot write the file: the system's reason", for a save that failed.
+QString WriteFailure(const WriteResult &result);
 
 // The kinds in the order of the editor's pages.
 const std::vector<const RecordKind *> &RecordKinds();

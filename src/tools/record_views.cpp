@@ -1,6 +1,7 @@
 #include "tools/record_views.h"
 
 #include "common/ansi_text.h"
+#include "tools/record_kinds.h"
 
 #include <algorithm>
 
@@ -50,4 +51,14 @@ std::optional<QString> StoredRecordName(const FieldLog &layout, std::span<const 
     if (field == layout.end())
         return std::nullopt;
     return FromAnsi(StoredText(*field, bytes));
+}
+
+LoadedRecord LoadAsHeld(const RecordKind &kind, std::span<const std::uint8_t> bytes)
+{
+    LoadedRecord loaded = kind.Load(bytes);
+    for (FieldEntry &field : loaded.fields) {
+        if (field.shape == FieldShape::RecordName)
+            field.text = StoredText(field, bytes);
+    }
+    return loaded;
 }

@@ -2,7 +2,12 @@
 
 #include "records/field_layout.h"
 
+class RecordKind;
+struct LoadedRecord;
+
 #include <QString>
+
+#include <optional>
 
 #include <span>
 
@@ -20,6 +25,10 @@ const vellgard::FieldEntry *FieldAt(const vellgard::FieldLog &layout, std::size_
 
 // The field with that name; the layout must have it.
 const vellgard::FieldEntry *FieldNamed(const vellgard::FieldLog &layout, std::string_view name);
+
+// The record the bytes load as, its record name fields holding the names
+// the bytes hold (the editor never reads them back).
+LoadedRecord LoadAsHeld(const RecordKind &kind, std::span<const std::uint8_t> bytes);
 
 // The record name a file holds, its first record name field; nothing when
 // the kind stores none.

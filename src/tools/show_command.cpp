@@ -3,14 +3,13 @@
 #include "tools/console.h"
 #include "tools/field_values.h"
 #include "tools/file_head.h"
+#include "tools/folder_walk.h"
+#include "tools/json_text.h"
+#include "tools/native_path.h"
 #include "tools/record_kinds.h"
+#include "tools/record_text.h"
 #include "tools/record_views.h"
-
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-
-#include <algorithm>
+#include "tools/text_out.h"
 
 using namespace vellgard;
 
@@ -28,30 +27,26 @@ struct ShownRecord {
 std::optional<ShownRecord> LoadRecord(const QString &path, FileHead &head)
 {
     const RecordKind *kind = KindOfPath(path);
-    const QFileInfo entry(path);
-    if (entry.isDir()) {
-        PrintError(path + QStringLiteral(": is a folder; show takes record files"));
+    const EntryType type = TypeOfPath(path);
+    if (type == EntryType::Folder || type == EntryType::UnreadableFolder) {
+        PrintError(PrintablePath(path) + QStringLiteral(": is a folder; show takes record files"));
         return std::nullopt;
     }
-    if (IsSpecialFile(entry)) {
-        PrintError(path + QStringLiteral(": not a regular file"));
+    if (type == EntryType::SpecialFile) {
+        PrintError(PrintablePath(path) + QStringLiteral(": not a regular file"));
         return std::nullopt;
     }
     if (!kind) {
-        PrintError(path + QStringLiteral(": not a record file: its extension is none of ") + KindExtensions());
+        PrintError(PrintablePath(path) + QStringLiteral(": not a record file: its extension is none of ") +
+                   KindExtensions());
         return std::nullopt;
     }
     if (!head.Read(path, kind->fileSize())) {
-        PrintError(path + QStringLiteral(": cannot read the file: ") + head.error());
+        PrintError(PrintablePath(path) + QStringLiteral(": cannot read the file: ") + head.error());
         return std::nullopt;
     }
-    ShownRecord shown{path, kind, head.fileSize(), StoredRecordName(kind->layout(), head.bytes()),
-                      kind->Load(head.bytes())};
-    for (FieldEntry &field : shown.loaded.fields) {
-        if (field.shape == FieldShape::RecordName)
-            field.text = StoredText(field, head.bytes());
-    }
-    return shown;
+    return ShownRecord{path, kind, head.fileSize(), StoredRecordName(kind->layout(), head.bytes()),
+                       LoadAsHeld(*kind, head.bytes())};
 }
 
 QString StopNote(const ShownRecord &record)
@@ -63,127 +58,156 @@ QString StopNote(const ShownRecord &record)
         .arg(field ? PathText(field->path) : QString());
 }
 
-void PrintListing(const ShownRecord &record)
-{
-    PrintLine(QStringLiteral("%1: %2 record, %3 bytes").arg(record.path, record.kind->name()).arg(record.fileSize));
-    if (record.loaded.stoppedAt)
-        PrintLine(QStringLiteral("  ") + StopNote(record));
-    qsizetype nameWidth = 0;
-    for (const FieldEntry &field : record.loaded.fields) {
-        if (field.shape != FieldShape::Reserved)
-            nameWidth = std::max(nameWidth, PathText(field.path).size());
+// Prints each record as it is read, so that a folder of any size takes
+// the memory of one record.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual void Print(const ShownRecord &record) = 0;
+    virtual void Finish() {}
+
+protected:
+    void Flush()
+    {
+        PrintBytes(out);
+        out.clear();
     }
-    for (const FieldEntry &field : record.loaded.fields) {
-        if (field.shape == FieldShape::Reserved)
-            continue;
-        PrintLine(QStringLiteral("%1  %2  %3")
-                      .arg(field.offset, 6)
-                      .arg(PathText(field.path), -static_cast<int>(nameWidth))
-                      .arg(ListingText(field)));
+
+    std::string out;
+};
+
+class ListingPrinter final : public Printer {
+public:
+    void Print(const ShownRecord &record) override
+    {
+        if (printed++ > 0)
+            out += '\n';
+        AppendUtf8(out, QStringLiteral("%1: %2 record, %3 bytes\n")
+                            .arg(PrintablePath(record.path), record.kind->name())
+                            .arg(record.fileSize));
+        if (record.loaded.stoppedAt)
+            AppendUtf8(out, QStringLiteral("  ") + StopNote(record) + QLatin1Char('\n'));
+        AppendListing(out, *record.kind, record.loaded.fields);
+        Flush();
     }
-}
 
-QJsonObject RecordObject(const ShownRecord &record)
-{
-    QJsonObject object{{QStringLiteral("kind"), record.kind->name()},
-                       {QStringLiteral("file"), record.path},
-                       {QStringLiteral("fields"), FieldsObject(record.loaded.fields)}};
-    if (record.recordName)
-        object.insert(QStringLiteral("recordName"), *record.recordName);
-    if (record.loaded.stoppedAt)
-        object.insert(QStringLiteral("stoppedAt"), static_cast<qint64>(*record.loaded.stoppedAt));
-    return object;
-}
+private:
+    int printed = 0;
+};
 
-QString CsvCell(const QString &text)
-{
-    static const QString kNeedsQuotes = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return kNeedsQuotes.contains(c); }))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
+// One JSON array of the records, keys in the order QJsonDocument gives.
+class JsonPrinter final : public Printer {
+public:
+    JsonPrinter() { json.BeginArray(); }
 
-QString CsvValue(const QJsonValue &value)
-{
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isDouble())
-        return QString::number(value.toInteger());
-    return CsvCell(value.toString());
-}
-
-// One row per file; every file is of the first one's kind.
-void PrintCsv(const std::vector<ShownRecord> &records)
-{
-    const RecordKind &kind = *records.front().kind;
-    QStringList header{QStringLiteral("file")};
-    if (records.front().recordName)
-        header << QStringLiteral("recordName");
-    header << QStringLiteral("stoppedAt");
-    for (const FieldEntry &field : kind.layout()) {
-        if (IsRecordField(field))
-            header << PathText(field.path);
-    }
-    PrintLine(header.join(QLatin1Char(',')));
-    for (const ShownRecord &record : records) {
-        QStringList row{CsvCell(record.path)};
-        if (record.recordName)
-            row << CsvCell(*record.recordName);
-        row << (record.loaded.stoppedAt ? QString::number(*record.loaded.stoppedAt) : QString());
-        for (const FieldEntry &field : record.loaded.fields) {
-            if (IsRecordField(field))
-                row << CsvValue(ReadableValue(field));
+    void Print(const ShownRecord &record) override
+    {
+        json.Entry();
+        json.BeginObject();
+        json.Member("fields");
+        WriteJsonFields(json, *record.kind, record.loaded.fields);
+        json.Member("file");
+        json.Text(record.path);
+        json.Member("kind");
+        json.Text(record.kind->name());
+        if (record.recordName) {
+            json.Member("recordName");
+            json.Text(*record.recordName);
         }
-        PrintLine(row.join(QLatin1Char(',')));
+        if (record.loaded.stoppedAt) {
+            json.Member("stoppedAt");
+            json.Number(static_cast<long long>(*record.loaded.stoppedAt));
+        }
+        json.End();
+        Flush();
     }
-}
 
-// The kinds among the records when there is more than one.
-QStringList MixedKinds(const std::vector<ShownRecord> &records)
+    void Finish() override
+    {
+        json.End();
+        Flush();
+    }
+
+private:
+    JsonWriter json{out};
+};
+
+// One row per file; every file is of one kind.
+class CsvPrinter final : public Printer {
+public:
+    void Print(const ShownRecord &record) override
+    {
+        if (printed++ == 0) {
+            out += "file";
+            if (record.recordName)
+                out += ",recordName";
+            out += ",stoppedAt";
+            AppendCsvHeader(out, *record.kind);
+            out += '\n';
+        }
+        std::string path;
+        AppendUtf8(path, UnicodePath(record.path));
+        AppendCsvCell(out, path);
+        if (record.recordName) {
+            out += ',';
+            std::string name;
+            AppendUtf8(name, *record.recordName);
+            AppendCsvCell(out, name);
+        }
+        out += ',';
+        if (record.loaded.stoppedAt)
+            AppendNumber(out, static_cast<long long>(*record.loaded.stoppedAt));
+        AppendCsvFields(out, record.loaded.fields);
+        out += '\n';
+        Flush();
+    }
+
+private:
+    int printed = 0;
+};
+
+// The kinds the paths name by their extensions, when there is more than one.
+QStringList MixedKinds(const QStringList &paths)
 {
     QStringList kinds;
-    for (const ShownRecord &record : records) {
-        if (!kinds.contains(record.kind->name()))
-            kinds << record.kind->name();
+    for (const QString &path : paths) {
+        const RecordKind *kind = KindOfPath(path);
+        if (kind && !kinds.contains(kind->name()))
+            kinds << kind->name();
     }
     return kinds.size() > 1 ? kinds : QStringList();
+}
+
+std::unique_ptr<Printer> PrinterOf(ShowFormat format)
+{
+    switch (format) {
+    case ShowFormat::Json: return std::make_unique<JsonPrinter>();
+    case ShowFormat::Csv: return std::make_unique<CsvPrinter>();
+    case ShowFormat::Listing: break;
+    }
+    return std::make_unique<ListingPrinter>();
 }
 
 } // namespace
 
 int ShowRecords(const QStringList &paths, ShowFormat format)
 {
-    std::vector<ShownRecord> records;
-    FileHead head;
-    for (const QString &path : paths) {
-        if (auto record = LoadRecord(path, head))
-            records.push_back(std::move(*record));
-    }
-    const int status = records.size() == static_cast<std::size_t>(paths.size()) ? 0 : 2;
-    switch (format) {
-    case ShowFormat::Listing:
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i > 0)
-                PrintLine(QString());
-            PrintListing(records[i]);
-        }
-        break;
-    case ShowFormat::Json: {
-        QJsonArray array;
-        for (const ShownRecord &record : records)
-            array.append(RecordObject(record));
-        PrintText(QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
-        break;
-    }
-    case ShowFormat::Csv:
-        if (const QStringList kinds = MixedKinds(records); !kinds.isEmpty()) {
+    if (format == ShowFormat::Csv) {
+        if (const QStringList kinds = MixedKinds(paths); !kinds.isEmpty()) {
             PrintError(QStringLiteral("--csv takes files of one kind, but these are of the kinds ") +
                        kinds.join(QStringLiteral(", ")));
             return 2;
         }
-        if (!records.empty())
-            PrintCsv(records);
-        break;
     }
+    const std::unique_ptr<Printer> printer = PrinterOf(format);
+    FileHead head;
+    int status = 0;
+    for (const QString &path : paths) {
+        if (const auto record = LoadRecord(path, head))
+            printer->Print(*record);
+        else
+            status = 2;
+    }
+    printer->Finish();
     return status;
 }

@@ -1,0 +1,84 @@
+#include "common/ansi_text.h"
+#include "record_checks.h"
+#include "tools/csv_reader.h"
+#include "tools/field_values.h"
+#include "tools/json_text.h"
+#include "tools/record_edits.h"
+#include "tools/record_kinds.h"
+#include "tools/record_text.h"
+#include "tools/record_views.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// What check passes comes back unchanged through the toolkit's other doors:
+// show --json then build gives the same bytes, and an export row taken back
+// by import changes nothing. The first byte picks the kind, the rest are the
+// record's bytes.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const RecordKind &kind = *RecordKinds()[data[0] % RecordKinds().size()];
+    const std::span<const std::uint8_t> bytes(data + 1, size - 1);
+    if (bytes.size() != kind.fileSize())
+        return 0;
+    const vellgard::ByteText recordName = ToAnsi(StoredRecordName(kind.layout(), bytes).value_or(QString()));
+    // A record name comes from a file name: it holds no folder separator.
+    if (recordName.find_first_of("/\\") != vellgard::ByteText::npos)
+        return 0;
+    const ReplayedSave save = kind.ReplaySave(bytes, recordName);
+    const bool checkPasses =
+        save.changes.empty() && std::none_of(save.notable.begin(), save.notable.end(), [](const vellgard::FieldEntry &field) {
+            return IsOutsideItsRange(field) || !LeftoverLink(field).isEmpty();
+        });
+    if (!checkPasses)
+        return 0;
+    const vellgard::FieldLog fields = kind.Load(bytes).fields;
+
+    std::string json;
+    JsonWriter writer(json);
+    WriteJsonFields(writer, kind, fields);
+    const RecordChange built =
+        kind.Change(std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
+    fuzzing::Require(built.refusals.isEmpty(), "build takes what check passes");
+    fuzzing::Require(std::equal(bytes.begin(), bytes.end(), built.bytes.begin(), built.bytes.end()),
+                     "show --json then build gives the same bytes");
+
+    std::string row = "file";
+    AppendCsvFields(row, fields);
+    QByteArray rowBytes = QByteArray::fromStdString(row);
+    QBuffer table(&rowBytes);
+    table.open(QIODevice::ReadOnly);
+    CsvReader reader(table);
+    std::vector<std::string> cellTexts;
+    int line = 0;
+    fuzzing::Require(reader.Next(cellTexts, line) && reader.error().isEmpty(), "an export row reads back");
+    std::vector<Cell> cells;
+    std::size_t column = 1;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (IsRecordField(fields[field]))
+            cells.push_back({field, QString::fromStdString(cellTexts.at(column++))});
+    }
+    fuzzing::Require(column == cellTexts.size(), "an export row has a cell for every field");
+    static const QString folder =
+        QDir::temp().filePath(QStringLiteral("vellgard-fuzz-round-trip-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + FromAnsi(recordName.empty() ? "SPELL" : recordName) +
+                         QLatin1Char('.') + kind.fileType().extension;
+    QFile file(path);
+    fuzzing::Require(file.open(QIODevice::WriteOnly) &&
+                         file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+                             static_cast<qint64>(bytes.size()),
+                     "the record file is written");
+    file.close();
+    FileHead head;
+    const RecordEdit edit = EditRecord(kind, path, cells, head);
+    fuzzing::Require(edit.refusals.isEmpty() && !edit.bytes, "an export row taken back changes nothing");
+    QFile::remove(path);
+    return 0;
+}

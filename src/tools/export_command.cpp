@@ -1,0 +1,131 @@
+#include "tools/commands.h"
+
+#include "common/safe_save.h"
+#include "tools/console.h"
+#include "tools/field_values.h"
+#include "tools/file_head.h"
+#include "tools/folder_walk.h"
+#include "tools/native_path.h"
+#include "tools/record_kinds.h"
+#include "tools/record_text.h"
+#include "tools/text_out.h"
+
+#include <QDir>
+#include <QUtf8StringView>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Written out whenever a table's rows reach this much.
+constexpr std::size_t kFlushSize = 1 << 16;
+
+// One kind's CSV file, saved as the editor saves a record: through a
+// temporary file that replaces the old table only once every row is in, so
+// that an export that fails midway leaves the last one whole.
+class Table {
+public:
+    Table(const QString &path, const RecordKind &kind) : tablePath(path), file(path)
+    {
+        rows = "file";
+        AppendCsvHeader(rows, kind);
+        rows += "\r\n";
+    }
+
+    void Add(const QString &relativePath, const vellgard::FieldLog &fields)
+    {
+        std::string path;
+        AppendUtf8(path, relativePath);
+        AppendCsvCell(rows, path);
+        AppendCsvFields(rows, fields);
+        rows += "\r\n";
+        ++count;
+        if (rows.size() >= kFlushSize)
+            Flush();
+    }
+
+    // The reason it could not be written; empty when it was.
+    QString Commit()
+    {
+        Flush();
+        return file.commit().reason;
+    }
+
+    int records() const { return count; }
+    const QString &path() const { return tablePath; }
+
+private:
+    void Flush()
+    {
+        file.append(QByteArrayView(rows.data(), static_cast<qsizetype>(rows.size())));
+        rows.clear();
+    }
+
+    QString tablePath;
+    StreamedSave file;
+    std::string rows;
+    int count = 0;
+};
+
+} // namespace
+
+int ExportRecords(const QString &folder, const QString &outputFolder)
+{
+    if (TypeOfPath(folder) != EntryType::Folder) {
+        PrintError(PrintablePath(folder) + QStringLiteral(": not a folder that can be read"));
+        return 2;
+    }
+    if (!QDir().mkpath(outputFolder)) {
+        PrintError(PrintablePath(outputFolder) + QStringLiteral(": cannot make the folder"));
+        return 2;
+    }
+    std::map<const RecordKind *, std::unique_ptr<Table>> tables;
+    FileHead head;
+    int status = 0;
+    const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
+    WalkFolder(QDir::cleanPath(folder), [&](const PathEntry &entry) {
+        const QString relative = entry.path.startsWith(prefix) ? entry.path.mid(prefix.size()) : entry.path;
+        QString problem;
+        const RecordKind *kind = KindOfPath(entry.path);
+        if (entry.type == EntryType::UnreadableFolder)
+            problem = QStringLiteral("cannot read the folder");
+        else if (entry.type == EntryType::SpecialFile)
+            problem = QStringLiteral("not a regular file");
+        else if (!QUtf8StringView(NativePath(relative)).isValidUtf8())
+            problem = QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it");
+        else if (!head.Read(entry.path, kind->fileSize()))
+            problem = QStringLiteral("cannot read the file: ") + head.error();
+        if (!problem.isEmpty()) {
+            PrintError(PrintablePath(entry.path) + QStringLiteral(": ") + problem);
+            status = 2;
+            return;
+        }
+        auto &table = tables[kind];
+        if (!table)
+            table = std::make_unique<Table>(
+                QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv")), *kind);
+        table->Add(relative, kind->Load(head.bytes()).fields);
+    });
+    for (const RecordKind *kind : RecordKinds()) {
+        const auto table = tables.find(kind);
+        if (table == tables.end()) {
+            // An import of every table there would bring its records back.
+            const QString stale = QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv"));
+            if (TypeOfPath(stale) != EntryType::Missing)
+                PrintError(PrintablePath(stale) + QStringLiteral(": left from before: no %1 record is under %2 now")
+                                                      .arg(kind->name(), PrintablePath(folder)));
+            continue;
+        }
+        if (const QString reason = table->second->Commit(); !reason.isEmpty()) {
+            PrintError(PrintablePath(table->second->path()) + QStringLiteral(": cannot write the file: ") + reason);
+            status = 2;
+        } else {
+            PrintLine(QStringLiteral("%1: %2 %3")
+                          .arg(PrintablePath(table->second->path()))
+                          .arg(table->second->records())
+                          .arg(table->second->records() == 1 ? QStringLiteral("record") : QStringLiteral("records")));
+        }
+    }
+    return status;
+}

@@ -1,0 +1,176 @@
+#include "tools/folder_walk.h"
+
+#include "tools/native_path.h"
+#include "tools/record_kinds.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+EntryType TypeOfMode(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return EntryType::Folder;
+    return S_ISREG(mode) ? EntryType::File : EntryType::SpecialFile;
+}
+
+bool CanReadFolder(const QByteArray &folder)
+{
+    return access(folder.constData(), R_OK | X_OK) == 0;
+}
+
+struct FolderEntry {
+    std::string name;
+    unsigned char type; // DT_REG, DT_DIR, ...
+};
+
+struct CloseFolder {
+    void operator()(DIR *folder) const { closedir(folder); }
+};
+
+// The folder's entries in the order the system lists them; nothing when it
+// cannot be read.
+std::vector<FolderEntry> EntriesOf(const QByteArray &folder)
+{
+    std::vector<FolderEntry> entries;
+    const std::unique_ptr<DIR, CloseFolder> listing(opendir(folder.constData()));
+    if (!listing)
+        return entries;
+    while (const dirent *entry = readdir(listing.get())) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            entries.push_back({std::string(name), entry->d_type});
+    }
+    return entries;
+}
+
+// A name folded for a comparison that ignores case: ASCII names, nearly all,
+// byte by byte; others as Unicode folds them.
+QByteArray Folded(QStringView name)
+{
+    if (std::all_of(name.begin(), name.end(), [](QChar character) { return character.unicode() < 0x80; })) {
+        QByteArray folded(name.size(), Qt::Uninitialized);
+        std::transform(name.begin(), name.end(), folded.begin(), [](QChar character) {
+            const char byte = static_cast<char>(character.unicode());
+            return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
+        });
+        return folded;
+    }
+    return name.toString().toCaseFolded().toUtf8();
+}
+
+// What the entry is without following a link to a folder: links to files
+// and entries the listing does not type are looked up.
+EntryType TypeOfEntry(const QByteArray &folder, const FolderEntry &entry)
+{
+    switch (entry.type) {
+    case DT_REG: return EntryType::File;
+    case DT_DIR: return EntryType::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN: break;
+    default: return EntryType::SpecialFile;
+    }
+    const QByteArray path = folder + '/' + QByteArray::fromStdString(entry.name);
+    struct stat status {};
+    if (lstat(path.constData(), &status) != 0)
+        return EntryType::File; // gone since the listing: reading it says so
+    if (!S_ISLNK(status.st_mode))
+        return TypeOfMode(status.st_mode);
+    if (stat(path.constData(), &status) != 0)
+        return EntryType::File; // a broken link
+    const EntryType target = TypeOfMode(status.st_mode);
+    return target == EntryType::Folder ? EntryType::Missing : target;
+}
+
+void Walk(const QByteArray &folder, const QString &folderPath, const std::function<void(const PathEntry &)> &visit)
+{
+    std::vector<FolderEntry> entries = EntriesOf(folder);
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
+    for (const FolderEntry &entry : entries) {
+        const QByteArray native = folder + '/' + QByteArray::fromStdString(entry.name);
+        const QString path = folderPath + QLatin1Char('/') + PathFromNative(entry.name);
+        const EntryType type = TypeOfEntry(folder, entry);
+        if (type == EntryType::Folder) {
+            if (CanReadFolder(native))
+                Walk(native, path, visit);
+            else
+                visit({path, EntryType::UnreadableFolder});
+        } else if (type != EntryType::Missing && KindOfPath(path)) {
+            visit({path, type});
+        }
+    }
+}
+
+} // namespace
+
+EntryType TypeOfPath(const QString &path)
+{
+    const QByteArray native = NativePath(path);
+    struct stat status {};
+    if (stat(native.constData(), &status) == 0) {
+        const EntryType type = TypeOfMode(status.st_mode);
+        return type == EntryType::Folder && !CanReadFolder(native) ? EntryType::UnreadableFolder : type;
+    }
+    // A broken link is a file that cannot be read.
+    return lstat(native.constData(), &status) == 0 ? EntryType::File : EntryType::Missing;
+}
+
+void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit)
+{
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QByteArray native = NativePath(path);
+    if (!CanReadFolder(native)) {
+        visit({folder, EntryType::UnreadableFolder});
+        return;
+    }
+    Walk(native, path == QLatin1String("/") ? QString() : path, visit);
+}
+
+QStringList FileNamesIn(const QString &folder)
+{
+    QStringList names;
+    const QByteArray native = NativePath(folder.isEmpty() ? QStringLiteral(".") : folder);
+    for (const FolderEntry &entry : EntriesOf(native)) {
+        if (entry.type != DT_DIR)
+            names << PathFromNative(entry.name);
+    }
+    return names;
+}
+
+std::optional<QString> FolderFiles::Find(const QString &folder, const QString &fileName)
+{
+    auto names = folders.find(folder);
+    if (names == folders.end()) {
+        QHash<QByteArray, QString> folded;
+        for (const QString &name : FileNamesIn(folder))
+            folded.insert(Folded(name), name);
+        names = folders.insert(folder, folded);
+    }
+    const auto name = names->constFind(Folded(fileName));
+    if (name == names->constEnd())
+        return std::nullopt;
+    return folder + QLatin1Char('/') + *name;
+}
+
+QString FolderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString FileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}

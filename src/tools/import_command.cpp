@@ -1,0 +1,237 @@
+#include "tools/commands.h"
+
+#include "tools/console.h"
+#include "tools/csv_reader.h"
+#include "tools/field_values.h"
+#include "tools/file_head.h"
+#include "tools/folder_walk.h"
+#include "tools/native_path.h"
+#include "tools/record_edits.h"
+#include "tools/record_kinds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+using namespace vellgard;
+
+namespace {
+
+// The columns of a kind's table, as export writes them.
+QStringList ColumnsOf(const RecordKind &kind)
+{
+    QStringList columns{QStringLiteral("file")};
+    for (const FieldEntry &field : kind.layout()) {
+        if (IsRecordField(field))
+            columns << PathText(field.path);
+    }
+    return columns;
+}
+
+QStringList TextsOf(const std::vector<std::string> &cells)
+{
+    QStringList texts;
+    for (const std::string &cell : cells)
+        texts << QString::fromStdString(cell);
+    return texts;
+}
+
+// The kind whose columns the header has; or, when none has them, why not,
+// against the kind the table's name or its columns come nearest.
+const RecordKind *KindOfHeader(const QString &csvPath, const QStringList &header, QString &problem)
+{
+    const RecordKind *nearest = nullptr;
+    qsizetype nearestMatches = -1;
+    for (const RecordKind *kind : RecordKinds()) {
+        const QStringList columns = ColumnsOf(*kind);
+        if (columns == header)
+            return kind;
+        qsizetype matches = 0;
+        while (matches < columns.size() && matches < header.size() && columns[matches] == header[matches])
+            ++matches;
+        if (QFileInfo(csvPath).completeBaseName().compare(kind->tableName(), Qt::CaseInsensitive) == 0)
+            matches = columns.size() + 1;
+        if (matches > nearestMatches) {
+            nearest = kind;
+            nearestMatches = matches;
+        }
+    }
+    const QStringList columns = ColumnsOf(*nearest);
+    for (qsizetype i = 0; i < std::max(columns.size(), header.size()); ++i) {
+        if (i >= header.size())
+            problem = QStringLiteral("the %1 table's column %2 (%3) is missing").arg(nearest->name()).arg(i + 1).arg(Quoted(columns[i]));
+        else if (i >= columns.size())
+            problem = QStringLiteral("column %1 (%2) is no column of the %3 table").arg(i + 1).arg(Quoted(header[i]), nearest->name());
+        else if (columns[i] != header[i])
+            problem = QStringLiteral("column %1 is %2 where the %3 table has %4")
+                          .arg(i + 1)
+                          .arg(Quoted(header[i]), nearest->name(), Quoted(columns[i]));
+        else
+            continue;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// Why a row's file cannot name a record file of the kind inside the folder.
+QString FileProblem(const QString &file, const RecordKind &kind)
+{
+    if (file.isEmpty())
+        return QStringLiteral("no file named");
+    if (file.startsWith(QLatin1Char('/')))
+        return QStringLiteral("%1 is no path inside the folder").arg(Quoted(file));
+    for (const QString &part : file.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return QStringLiteral("%1 is no path inside the folder").arg(Quoted(file));
+    }
+    if (KindOfPath(file) != &kind)
+        return QStringLiteral("%1 is no %2 record file (.%3)").arg(Quoted(file), kind.name(), kind.fileType().extension);
+    return {};
+}
+
+// Goes through every row of the tables and checks it; then, as asked, lists
+// or writes the files that change.
+class Importer {
+public:
+    enum class Mode { Check, List, Write };
+
+    Importer(QString folder, Mode mode) : folder(std::move(folder)), mode(mode) {}
+
+    void ImportTable(const QString &csvPath);
+
+    int refused = 0;
+    int changed = 0;
+    int unchanged = 0;
+    int unwritten = 0;
+
+private:
+    void ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row);
+    void Refuse(const QString &csvPath, int line, const QString &why);
+
+    QString folder;
+    Mode mode;
+    QHash<QString, QString> rowOfFile; // where each file was named
+    FileHead head;
+};
+
+void Importer::Refuse(const QString &csvPath, int line, const QString &why)
+{
+    PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(PrintablePath(csvPath)).arg(line).arg(why));
+    ++refused;
+}
+
+void Importer::ImportTable(const QString &csvPath)
+{
+    QFile file(csvPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Refuse(csvPath, 0, QStringLiteral("cannot read the file: ") + file.errorString());
+        return;
+    }
+    CsvReader table(file);
+    std::vector<std::string> row;
+    int line = 0;
+    if (!table.Next(row, line)) {
+        Refuse(csvPath, 1, table.error().isEmpty() ? QStringLiteral("no header: the file is empty") : table.error());
+        return;
+    }
+    QString problem;
+    const RecordKind *kind = KindOfHeader(csvPath, TextsOf(row), problem);
+    if (!kind) {
+        Refuse(csvPath, line, problem);
+        return;
+    }
+    const std::size_t columns = row.size();
+    while (table.Next(row, line)) {
+        if (std::all_of(row.begin(), row.end(), [](const std::string &cell) { return cell.empty(); }))
+            continue;
+        if (row.size() != columns)
+            Refuse(csvPath, line, QStringLiteral("%1 cells where the header has %2").arg(row.size()).arg(columns));
+        else
+            ImportRow(csvPath, line, *kind, row);
+    }
+    if (!table.error().isEmpty())
+        Refuse(csvPath, line, table.error());
+}
+
+void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row)
+{
+    const QString file = QString::fromStdString(row.front());
+    if (const QString problem = FileProblem(file, kind); !problem.isEmpty()) {
+        Refuse(csvPath, line, QStringLiteral("file: ") + problem);
+        return;
+    }
+    const QString path = folder + QLatin1Char('/') + file;
+    const QString here = QStringLiteral("%1:%2").arg(PrintablePath(csvPath)).arg(line);
+    if (const auto named = rowOfFile.constFind(path); named != rowOfFile.constEnd() && *named != here) {
+        Refuse(csvPath, line, QStringLiteral("file: %1 has a row on %2 already").arg(Quoted(file), *named));
+        return;
+    }
+    rowOfFile.insert(path, here);
+
+    std::vector<Cell> cells;
+    std::size_t column = 1;
+    const vellgard::FieldLog &layout = kind.layout();
+    for (std::size_t field = 0; field < layout.size(); ++field) {
+        if (IsRecordField(layout[field]))
+            cells.push_back({field, QString::fromStdString(row[column++])});
+    }
+    const RecordEdit edit = EditRecord(kind, path, cells, head);
+    for (const QString &refusal : edit.refusals)
+        Refuse(csvPath, line, refusal);
+    if (!edit.refusals.isEmpty())
+        return;
+    if (!edit.bytes) {
+        ++unchanged;
+        return;
+    }
+    ++changed;
+    const QString what = edit.isNew ? QStringLiteral("a new file") : edit.changedFields.join(QStringLiteral(", "));
+    if (mode == Mode::List)
+        PrintLine(PrintablePath(path) + QStringLiteral(": ") + what);
+    if (mode != Mode::Write)
+        return;
+    if (edit.isNew)
+        QDir().mkpath(QFileInfo(path).path());
+    if (const WriteResult save = kind.Save(path, *edit.bytes); !save.written()) {
+        PrintError(WriteFailure(save));
+        ++unwritten;
+        return;
+    }
+    PrintLine(PrintablePath(path) + QStringLiteral(": ") + what);
+}
+
+} // namespace
+
+int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun)
+{
+    if (TypeOfPath(folder) != EntryType::Folder) {
+        PrintError(PrintablePath(folder) + QStringLiteral(": not a folder that can be read"));
+        return 2;
+    }
+    const QString into = QDir::cleanPath(folder);
+    // Every row is checked before any is written, so that a refusal anywhere
+    // leaves the folder as it was.
+    Importer check(into, dryRun ? Importer::Mode::List : Importer::Mode::Check);
+    for (const QString &csvPath : csvPaths)
+        check.ImportTable(csvPath);
+    if (check.refused > 0) {
+        PrintLine(QStringLiteral("%1 refused: nothing written").arg(check.refused));
+        return 2;
+    }
+    if (dryRun) {
+        PrintLine(QStringLiteral("%1 to write, %2 unchanged (dry run: nothing written)")
+                      .arg(check.changed)
+                      .arg(check.unchanged));
+        return 0;
+    }
+    Importer import(into, check.changed > 0 ? Importer::Mode::Write : Importer::Mode::Check);
+    if (check.changed > 0) {
+        for (const QString &csvPath : csvPaths)
+            import.ImportTable(csvPath);
+    }
+    PrintLine(QStringLiteral("%1 written, %2 unchanged")
+                  .arg(import.changed - import.unwritten)
+                  .arg(check.changed > 0 ? import.unchanged : check.unchanged));
+    return import.refused > 0 || import.unwritten > 0 ? 2 : 0;
+}

@@ -1,0 +1,136 @@
+#include "tools/record_edits.h"
+
+#include "common/ansi_text.h"
+#include "common/record_name_rule.h"
+#include "tools/field_values.h"
+#include "tools/folder_walk.h"
+#include "tools/record_kinds.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace vellgard;
+
+namespace {
+
+// Far more than any record; a file this long is no record the editor wrote.
+constexpr qint64 kLargestRecordFile = 1 << 20;
+
+// Line breaks as the editor's memo holds them: CR LF.
+QString WithCrLf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+// The value the cell gives the field, as JSON gives it to build; nothing
+// when it is the value the field holds, however written.
+std::optional<QJsonValue> ChangedValue(const FieldEntry &held, const QString &cell)
+{
+    const ShownValue value = ShownValueOf(held);
+    const auto sameItem = [&] {
+        return value.type == ShownValue::Type::Item &&
+               cell.compare(QLatin1String(value.text.data(), static_cast<qsizetype>(value.text.size())),
+                            Qt::CaseInsensitive) == 0;
+    };
+    switch (held.shape) {
+    case FieldShape::Byte:
+    case FieldShape::Word: {
+        bool isNumber = false;
+        const double number = cell.trimmed().toDouble(&isNumber);
+        if (!isNumber)
+            return QJsonValue(cell);
+        if (number == held.number)
+            return std::nullopt;
+        return QJsonValue(number);
+    }
+    case FieldShape::ListText:
+    case FieldShape::ListIndex:
+    case FieldShape::Gender:
+    case FieldShape::Power:
+        if (sameItem())
+            return std::nullopt;
+        return QJsonValue(cell);
+    case FieldShape::Flag: {
+        const QString flag = cell.trimmed().toLower();
+        if (flag != QLatin1String("true") && flag != QLatin1String("false"))
+            return QJsonValue(cell);
+        const bool isSet = flag == QLatin1String("true");
+        if (isSet == (value.number != 0))
+            return std::nullopt;
+        return QJsonValue(isSet);
+    }
+    default: {
+        // A spreadsheet hands a description's CR LF back as LF; a lone LF
+        // the record holds comes back as it is.
+        const QString text = WithCrLf(cell);
+        if (text == FromAnsi(held.text) || cell == FromAnsi(held.text))
+            return std::nullopt;
+        return QJsonValue(text);
+    }
+    }
+}
+
+// The changed value goes in its place; in an array of values the others keep
+// what they hold, since an entry the JSON leaves out must be absent, not null.
+void PlaceChange(QJsonObject &changes, const FieldLog &held, const FieldEntry &field, const QJsonValue &value)
+{
+    const QString name = QString::fromLatin1(field.path.name);
+    if (field.path.index != FieldPath::kWhole && field.path.member.empty() && !changes.contains(name)) {
+        for (const FieldEntry &entry : held) {
+            if (entry.path.name == field.path.name)
+                PlaceValue(changes, entry.path, ReadableValue(entry));
+        }
+    }
+    PlaceValue(changes, field.path, value);
+}
+
+} // namespace
+
+RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head)
+{
+    RecordEdit edit;
+    std::optional<std::span<const std::uint8_t>> held;
+    const EntryType type = TypeOfPath(path);
+    if (type == EntryType::Missing) {
+        edit.isNew = true;
+    } else if (type != EntryType::File) {
+        edit.refusals << QStringLiteral("file: not a regular file");
+        return edit;
+    } else if (!head.Read(path, kind.fileSize()) ||
+               (head.fileSize() > static_cast<qint64>(kind.fileSize()) && head.fileSize() <= kLargestRecordFile &&
+                !head.Read(path, static_cast<std::size_t>(head.fileSize())))) {
+        edit.refusals << QStringLiteral("file: cannot read the file: ") + head.error();
+        return edit;
+    } else if (head.fileSize() > kLargestRecordFile) {
+        edit.refusals << QStringLiteral("file: %1 bytes, far more than a record").arg(head.fileSize());
+        return edit;
+    } else {
+        held = head.bytes();
+    }
+    const RecordNameVerdict verdict = CheckRecordName(path, kind.fileType().nameLimit);
+    if (edit.isNew && !verdict.name) {
+        edit.refusals << QStringLiteral("file: ") + verdict.refusal;
+        return edit;
+    }
+
+    const FieldLog heldFields = held ? kind.Load(*held).fields : kind.layout();
+    QJsonObject changes;
+    for (const Cell &cell : cells) {
+        const FieldEntry &field = heldFields[cell.field];
+        if (cell.text == CellText(field))
+            continue;
+        if (const auto value = ChangedValue(field, cell.text)) {
+            PlaceChange(changes, heldFields, field, *value);
+            edit.changedFields << PathText(field.path);
+        }
+    }
+    if (changes.isEmpty() && !edit.isNew)
+        return edit;
+    RecordChange change = kind.Change(held, changes, verdict.name.value_or(RecordNameOfPath(path)));
+    edit.refusals = change.refusals;
+    if (edit.refusals.isEmpty() && (edit.isNew || !std::equal(held->begin(), held->end(), change.bytes.begin(),
+                                                              change.bytes.end())))
+        edit.bytes = std::move(change.bytes);
+    return edit;
+}

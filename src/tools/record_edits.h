@@ -1,0 +1,33 @@
+#pragma once
+
+#include "records/field_layout.h"
+#include "tools/file_head.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class RecordKind;
+
+// A record file as import and set change it: cells of text, as a CSV holds
+// them or as set is given them, each for one field of the kind's layout.
+// A cell that says what the file holds already changes nothing, however it
+// is written ("5.0" for 5, "TRUE" for true, a line break as LF where the
+// record has CR LF, a list item in another case); the others are checked as
+// build checks them, and only their fields' bytes are written.
+
+struct Cell {
+    std::size_t field; // the field's place in the kind's layout
+    QString text;
+};
+
+struct RecordEdit {
+    QStringList refusals;                   // "field: why"; nothing is to be written
+    std::optional<vellgard::ByteBuffer> bytes; // the file's new bytes; nothing when it stays as it is
+    bool isNew = false;
+    QStringList changedFields;
+};
+
+RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head);

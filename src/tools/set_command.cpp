@@ -1,0 +1,120 @@
+#include "tools/commands.h"
+
+#include "tools/console.h"
+#include "tools/field_values.h"
+#include "tools/file_head.h"
+#include "tools/folder_walk.h"
+#include "tools/native_path.h"
+#include "tools/record_edits.h"
+#include "tools/record_kinds.h"
+
+#include <QRegularExpression>
+
+using namespace vellgard;
+
+namespace {
+
+struct Assignment {
+    QString field;
+    QString value;
+};
+
+// "cost=1500", "levels[0].xp=10", "name=Black Knights"
+std::optional<Assignment> AssignmentOf(const QString &argument)
+{
+    static const QRegularExpression kField(QStringLiteral(R"(^[A-Za-z][A-Za-z0-9]*(\[[0-9]+\])?(\.[A-Za-z][A-Za-z0-9]*)?=)"));
+    const QRegularExpressionMatch match = kField.match(argument);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Assignment{argument.left(match.capturedLength() - 1), argument.mid(match.capturedLength())};
+}
+
+// The cells the assignments give a record of the kind; refusals name the
+// fields it does not have.
+std::vector<Cell> CellsOf(const RecordKind &kind, const std::vector<Assignment> &assignments, QStringList &refusals)
+{
+    std::vector<Cell> cells;
+    const FieldLog &layout = kind.layout();
+    for (const Assignment &assignment : assignments) {
+        const auto field = std::find_if(layout.begin(), layout.end(), [&](const FieldEntry &entry) {
+            return IsRecordField(entry) && PathText(entry.path) == assignment.field;
+        });
+        if (field == layout.end()) {
+            refusals << QStringLiteral("%1: the %2 record has no such field").arg(assignment.field, kind.name());
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(field - layout.begin());
+        if (std::any_of(cells.begin(), cells.end(), [&](const Cell &cell) { return cell.field == index; }))
+            refusals << assignment.field + QStringLiteral(": given twice");
+        else
+            cells.push_back({index, assignment.value});
+    }
+    return cells;
+}
+
+// The record edit of one file; refusals printed.
+RecordEdit EditFile(const QString &path, const std::vector<Assignment> &assignments, FileHead &head)
+{
+    const RecordKind *kind = KindOfPath(path);
+    RecordEdit edit;
+    if (!kind) {
+        edit.refusals << QStringLiteral("not a record file: its extension is none of ") + KindExtensions();
+    } else if (TypeOfPath(path) == EntryType::Missing) {
+        edit.refusals << QStringLiteral("no such file: set changes records that are there");
+    } else {
+        const std::vector<Cell> cells = CellsOf(*kind, assignments, edit.refusals);
+        if (edit.refusals.isEmpty())
+            edit = EditRecord(*kind, path, cells, head);
+    }
+    for (const QString &refusal : edit.refusals)
+        PrintError(PrintablePath(path) + QStringLiteral(": ") + refusal);
+    return edit;
+}
+
+} // namespace
+
+std::optional<int> SetFields(const QStringList &arguments)
+{
+    qsizetype firstAssignment = arguments.size();
+    std::vector<Assignment> assignments;
+    while (firstAssignment > 0) {
+        const auto assignment = AssignmentOf(arguments[firstAssignment - 1]);
+        if (!assignment)
+            break;
+        assignments.insert(assignments.begin(), *assignment);
+        --firstAssignment;
+    }
+    if (firstAssignment == 0 || assignments.empty())
+        return std::nullopt;
+    const QStringList files = arguments.first(firstAssignment);
+
+    // Every file is checked before any is written.
+    FileHead head;
+    int refused = 0;
+    int changed = 0;
+    for (const QString &path : files) {
+        const RecordEdit edit = EditFile(path, assignments, head);
+        refused += edit.refusals.isEmpty() ? 0 : 1;
+        changed += edit.bytes ? 1 : 0;
+    }
+    if (refused > 0) {
+        PrintLine(QStringLiteral("%1 refused: nothing written").arg(refused));
+        return 2;
+    }
+    int written = 0;
+    int status = 0;
+    for (const QString &path : files) {
+        const RecordEdit edit = EditFile(path, assignments, head);
+        if (!edit.bytes)
+            continue;
+        if (const WriteResult save = KindOfPath(path)->Save(path, *edit.bytes); !save.written()) {
+            PrintError(WriteFailure(save));
+            status = 2;
+            continue;
+        }
+        ++written;
+        PrintLine(PrintablePath(path) + QStringLiteral(": ") + edit.changedFields.join(QStringLiteral(", ")));
+    }
+    PrintLine(QStringLiteral("%1 written, %2 unchanged").arg(written).arg(files.size() - changed));
+    return status;
+}

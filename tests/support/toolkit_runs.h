@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Runs of vellgard-records as its users run it, and the files they leave.
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+// Runs vellgard-records in the folder; the modifier runs in the child
+// before the tool starts.
+Run Records(const QStringList &arguments, const QString &folder, const std::function<void()> &modifier = {});
+
+// Runs vellgard-records with arguments given as raw bytes, as a shell passes
+// a file name that is not UTF-8.
+Run RecordsWithRawArguments(const QList<QByteArray> &arguments, const QString &folder);
+
+// The file's bytes, or "<missing>".
+QByteArray ReadAll(const QString &path);
+// Writes the bytes; a failure fails the calling test.
+void WriteAll(const QString &path, const QByteArray &bytes);
+// Writes a file whose name is given as the system's raw bytes; false on failure.
+bool WriteAllAtRawPath(const QByteArray &path, const QByteArray &bytes);
+
+// Whether a child can give up root's right to read every file: only then can
+// a run as root meet a file it cannot read.
+bool CanDropPrivileges();
+// In a child: become the account that owns nothing, when running as root.
+void DropPrivileges();
