@@ -98,13 +98,15 @@ def ns(q):
 def codecs(path):
     medians = benchmark_medians(path)
     print("Codecs (Google Benchmark, one record, median [25th–75th percentile] of the repetitions):")
-    for kind in ("army", "hero", "spell", "item", "site"):
+    # A hero is its page's fields and a level table of a hundred cells.
+    targets = {"army": 20, "hero": 100, "spell": 20, "item": 20, "site": 20}
+    for kind, target in targets.items():
         copy = medians[f"{kind}/memcpy"]
         encode = medians[f"{kind}/encode"]
         decode = medians[f"{kind}/decode"]
         ratio = (encode[1] + decode[1]) / copy[1]
         print(f"  {kind:5}  encode {ns(encode)}  decode {ns(decode)}  memcpy {ns(copy)}"
-              f"  ratio {ratio:.0f}×   {verdict(ratio, 20)}")
+              f"  ratio {ratio:.0f}×   {verdict(ratio, target)}")
 
 
 def save(path):

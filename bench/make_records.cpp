@@ -94,7 +94,7 @@ ByteBuffer Hero(int number, Fault fault)
     hero.femaleName = "Heroine " + std::to_string(number);
     hero.description = "Rides alone.";
     hero.hits = fault == Fault::OutOfRange ? 60 : 1 + number % 4;
-    hero.levels[1].power = fault == Fault::UnknownPower ? "Nonesuch" : "Spell";
+    hero.levels[1].power = PowerByName::Named(fault == Fault::UnknownPower ? "Nonesuch" : "Spell");
     hero.levels[1].powerText = RecordName(number);
     return EncodeHero(hero, NameInFile(number, fault));
 }

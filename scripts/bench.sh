@@ -2,23 +2,24 @@
 # Builds the benchmarks in Release (build-bench/), runs them and prints each
 # figure beside its reference, with the ratio of the medians and its target:
 # the editor's start-up against a bare window (offscreen and under Xvfb),
-# the codecs against memcpy, the safe save against cp, and the record
-# toolkit's commands against cat (and show --json against a Python script). The machine is shared and noisy: every
+# the codecs against memcpy (and their instructions under callgrind), the
+# safe save against cp, and the record toolkit's commands against cat (and
+# show --json against a Python script). The machine is shared and noisy: every
 # comparison alternates its commands and reports medians with their spread.
 # Usage: scripts/bench.sh [startup] [codecs] [save] [toolkit]   (all when
 #        none is named; BENCH_ROUNDS and BENCH_RUNS set how many rounds of
 #        how many runs each hyperfine comparison makes)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh hyperfine libbenchmark-dev time python3
+scripts/install-deps.sh hyperfine libbenchmark-dev time python3 valgrind
 
 build=build-bench
 rounds=${BENCH_ROUNDS:-10}
 runs=${BENCH_RUNS:-10}
 parts=("${@:-startup codecs save toolkit}")
 wanted() { [[ " ${parts[*]} " == *" $1 "* ]]; }
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLGARD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build"
+cmake --preset benchmarks >/dev/null
+cmake --build --preset benchmarks
 
 results=$build/bench-results
 rm -rf "$results"
@@ -42,6 +43,14 @@ gbench=(--benchmark_repetitions=15 --benchmark_enable_random_interleaving=true -
 if wanted codecs; then
     "$build/bench/bench_codecs" "${gbench[@]}" --benchmark_out="$results/codecs.json" >"$results/codecs.log" 2>&1
     figures codecs "$results/codecs.json"
+    # Instruction counts: what a loaded machine does not move.
+    counts=()
+    for kind in army hero spell item site; do
+        valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$results/codec-$kind.callgrind" \
+            "$build/bench/codec_instructions" "$kind" 2>"$results/codec-$kind.log"
+        counts+=("$kind $(sed -n 's/.*Collected : //p' "$results/codec-$kind.log")")
+    done
+    echo "  instructions of one encode + decode (callgrind): $(IFS=,; echo "${counts[*]}" | sed 's/,/, /g')"
 fi
 if wanted save; then
     (cd "$build" && bench/bench_save "${gbench[@]}" --benchmark_out=bench-results/save.json >bench-results/save.log 2>&1)

@@ -5,5 +5,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja
-cmake --build build ${1:+--target "$1"}
+cmake --preset release
+cmake --build --preset release ${1:+--target "$1"}

@@ -25,8 +25,8 @@ for target in "${targets[@]}"; do
 done
 
 scripts/install-deps.sh clang libclang-rt-dev
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVELLGARD_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz
+cmake --preset fuzzing >/dev/null
+cmake --build --preset fuzzing
 
 # Fuzzes one target; its summary line goes to build-fuzz/<target>.summary.
 fuzz_one() {

@@ -12,8 +12,8 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 export CXXFLAGS LDFLAGS
 
 # Build type None: the flags above and nothing else, as Debian builds.
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF
-cmake --build build-package
+cmake --preset package
+cmake --build --preset package
 rm -f build-package/*.deb
 (cd build-package && cpack -G DEB)
 

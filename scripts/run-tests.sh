@@ -6,12 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure
+ctest --preset release
 
-cmake -S . -B build-sanitize -G Ninja -DVELLGARD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug \
-    "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" >/dev/null
-cmake --build build-sanitize
-# What an install and the package hold was checked above; the sanitizers
-# have nothing to add there.
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure \
-    -E '^(install_tree|test_installed_files|debian_package)$'
+# What an install and the package hold was checked above; the sanitizers'
+# test preset leaves those tests out.
+cmake --preset sanitizers >/dev/null
+cmake --build --preset sanitizers
+ctest --preset sanitizers

@@ -1,6 +1,7 @@
 #include "army/army_file.h"
 #include "hero/hero_file.h"
 #include "item/item_file.h"
+#include "records/layout_walks.h"
 #include "records/powers.h"
 #include "site/site_file.h"
 #include "spell/spell_file.h"
@@ -15,18 +16,23 @@ using namespace vellgard;
 namespace {
 
 // One kind's layout as the test walks it: the fields of a new record, and the
-// fields of whatever record some bytes decode to.
+// fields of whatever record some bytes decode to; the fields the layout's
+// walk alone reads from the bytes, and those the page shows of a decoded
+// record, by the kind's view and by the layout's walk alone.
 struct KindLayout {
     const char *kind;
     std::size_t fileSize;
     std::function<ByteBuffer()> newBytes;
     std::function<FieldLog()> newFields;
     std::function<FieldLog(const ByteBuffer &)> decodedFields;
+    std::function<FieldLog(const ByteBuffer &)> walkedFields;
+    std::function<FieldLog(const ByteBuffer &)> shownFields;
+    std::function<FieldLog(const ByteBuffer &)> viewedFields;
 };
 
 template <typename Record, typename Layout>
 KindLayout LayoutOf(const char *kind, std::size_t fileSize, RecordLoad<Record> (*decode)(std::span<const std::uint8_t>),
-                    Layout layout)
+                    Record (*shown)(Record), Layout layout)
 {
     const auto fieldsOf = [fileSize, layout](const Record &record) {
         FieldLog fields;
@@ -34,7 +40,8 @@ KindLayout LayoutOf(const char *kind, std::size_t fileSize, RecordLoad<Record> (
         layout(out, record);
         return fields;
     };
-    return {kind, fileSize,
+    return {kind,
+            fileSize,
             [fileSize, layout] {
                 const Record record;
                 LayoutWriter out(fileSize, "NAME");
@@ -42,20 +49,35 @@ KindLayout LayoutOf(const char *kind, std::size_t fileSize, RecordLoad<Record> (
                 return out.bytes();
             },
             [fieldsOf] { return fieldsOf(Record{}); },
-            [fieldsOf, decode](const ByteBuffer &bytes) { return fieldsOf(decode(bytes).record); }};
+            [fieldsOf, decode](const ByteBuffer &bytes) { return fieldsOf(decode(bytes).record); },
+            [fieldsOf, layout](const ByteBuffer &bytes) {
+                Record record;
+                LayoutReader in(bytes);
+                layout(in, record);
+                return fieldsOf(record);
+            },
+            [fieldsOf, decode, shown](const ByteBuffer &bytes) { return fieldsOf(shown(decode(bytes).record)); },
+            [fieldsOf, decode, layout](const ByteBuffer &bytes) {
+                Record record = decode(bytes).record;
+                PageView view;
+                layout(view, record);
+                return fieldsOf(record);
+            }};
 }
 
 const std::vector<KindLayout> &Kinds()
 {
     static const std::vector<KindLayout> kinds = {
-        LayoutOf("army", kArmyFileSize, DecodeArmy, [](auto &f, auto &r) { ArmyLayout(f, r); }),
-        LayoutOf("hero", kHeroFileSize, DecodeHero, [](auto &f, auto &r) { HeroLayout(f, r); }),
-        LayoutOf("spell", kSpellFileSize, DecodeSpell, [](auto &f, auto &r) { SpellLayout(f, r); }),
-        LayoutOf("item", kItemFileSize, DecodeItem, [](auto &f, auto &r) { ItemLayout(f, r); }),
-        LayoutOf("site", kSiteFileSize, DecodeSite, [](auto &f, auto &r) { SiteLayout(f, r); }),
+        LayoutOf("army", kArmyFileSize, DecodeArmy, ArmyAsPageShows, [](auto &f, auto &r) { ArmyLayout(f, r); }),
+        LayoutOf("hero", kHeroFileSize, DecodeHero, HeroAsPageShows, [](auto &f, auto &r) { HeroLayout(f, r); }),
+        LayoutOf("spell", kSpellFileSize, DecodeSpell, SpellAsPageShows, [](auto &f, auto &r) { SpellLayout(f, r); }),
+        LayoutOf("item", kItemFileSize, DecodeItem, ItemAsPageShows, [](auto &f, auto &r) { ItemLayout(f, r); }),
+        LayoutOf("site", kSiteFileSize, DecodeSite, SiteAsPageShows, [](auto &f, auto &r) { SiteLayout(f, r); }),
     };
     return kinds;
 }
+
+enum Kind { Army, Hero, Spell };
 
 QString PathOf(const FieldEntry &field)
 {
@@ -121,6 +143,65 @@ std::optional<std::variant<int, ByteText>> Plant(ByteBuffer &bytes, const FieldE
     return std::nullopt;
 }
 
+QString ValueOf(const FieldEntry &field)
+{
+    switch (field.shape) {
+    case FieldShape::Text:
+    case FieldShape::RecordName:
+    case FieldShape::Link:
+        return QString::fromLatin1(field.text);
+    default:
+        return QString::number(field.number);
+    }
+}
+
+// Two walks of one layout agree on every field but the quirk's, in any of
+// its entries, and the quirk's field holds what each gives.
+void CheckOnlyTheQuirkDiffers(const FieldLog &walked, const FieldLog &quirky, const QString &field,
+                              const QString &walkedValue, const QString &quirkValue)
+{
+    QCOMPARE(quirky.size(), walked.size());
+    const auto quirk =
+        std::find_if(walked.begin(), walked.end(), [&](const FieldEntry &entry) { return PathOf(entry) == field; });
+    QVERIFY2(quirk != walked.end(), qPrintable(field));
+    const auto at = static_cast<std::size_t>(quirk - walked.begin());
+    QCOMPARE(ValueOf(walked[at]), walkedValue);
+    QCOMPARE(ValueOf(quirky[at]), quirkValue);
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        const FieldPath &path = walked[i].path;
+        if (path.name != quirk->path.name || path.member != quirk->path.member)
+            QVERIFY2(ValueOf(quirky[i]) == ValueOf(walked[i]), qPrintable(PathOf(walked[i])));
+    }
+}
+
+using FieldsOfBytes = std::function<FieldLog(const ByteBuffer &)> KindLayout::*;
+
+// The row's bytes: a new record's, with the stored bytes at the offset; the
+// plain walk and the quirky one of them differ as the row says.
+void CheckQuirkRow(FieldsOfBytes plain, FieldsOfBytes quirky)
+{
+    QFETCH(int, kind);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, field);
+    QFETCH(QString, walked);
+    QFETCH(QString, quirk);
+    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
+    ByteBuffer bytes = layout.newBytes();
+    std::copy(stored.begin(), stored.end(), bytes.begin() + offset);
+    CheckOnlyTheQuirkDiffers((layout.*plain)(bytes), (layout.*quirky)(bytes), field, walked, quirk);
+}
+
+void AddQuirkColumns()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("walked");
+    QTest::addColumn<QString>("quirk");
+}
+
 void AddKindRows()
 {
     QTest::addColumn<int>("kind");
@@ -139,6 +220,10 @@ private slots:
     void layoutNamesEveryByteOnce();
     void decoderReadsEachFieldWhereTheLayoutWritesIt_data() { AddKindRows(); }
     void decoderReadsEachFieldWhereTheLayoutWritesIt();
+    void decoderIsTheLayoutWalkAndItsQuirks_data();
+    void decoderIsTheLayoutWalkAndItsQuirks();
+    void pageViewIsTheLayoutWalkAndItsQuirks_data();
+    void pageViewIsTheLayoutWalkAndItsQuirks();
     void logNotesTheValuesWritten();
 };
 
@@ -179,13 +264,50 @@ void FieldLayoutsTest::decoderReadsEachFieldWhereTheLayoutWritesIt()
     }
 }
 
+void FieldLayoutsTest::decoderIsTheLayoutWalkAndItsQuirks_data()
+{
+    AddQuirkColumns();
+    QTest::newRow("army: a race at 169 wins") << int(Army) << 160 << QByteArray("orc\0\0\0\0\0\0elf", 12)
+                                              << QStringLiteral("race") << QStringLiteral("9") << QStringLiteral("4");
+    QTest::newRow("hero: an empty power text reads None")
+        << int(Hero) << 1026 << QByteArray(10, '\0') << QStringLiteral("levels[0].powerText") << QString()
+        << QStringLiteral("None");
+    QTest::newRow("spell: an army name is read to 8 bytes")
+        << int(Spell) << 152 << QByteArray("ABCDEFGHI") << QStringLiteral("powerSlots[0].summonArmy")
+        << QStringLiteral("ABCDEFGHI") << QStringLiteral("ABCDEFGH");
+}
+
+void FieldLayoutsTest::decoderIsTheLayoutWalkAndItsQuirks()
+{
+    CheckQuirkRow(&KindLayout::walkedFields, &KindLayout::decodedFields);
+}
+
+void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks_data()
+{
+    AddQuirkColumns();
+    QTest::newRow("spell: an army only under Summon Army")
+        << int(Spell) << 146 << QByteArray("\x19\0\0\0\0\0ORCS", 10) << QStringLiteral("powerSlots[0].summonArmy")
+        << QStringLiteral("ORCS") << QString();
+    QTest::newRow("spell: none names no army")
+        << int(Spell) << 146 << QByteArray("\x16\0\0\0\0\0NONE", 10) << QStringLiteral("powerSlots[0].summonArmy")
+        << QStringLiteral("NONE") << QString();
+    QTest::newRow("hero: the level table keeps what it read")
+        << int(Hero) << 976 << QByteArray(2, '\0') << QStringLiteral("levels[0].xp") << QStringLiteral("1")
+        << QStringLiteral("0");
+}
+
+void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks()
+{
+    CheckQuirkRow(&KindLayout::viewedFields, &KindLayout::shownFields);
+}
+
 void FieldLayoutsTest::logNotesTheValuesWritten()
 {
     HeroRecord hero;
     hero.medalChance = -20;
-    hero.levels[3].power = "spell";
+    hero.levels[3].power = PowerByName::Named("spell");
     hero.levels[3].powerText = "FIREBALL";
-    hero.levels[4].xp = "1234";
+    hero.levels[4].xp = 1234;
     FieldLog fields;
     LayoutWriter out(kHeroFileSize, "ARTHUR", &fields);
     HeroLayout(out, std::as_const(hero));

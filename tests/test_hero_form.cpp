@@ -370,7 +370,8 @@ void HeroFormTest::setWritesOnlyTheRowOfItsLevel()
                                              "Default Name", "Female"}));
     });
     HeroLevels expected = before;
-    expected[3] = {"Warden", "Level4Female", "39", "1", "Acid", "0", "None", "0", "Default Name", "Female"};
+    expected[3] = {"Warden", "Level4Female", 39, 1, vellgard::PowerByName::Named("Acid"), 0, "None", 0, "Default Name",
+                   vellgard::kFemale};
     QVERIFY(LevelTable(editor)->levels() == expected);
 }
 

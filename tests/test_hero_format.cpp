@@ -8,12 +8,11 @@ using namespace vellgard;
 
 namespace {
 
-// The level cells in column order, 1 to 10.
-const std::array<ByteText HeroLevel::*, 10> kCells = {
-    &HeroLevel::maleLevelName, &HeroLevel::femaleLevelName, &HeroLevel::xp,        &HeroLevel::ap,
-    &HeroLevel::power,         &HeroLevel::powerValue,      &HeroLevel::powerText, &HeroLevel::powerCost,
-    &HeroLevel::defaultName,   &HeroLevel::gender,
-};
+// The text of a level's cell in column 1 to 10, as the level table shows it.
+ByteText Cell(const HeroLevel &level, int column)
+{
+    return CellsOfLevel(level)[static_cast<std::size_t>(column - 1)];
+}
 
 QByteArray Padded(const QByteArray &text, int width)
 {
@@ -108,7 +107,7 @@ void HeroFormatTest::loadAndSaveGiveTheSameBytes()
     // What is read is the sample, but for the power names the file gives.
     HeroRecord expected = SampleHero();
     for (HeroLevel &level : expected.levels)
-        level.power = LowerCased(level.power);
+        level.power.canonical = true;
     QVERIFY(DecodeHero(EncodeHero(SampleHero(), "X")).record == expected);
 }
 
@@ -162,7 +161,7 @@ void HeroFormatTest::levelCellsKeepWhatTheFileHolds()
     const auto load = DecodeHero(AsBuffer(bytes));
     QVERIFY(!load.stoppedAt);
     const HeroLevel &read = load.record.levels[static_cast<std::size_t>(level - 1)];
-    QCOMPARE(QByteArray::fromStdString(read.*kCells[static_cast<std::size_t>(column - 1)]), cell);
+    QCOMPARE(QByteArray::fromStdString(Cell(read, column)), cell);
     QCOMPARE(AsBytes(EncodeHero(load.record, "KNIGHT")).mid(offset, savedAgain.size()), savedAgain);
 }
 
@@ -214,15 +213,15 @@ void HeroFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
         const HeroLevel &first = hero.levels[0];
         // Texts and numbers of two bytes read what is there until a byte field stops the load.
         QCOMPARE(first.maleLevelName, !readUpTo(269) ? "Level1Male" : full.mid(271, std::clamp(length - 271, 0, 6)).toStdString());
-        QCOMPARE(first.xp, !readUpTo(269) ? "10" : length >= 978 ? "9999" : length == 977 ? "15" : "0");
-        QCOMPARE(first.power, length > 1020 ? "spell" : "None");
-        QCOMPARE(first.powerValue, length > 1022 ? "200" : "0");
+        QCOMPARE(Cell(first, 3), !readUpTo(269) ? "10" : length >= 978 ? "9999" : length == 977 ? "15" : "0");
+        QCOMPARE(Cell(first, 5), length > 1020 ? "spell" : "None");
+        QCOMPARE(Cell(first, 6), length > 1022 ? "200" : "0");
         const int descriptionRead = std::clamp(length - 1026, 0, 8);
         QCOMPARE(first.powerText, length > 1022 && descriptionRead > 0 ? full.mid(1026, descriptionRead).toStdString() : "None");
-        QCOMPARE(hero.levels[5].power, length > 1100 ? "none" : "None");
-        QCOMPARE(first.powerCost, length > 1180 ? "255" : "1");
+        QCOMPARE(Cell(hero.levels[5], 5), length > 1100 ? "none" : "None");
+        QCOMPARE(Cell(first, 8), length > 1180 ? "255" : "1");
         QCOMPARE(first.defaultName, length > 1198 ? full.mid(1200, std::clamp(length - 1200, 0, 5)).toStdString() : "Default Name");
-        QCOMPARE(hero.levels[9].gender, length > 1369 ? "Female" : "Male");
+        QCOMPARE(Cell(hero.levels[9], 10), length > 1369 ? "Female" : "Male");
         QCOMPARE(hero.sound, length > 1370 ? 10 : 0);
         QCOMPARE(hero.facing, length > 1371 ? 7 : kSouthFacing);
     }

@@ -380,7 +380,8 @@ void HeroPageTest::editedHeroReopensAsSaved()
         QTest::mouseClick(table.findChild<QPushButton *>("Set"), Qt::LeftButton);
     });
     HeroRecord saved = SampleHero();
-    saved.levels[1] = {"Battle Mage", "Dame", "1", "1", "Spell", "3", "FROSTBIT", "0", "Default Name", "Male"};
+    saved.levels[1] = {"Battle Mage", "Dame", 1, 1, vellgard::PowerByName::Named("Spell"), 3, "FROSTBIT", 0,
+                       "Default Name", vellgard::kMale};
     QVERIFY(Page(editor)->record() == saved);
 
     const QString path = editor.pathOf(QStringLiteral("MAGE.HER"));
@@ -394,7 +395,7 @@ void HeroPageTest::editedHeroReopensAsSaved()
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
     for (HeroLevel &level : saved.levels)
-        level.power = vellgard::LowerCased(level.power);
+        level.power.canonical = true;
     QVERIFY(Page(editor)->record() == saved);
 }
 

@@ -46,11 +46,11 @@ void MakeCraftedFolder(const QDir &game)
     WriteAll(game.filePath(QStringLiteral("CALL.SPL")), AsBytes(EncodeSpell(spell)));
 
     HeroRecord hero;
-    hero.levels[0].power = "Spell";
+    hero.levels[0].power = vellgard::PowerByName::Named("Spell");
     hero.levels[0].powerText = "call";
-    hero.levels[1].power = "Fear";
+    hero.levels[1].power = vellgard::PowerByName::Named("Fear");
     hero.levels[1].powerText = "CALL";
-    hero.levels[2].xp = "0";
+    hero.levels[2].xp = 0;
     QByteArray heroBytes = AsBytes(EncodeHero(hero, "OLD"));
     heroBytes[219] = char(200);
     WriteAll(game.filePath(QStringLiteral("SIR.HER")), heroBytes);

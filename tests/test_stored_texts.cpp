@@ -41,8 +41,16 @@ QByteArray LongTextsOf(RecordKind kind)
         HeroRecord hero = SampleHero();
         hero.maleName = kHeroMaleName.toStdString();
         hero.femaleName = kHeroFemaleName.toStdString();
-        hero.levels[0] = {kLevelMaleName.toStdString(), kLevelFemaleName.toStdString(), "10", "1", "Spell", "0",
-                          kLevelSpell.toStdString(), "1", kLevelDefaultName.toStdString(), "Male"};
+        hero.levels[0] = {kLevelMaleName.toStdString(),
+                          kLevelFemaleName.toStdString(),
+                          10,
+                          1,
+                          vellgard::PowerByName::Named("Spell"),
+                          0,
+                          kLevelSpell.toStdString(),
+                          1,
+                          kLevelDefaultName.toStdString(),
+                          vellgard::kMale};
         return Bytes(EncodeHero(hero, "LONG"));
     }
     case RecordKind::Spell: {

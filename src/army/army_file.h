@@ -58,15 +58,16 @@ constexpr vellgard::NumberRange powerValue{0, 255};
 } // namespace ArmyRange
 
 // The 252 bytes of an army file, field by field in file order: the one
-// statement of the layout. The encoder walks it with a LayoutWriter; the
-// record toolkit walks it to list, check and build armies.
+// statement of the layout. The encoder walks it with a LayoutWriter, the
+// decoder with a LayoutReader, the page's view with a PageView; the record
+// toolkit walks it to list, check and build armies.
 template <typename Fields, typename Army>
     requires std::same_as<std::remove_const_t<Army>, ArmyRecord>
 void ArmyLayout(Fields &fields, Army &army)
 {
     using namespace vellgard;
     fields.Text("name", army.name, 16);
-    fields.Text("description", army.description, 128);
+    fields.Lines("description", army.description, 128);
     fields.RecordName(9);
     fields.Byte("medalChance", army.medalChance, ArmyRange::medalChance);
     fields.Byte("strength", army.strength, ArmyRange::strength);

@@ -14,24 +14,34 @@
 #include <optional>
 #include <type_traits>
 
-// One level of a hero as the level table holds it: every field is the text
-// of one cell, numbers as decimal text. A level keeps the texts it was read
-// with (a lower-case power name, an XP of 0, a description beside a power
-// other than "Spell") until the user sets it again in the level table.
+// One level of a hero as the level table holds it, one member per cell. A
+// level keeps what it was read with (a power named in lower case, an XP of
+// 0, a description beside a power other than "Spell") until the user sets
+// it again in the level table. A new level holds a new hero's values but
+// for its names and XP, which follow its number (NewHeroLevels).
 struct HeroLevel {
     vellgard::ByteText maleLevelName;
     vellgard::ByteText femaleLevelName;
-    vellgard::ByteText xp;
-    vellgard::ByteText ap;
-    vellgard::ByteText power; // a power name, in either case
-    vellgard::ByteText powerValue;
-    vellgard::ByteText powerText; // "None", or the spell record a "Spell" power casts
-    vellgard::ByteText powerCost;
-    vellgard::ByteText defaultName;
-    vellgard::ByteText gender; // "Male" or "Female"
+    int xp = 0;
+    int ap = 1;
+    vellgard::PowerByName power;
+    int powerValue = 0;
+    vellgard::ByteText powerText = "None"; // or the spell record a "Spell" power casts
+    int powerCost = 1;
+    vellgard::ByteText defaultName = "Default Name";
+    int gender = vellgard::kMale; // the gender list's index
 
     bool operator==(const HeroLevel &) const = default;
 };
+
+// A level's cells as the level table shows them, columns 1 to 10: texts as
+// they are, numbers in decimal, the power by the name it is held by, the
+// gender by its item.
+using HeroLevelCells = std::array<vellgard::ByteText, 10>;
+HeroLevelCells CellsOfLevel(const HeroLevel &level);
+// The level that such cells show; a number cell that holds no decimal number
+// holds 0.
+HeroLevel LevelOfCells(const HeroLevelCells &cells);
 
 constexpr int kHeroLevelCount = 10;
 using HeroLevels = std::array<HeroLevel, kHeroLevelCount>;
@@ -83,16 +93,14 @@ constexpr vellgard::NumberRange powerValue{0, 255};
 constexpr vellgard::NumberRange powerCost{0, 255};
 } // namespace HeroLevelRange
 
-// The number a level's cell holds; 0 for a text that is no decimal number.
-int HeroCellNumber(std::string_view cell);
-
 // The medal chance is stored plus 50, so that -50..50 fits a byte.
 constexpr int kHeroMedalShift = 50;
 // The power whose level description names a spell to cast.
 constexpr vellgard::PowerCode kSpellPower = 20;
 
 // The 1380 bytes of a hero file, field by field in file order: the one
-// statement of the layout, walked by the encoder and by the record toolkit.
+// statement of the layout, walked by the encoder, the decoder, the page's
+// view and the record toolkit.
 // The levels are stored column by column, except that a level's power, value
 // and description form one block.
 template <typename Fields, typename Hero>
@@ -106,7 +114,7 @@ void HeroLayout(Fields &fields, Hero &hero)
     };
     fields.Text("maleName", hero.maleName, 32);
     fields.Text("femaleName", hero.femaleName, 32);
-    fields.Text("description", hero.description, 128);
+    fields.Lines("description", hero.description, 128);
     fields.RecordName(9);
     fields.RecordName(9, "m");
     fields.RecordName(9, "f");
@@ -134,8 +142,7 @@ void HeroLayout(Fields &fields, Hero &hero)
         fields.Reserved(1);
         fields.Byte({"levels", i, "powerValue"}, level.powerValue, HeroLevelRange::powerValue);
         fields.Reserved(3);
-        fields.Link({"levels", i, "powerText"}, level.powerText, 10,
-                    {"SPL", "Spell", PowerCodeOf(level.power) == kSpellPower});
+        fields.Link({"levels", i, "powerText"}, level.powerText, 10, {"SPL", "Spell", level.power.code == kSpellPower});
     });
     eachLevel([&](int i, auto &level) {
         fields.Byte({"levels", i, "powerCost"}, level.powerCost, HeroLevelRange::powerCost);
@@ -152,7 +159,7 @@ void HeroLayout(Fields &fields, Hero &hero)
 
 // The hero as the Hero Editor page shows it once loaded, and so as the next
 // save writes it: every number of the page within its control's range. The
-// levels stay as they are: the level table holds text.
+// levels stay as they are: the level table holds what it read.
 HeroRecord HeroAsPageShows(HeroRecord hero);
 
 // The record name is stored three times: as it is, and with "m" and "f".

@@ -8,8 +8,6 @@
 #include "spell/spell_file.h"
 #include "ui_hero_form.h"
 
-#include <string>
-
 using namespace vellgard;
 
 namespace {
@@ -19,21 +17,9 @@ constexpr int kRowHeight = 20;
 // Column 0, the level labels, is the grid's fixed side; row 0 its headings.
 constexpr std::array<int, 11> kColumnWidths = {20, 120, 120, 50, 50, 100, 50, 100, 50, 100, 50};
 
-// The cells of level columns 1 to 10.
-constexpr std::array<ByteText HeroLevel::*, 10> kLevelCells = {
-    &HeroLevel::maleLevelName, &HeroLevel::femaleLevelName, &HeroLevel::xp,         &HeroLevel::ap,
-    &HeroLevel::power,         &HeroLevel::powerValue,      &HeroLevel::powerText,  &HeroLevel::powerCost,
-    &HeroLevel::defaultName,   &HeroLevel::gender,
-};
-
 QString LevelLabel(int level)
 {
     return QString::number(level) + QLatin1Char('.');
-}
-
-ByteText CellNumber(const UpDown *upDown)
-{
-    return std::to_string(upDown->position());
 }
 
 // The select-by-text rule: a text no entry equals keeps the selection.
@@ -132,17 +118,18 @@ void THeroForm::setCellText(int column, int row, const QString &text)
 
 HeroLevel THeroForm::levelInRow(int row) const
 {
-    HeroLevel level;
-    for (std::size_t i = 0; i < kLevelCells.size(); ++i)
-        level.*kLevelCells[i] = ToAnsi(cellText(static_cast<int>(i) + 1, row));
-    return level;
+    HeroLevelCells cells;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = ToAnsi(cellText(static_cast<int>(i) + 1, row));
+    return LevelOfCells(cells);
 }
 
 void THeroForm::setRow(int row, const HeroLevel &level)
 {
     setCellText(0, row, LevelLabel(row));
-    for (std::size_t i = 0; i < kLevelCells.size(); ++i)
-        setCellText(static_cast<int>(i) + 1, row, FromAnsi(level.*kLevelCells[i]));
+    const HeroLevelCells cells = CellsOfLevel(level);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        setCellText(static_cast<int>(i) + 1, row, FromAnsi(cells[i]));
 }
 
 HeroLevels THeroForm::levels() const
@@ -172,14 +159,14 @@ void THeroForm::LoadLevelIntoPanel()
     const HeroLevel level = levelInRow(row);
     ShowStoredText(ui->LevelNamesMaleEdit, FromAnsi(level.maleLevelName));
     ShowStoredText(ui->LevelNamesFemaleEdit, FromAnsi(level.femaleLevelName));
-    ui->LevelXPUD->setPosition(HeroCellNumber(level.xp));
-    ui->LevelAPUD->setPosition(HeroCellNumber(level.ap));
-    SelectEntryByText(ui->PowerComboBox, PowerChoiceList, level.power);
-    ui->PowerValueUD->setPosition(HeroCellNumber(level.powerValue));
+    ui->LevelXPUD->setPosition(level.xp);
+    ui->LevelAPUD->setPosition(level.ap);
+    SelectEntryByText(ui->PowerComboBox, PowerChoiceList, level.power.name());
+    ui->PowerValueUD->setPosition(level.powerValue);
     ShowStoredText(ui->PowerDescription, FromAnsi(level.powerText));
-    ui->PowerCostUD->setPosition(HeroCellNumber(level.powerCost));
+    ui->PowerCostUD->setPosition(level.powerCost);
     ShowStoredText(ui->DefaultNameEdit, FromAnsi(level.defaultName));
-    SelectEntryByText(ui->GenderComboBox, GenderList, level.gender);
+    SelectEntryByText(ui->GenderComboBox, GenderList, GenderTextOf(level.gender));
     selectRow(row);
     PowerComboBoxChange();
 }
@@ -191,11 +178,16 @@ void THeroForm::LevelUDClick()
 
 HeroLevel THeroForm::panelLevel() const
 {
-    return {ToAnsi(ui->LevelNamesMaleEdit->text()), ToAnsi(ui->LevelNamesFemaleEdit->text()),
-            CellNumber(ui->LevelXPUD),                 CellNumber(ui->LevelAPUD),
-            ToAnsi(ui->PowerComboBox->currentText()),  CellNumber(ui->PowerValueUD),
-            ToAnsi(ui->PowerDescription->text()),      CellNumber(ui->PowerCostUD),
-            ToAnsi(ui->DefaultNameEdit->text()),       ToAnsi(ui->GenderComboBox->currentText())};
+    return {ToAnsi(ui->LevelNamesMaleEdit->text()),
+            ToAnsi(ui->LevelNamesFemaleEdit->text()),
+            ui->LevelXPUD->position(),
+            ui->LevelAPUD->position(),
+            PowerByName::Named(ToAnsi(ui->PowerComboBox->currentText())),
+            ui->PowerValueUD->position(),
+            ToAnsi(ui->PowerDescription->text()),
+            ui->PowerCostUD->position(),
+            ToAnsi(ui->DefaultNameEdit->text()),
+            GenderByteOf(ToAnsi(ui->GenderComboBox->currentText()))};
 }
 
 void THeroForm::SetClick()

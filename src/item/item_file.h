@@ -49,13 +49,14 @@ constexpr int kItemPictureCount = ItemRange::picture.maximum + 1;
 constexpr int kItemPictureScale = 4;
 
 // The 216 bytes of an item file, field by field in file order: the one
-// statement of the layout, walked by the encoder and by the record toolkit.
+// statement of the layout, walked by the encoder, the decoder, the page's
+// view and the record toolkit.
 template <typename Fields, typename Item>
     requires std::same_as<std::remove_const_t<Item>, ItemRecord>
 void ItemLayout(Fields &fields, Item &item)
 {
     fields.Text("name", item.name, 32);
-    fields.Text("description", item.description, 128);
+    fields.Lines("description", item.description, 128);
     fields.RecordName(16);
     fields.Byte("picture", item.picture, ItemRange::picture, {.scale = kItemPictureScale});
     fields.Reserved(1);

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vellgard {
@@ -19,24 +24,73 @@ using ByteText = std::string;
 // break the line, and every break becomes CR LF.
 ByteText WithCrLfLineBreaks(std::string_view text);
 
-// Builds a record in one forward pass, field after field.
+// Builds a record in one forward pass, field after field, over a record of
+// zero bytes: a field's zero bytes are already there when it is written.
 class RecordWriter {
 public:
-    // recordSize: what the record will take, reserved up front.
-    explicit RecordWriter(std::size_t recordSize = 0) { buffer.reserve(recordSize); }
+    // recordSize: the zero bytes the record starts with; writing past them
+    // lengthens it.
+    explicit RecordWriter(std::size_t recordSize = 0)
+        : buffer(recordSize), next(buffer.data()), end(buffer.data() + buffer.size())
+    {
+    }
+    // The writer points into its own bytes.
+    RecordWriter(const RecordWriter &) = delete;
+    RecordWriter &operator=(const RecordWriter &) = delete;
 
-    void WriteText(std::string_view text);
-    void WriteZeros(int count);
+    void WriteText(std::string_view text)
+    {
+        if (!text.empty())
+            std::memcpy(Take(text.size()), text.data(), text.size());
+    }
+    void WriteZeros(int count)
+    {
+        if (count > 0)
+            Take(static_cast<std::size_t>(count));
+    }
     // A padded field never changes its width: a text that would leave no
-    // closing zero byte is cut to width - 1 bytes.
-    void WritePaddedText(std::string_view text, int width);
-    void WriteByte(int value);
-    void WriteWord(int value);
+    // closing zero byte is cut to width - 1 bytes. Each byte goes through
+    // transform on its way.
+    template <typename Transform = std::identity>
+    void WritePaddedText(std::string_view text, int width, Transform transform = {})
+    {
+        const auto room = static_cast<std::size_t>(std::max(width - 1, 0));
+        const std::string_view fitting = text.substr(0, std::min(text.size(), room));
+        if constexpr (std::is_same_v<Transform, std::identity>)
+            WriteText(fitting);
+        else
+            std::transform(fitting.begin(), fitting.end(), Take(fitting.size()), transform);
+        WriteZeros(width - static_cast<int>(fitting.size()));
+    }
+    void WriteByte(int value) { *Take(1) = static_cast<std::uint8_t>(value & 0xFF); }
+    void WriteWord(int value)
+    {
+        WriteByte(value % 256);
+        WriteByte(value / 256);
+    }
 
-    const ByteBuffer &bytes() const { return buffer; }
+    // The offset the next field is written at.
+    std::size_t position() const { return static_cast<std::size_t>(next - buffer.data()); }
+    const ByteBuffer &bytes() const & { return buffer; }
+    ByteBuffer bytes() && { return std::move(buffer); }
 
 private:
+    // The next count bytes, zero until written.
+    std::uint8_t *Take(std::size_t count)
+    {
+        if (count > static_cast<std::size_t>(end - next))
+            Lengthen(position() + count);
+        std::uint8_t *field = next;
+        next += count;
+        return field;
+    }
+    // Out of line: a layout's writes never need it, and its code would weigh
+    // on every field written.
+    void Lengthen(std::size_t size);
+
     ByteBuffer buffer;
+    std::uint8_t *next;
+    std::uint8_t *end;
 };
 
 // Reads fields at absolute offsets of a record's bytes, which may be shorter
@@ -48,11 +102,35 @@ public:
     static constexpr int kNoStopByte = -1;
 
     // Up to count bytes from offset, ending before the stop byte or at the end.
-    ByteText ReadTextAt(std::size_t offset, int count, int stopByte = 0) const;
+    ByteText ReadTextAt(std::size_t offset, int count, int stopByte = 0) const
+    {
+        return ByteText(TextAt(offset, count, stopByte));
+    }
+    // The same text as a view of the bytes.
+    std::string_view TextAt(std::size_t offset, int count, int stopByte = 0) const
+    {
+        if (offset >= data.size() || count <= 0)
+            return {};
+        const char *start = reinterpret_cast<const char *>(data.data() + offset);
+        std::size_t length = std::min(static_cast<std::size_t>(count), data.size() - offset);
+        if (stopByte != kNoStopByte)
+            length = static_cast<std::size_t>(std::find(start, start + length, static_cast<char>(stopByte)) - start);
+        return {start, length};
+    }
     // Empty past the end of the bytes: the one read that fails.
-    std::optional<std::uint8_t> ReadByteAt(std::size_t offset) const;
+    std::optional<std::uint8_t> ReadByteAt(std::size_t offset) const
+    {
+        if (offset >= data.size())
+            return std::nullopt;
+        return data[offset];
+    }
     // First byte + 256 x second byte; what is there when the bytes end early.
-    int ReadWordAt(std::size_t offset) const;
+    int ReadWordAt(std::size_t offset) const
+    {
+        if (offset >= data.size())
+            return 0;
+        return offset + 1 < data.size() ? data[offset] + 256 * data[offset + 1] : data[offset];
+    }
 
 private:
     std::span<const std::uint8_t> data;
@@ -65,16 +143,49 @@ class FieldLoader {
 public:
     explicit FieldLoader(std::span<const std::uint8_t> bytes) : reader(bytes) {}
 
-    void Text(std::size_t offset, int count, ByteText &field);
-    void Byte(std::size_t offset, int &field);
-    void Word(std::size_t offset, int &field);
+    void Text(std::size_t offset, int count, ByteText &field)
+    {
+        if (!stopped())
+            field.assign(reader.TextAt(offset, count));
+    }
+    void Byte(std::size_t offset, int &field)
+    {
+        std::uint8_t value;
+        if (Byte(offset, value))
+            field = value;
+    }
+    void Word(std::size_t offset, int &field)
+    {
+        if (!stopped())
+            field = reader.ReadWordAt(offset);
+    }
+    // The byte at offset into value, unless the load has stopped there or
+    // before; whether it was read.
+    bool Byte(std::size_t offset, std::uint8_t &value)
+    {
+        if (stopped())
+            return false;
+        const auto read = reader.ReadByteAt(offset);
+        if (!read) {
+            stopOffset = offset;
+            return false;
+        }
+        value = *read;
+        return true;
+    }
 
-    bool stopped() const { return stopOffset.has_value(); }
-    std::optional<std::size_t> stoppedAt() const { return stopOffset; }
+    bool stopped() const { return stopOffset != kNotStopped; }
+    std::optional<std::size_t> stoppedAt() const
+    {
+        return stopped() ? std::optional<std::size_t>(stopOffset) : std::nullopt;
+    }
+    const RecordReader &bytes() const { return reader; }
 
 private:
+    static constexpr std::size_t kNotStopped = std::numeric_limits<std::size_t>::max();
+
     RecordReader reader;
-    std::optional<std::size_t> stopOffset;
+    std::size_t stopOffset = kNotStopped;
 };
 
 // A decoded record, and the offset where a short file stopped its load.

@@ -3,8 +3,9 @@
 #include "records/choice_lists.h"
 #include "records/field_io.h"
 #include "records/number_range.h"
+#include "records/powers.h"
 
-#include <optional>
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -77,16 +78,15 @@ struct FieldEntry {
 
 using FieldLog = std::vector<FieldEntry>;
 
-// The number a text cell holds, as a table keeps numbers; 0 for a text that
-// is no decimal number.
-int CellNumber(std::string_view cell);
-
 // Whether a number field holds a value outside its control's range.
 bool IsOutsideItsRange(const FieldEntry &field);
 
 // Which fields a log keeps. It sees every member of the entry but the text,
 // which is copied only for the fields kept.
 using FieldFilter = bool (*)(const FieldEntry &field);
+
+// Whether a link text names no record: empty, or "none" in any case.
+bool IsNoLink(std::string_view text);
 
 // Encodes a record as its layout names the fields, in one forward pass. A
 // layout is a function template walking a record's fields in file order:
@@ -98,51 +98,168 @@ using FieldFilter = bool (*)(const FieldEntry &field);
 //       ...
 //   }
 //
-// The writer is one such Fields; tools walk the same layout with their own to
-// list, check or build records, so a field's place is stated once. With a
-// log the writer also notes every field as a FieldEntry, or those the filter
-// keeps.
+// The writer is one such Fields; LayoutReader decodes with the same layout,
+// PageView brings a record to what its page shows, and tools walk it with
+// their own to list, check or build records, so a field's place is stated
+// once. Given a log, the writer also notes every field as a FieldEntry, or
+// those the filter keeps; whether it logs is decided when it is built
+// (LayoutWriter<true>), so that an encoder without a log is the plain writes.
+// Each kind's encoder and decoder is marked [[gnu::flatten]]: the whole walk
+// then compiles into it, the writer's state kept in registers, as a
+// hand-written codec's would be.
+template <bool kLogs>
 class LayoutWriter {
 public:
-    // recordSize: what the record will take, reserved up front.
-    explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {}, FieldLog *log = nullptr,
-                          FieldFilter logged = nullptr);
+    // recordSize: what the record will take, zero bytes to start with.
+    explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {})
+        : out(recordSize), recordName(recordName)
+    {
+    }
+    LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log, FieldFilter logged = nullptr)
+        : out(recordSize), recordName(recordName), log(log), logged(logged)
+    {
+        static_assert(kLogs, "a writer given a log is a LayoutWriter<true>");
+    }
 
-    void Text(FieldPath path, std::string_view text, int width);
+    void Text(FieldPath path, std::string_view text, int width)
+    {
+        const std::size_t start = out.position();
+        out.WritePaddedText(text, width);
+        Note(FieldShape::Text, path, start, text, [](FieldEntry &) {});
+    }
+    // A text of lines joined by CR LF, as a memo holds it.
+    void Lines(FieldPath path, std::string_view text, int width) { Text(path, text, width); }
     // A text that may fill its field's whole width, with no zero byte after it.
-    void WholeText(FieldPath path, std::string_view text, int width);
+    void WholeText(FieldPath path, std::string_view text, int width)
+    {
+        const std::size_t start = out.position();
+        const std::string_view fitting = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
+        out.WriteText(fitting);
+        out.WriteZeros(width - static_cast<int>(fitting.size()));
+        Note(FieldShape::Text, path, start, text, [](FieldEntry &) {});
+    }
     // The record name followed by the suffix, as a padded text field.
-    void RecordName(int width, std::string_view suffix = {});
-    void Byte(FieldPath path, int value, NumberRange range, ByteStorage storage = {});
-    void Word(FieldPath path, int value, NumberRange range);
-    // Numbers a table holds as decimal text (CellNumber).
-    void Byte(FieldPath path, const ByteText &cell, NumberRange range, ByteStorage storage = {});
-    void Word(FieldPath path, const ByteText &cell, NumberRange range);
-    void ListText(FieldPath path, int selection, ChoiceList items, int width, NoneStoredAs none);
-    void ListIndex(FieldPath path, int selection, ChoiceList items);
-    void Gender(FieldPath path, std::string_view gender);
-    void Power(FieldPath path, int code);
-    // A power held by its name, in either case (PowerCodeOf).
-    void Power(FieldPath path, const ByteText &name);
-    void Flag(FieldPath path, bool value);
+    void RecordName(int width, std::string_view suffix = {})
+    {
+        const std::size_t start = out.position();
+        const auto room = static_cast<std::size_t>(std::max(width - 1, 0));
+        const std::string_view name = recordName.substr(0, std::min(recordName.size(), room));
+        const std::string_view after = suffix.substr(0, std::min(suffix.size(), room - name.size()));
+        out.WriteText(name);
+        out.WriteText(after);
+        out.WriteZeros(width - static_cast<int>(name.size() + after.size()));
+        if constexpr (kLogs)
+            Note(FieldShape::RecordName, "recordName", start, ByteText(recordName).append(suffix), [](FieldEntry &) {});
+    }
+    void Byte(FieldPath path, int value, NumberRange range, ByteStorage storage = {})
+    {
+        const std::size_t start = out.position();
+        out.WriteByte(value * storage.scale + storage.bias);
+        Note(FieldShape::Byte, path, start, {}, [&](FieldEntry &entry) {
+            entry.number = value;
+            entry.range = range;
+            entry.storage = storage;
+        });
+    }
+    void Word(FieldPath path, int value, NumberRange range)
+    {
+        const std::size_t start = out.position();
+        out.WriteWord(value);
+        Note(FieldShape::Word, path, start, {}, [&](FieldEntry &entry) {
+            entry.number = value;
+            entry.range = range;
+        });
+    }
+    void ListText(FieldPath path, int selection, ChoiceList items, int width, NoneStoredAs none)
+    {
+        const std::size_t start = out.position();
+        WriteItemText(out, items, selection, width, none);
+        Note(FieldShape::ListText, path, start, {}, [&](FieldEntry &entry) {
+            entry.number = selection;
+            entry.items = items;
+        });
+    }
+    void ListIndex(FieldPath path, int selection, ChoiceList items)
+    {
+        const std::size_t start = out.position();
+        WriteItemIndex(out, selection);
+        Note(FieldShape::ListIndex, path, start, {}, [&](FieldEntry &entry) {
+            entry.number = selection;
+            entry.items = items;
+        });
+    }
+    // gender: the gender list's index; any but "Male" is stored as "Female".
+    void Gender(FieldPath path, int gender)
+    {
+        const std::size_t start = out.position();
+        const int stored = gender == kMale ? kMale : kFemale;
+        out.WriteByte(stored);
+        Note(FieldShape::Gender, path, start, {}, [&](FieldEntry &entry) {
+            entry.number = stored;
+            entry.items = GenderList;
+        });
+    }
+    void Power(FieldPath path, int code)
+    {
+        const std::size_t start = out.position();
+        out.WriteByte(code);
+        Note(FieldShape::Power, path, start, {}, [&](FieldEntry &entry) { entry.number = code; });
+    }
+    void Power(FieldPath path, PowerByName power) { Power(path, power.code); }
+    void Flag(FieldPath path, bool value)
+    {
+        const std::size_t start = out.position();
+        out.WriteByte(value ? 1 : 0);
+        Note(FieldShape::Flag, path, start, {}, [&](FieldEntry &entry) { entry.number = value ? 1 : 0; });
+    }
     // Zero bytes when the text is empty or "none" in any case.
-    void Link(FieldPath path, std::string_view text, int width, LinkTarget target);
-    void Reserved(int count);
+    void Link(FieldPath path, std::string_view text, int width, LinkTarget target)
+    {
+        const std::size_t start = out.position();
+        out.WritePaddedText(IsNoLink(text) ? std::string_view() : text, width);
+        Note(FieldShape::Link, path, start, text, [&](FieldEntry &entry) { entry.link = target; });
+    }
+    void Reserved(int count)
+    {
+        const std::size_t start = out.position();
+        out.WriteZeros(count);
+        Note(FieldShape::Reserved, "reserved", start, {}, [](FieldEntry &) {});
+    }
 
-    const ByteBuffer &bytes() const { return out.bytes(); }
+    const ByteBuffer &bytes() const & { return out.bytes(); }
+    ByteBuffer bytes() && { return std::move(out).bytes(); }
 
 private:
-    // The entry of the field just written when logging.
-    std::optional<FieldEntry> Entry(FieldShape shape, FieldPath path, std::size_t start) const;
-    void Keep(FieldEntry &entry, std::string_view text = {});
+    // Logs the field just written from start, with its text, the rest of its
+    // entry filled in by fill.
+    template <typename Fill>
+    void Note([[maybe_unused]] FieldShape shape, [[maybe_unused]] FieldPath path, [[maybe_unused]] std::size_t start,
+              [[maybe_unused]] std::string_view text, [[maybe_unused]] Fill fill)
+    {
+        if constexpr (kLogs) {
+            if (!log)
+                return;
+            FieldEntry entry(shape, path, start, static_cast<int>(out.position() - start));
+            fill(entry);
+            if (logged && !logged(entry))
+                return;
+            entry.text = text;
+            log->push_back(std::move(entry));
+        }
+    }
 
     RecordWriter out;
     std::string_view recordName;
-    FieldLog *log;
-    FieldFilter logged;
+    FieldLog *log = nullptr;
+    FieldFilter logged = nullptr;
 };
 
-// Whether a link text names no record: empty, or "none" in any case.
-bool IsNoLink(std::string_view text);
+// clang-format 14 reads these deduction guides as expressions.
+// clang-format off
+LayoutWriter(std::size_t) -> LayoutWriter<false>;
+LayoutWriter(std::size_t, std::string_view) -> LayoutWriter<false>;
+LayoutWriter(std::size_t, std::string_view, FieldLog *) -> LayoutWriter<true>;
+LayoutWriter(std::size_t, std::string_view, FieldLog *, FieldFilter) -> LayoutWriter<true>;
+// clang-format on
 
 } // namespace vellgard

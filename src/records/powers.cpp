@@ -76,6 +76,22 @@ const std::array<std::string_view, 57> PowerChoiceList = {
     "Summon Army", "Summon Item", "Teleport", "Trample", "View", "Warding",
 };
 
+namespace {
+
+const PowerEntry *EntryOf(int code)
+{
+    // Every value a code byte can hold, each with its entry or none.
+    static const std::array<const PowerEntry *, 256> entries = [] {
+        std::array<const PowerEntry *, 256> byCode{};
+        for (const PowerEntry &entry : PowerTable)
+            byCode[entry.code] = &entry;
+        return byCode;
+    }();
+    return code >= 0 && code < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(code)] : nullptr;
+}
+
+} // namespace
+
 PowerCode PowerCodeOf(std::string_view name)
 {
     const auto entry = std::find_if(PowerTable.begin(), PowerTable.end(), [&](const PowerEntry &power) {
@@ -86,14 +102,25 @@ PowerCode PowerCodeOf(std::string_view name)
 
 PowerCode ShownPowerCode(int code)
 {
-    return PowerCodeOf(PowerNameOf(code));
+    return EntryOf(code) ? static_cast<PowerCode>(code) : PowerCode{0};
 }
 
 std::string_view PowerNameOf(int code)
 {
-    const auto entry = std::find_if(PowerTable.begin(), PowerTable.end(),
-                                    [&](const PowerEntry &power) { return power.code == code; });
-    return entry == PowerTable.end() ? std::string_view("none") : entry->canonicalName;
+    const PowerEntry *entry = EntryOf(code);
+    return entry ? entry->canonicalName : std::string_view("none");
+}
+
+std::string_view PowerDisplayNameOf(int code)
+{
+    const PowerEntry *entry = EntryOf(code);
+    return entry ? entry->displayName : PowerChoiceList[0];
+}
+
+PowerByName PowerByName::Named(std::string_view name)
+{
+    const PowerCode code = PowerCodeOf(name);
+    return {code, name == PowerNameOf(code)};
 }
 
 } // namespace vellgard

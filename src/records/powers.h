@@ -31,4 +31,21 @@ std::string_view PowerNameOf(int code);
 // unassigned value.
 PowerCode ShownPowerCode(int code);
 
+// The display name of a code; "None" for 0 and every unassigned value.
+std::string_view PowerDisplayNameOf(int code);
+
+// A power held by one of its names, as a table cell shows it: a file's
+// reader names it by its canonical name ("spell"), a power list by its
+// display name ("Spell"). Both store the same code.
+struct PowerByName {
+    PowerCode code = 0;
+    bool canonical = false;
+
+    // The power a name in either form names; any other text names "None".
+    static PowerByName Named(std::string_view name);
+    std::string_view name() const { return canonical ? PowerNameOf(code) : PowerDisplayNameOf(code); }
+
+    bool operator==(const PowerByName &) const = default;
+};
+
 } // namespace vellgard

@@ -1,7 +1,7 @@
 #include "site/site_file.h"
 
 #include "common/ansi_text.h"
-#include "records/powers.h"
+#include "records/layout_walks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,33 +10,26 @@
 
 using namespace vellgard;
 
-ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
+[[gnu::flatten]] ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
 {
     LayoutWriter out(kSiteFileSize, recordName);
     SiteLayout(out, site);
-    return out.bytes();
+    return std::move(out).bytes();
 }
 
-RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes)
+[[gnu::flatten]] RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes)
 {
-    FieldLoader in(bytes);
-    SiteRecord site;
-    in.Text(0, 15, site.name);
-    in.Byte(26, site.power);
-    in.Byte(28, site.value);
-    std::size_t offset = 42;
-    for (bool *flag : {&site.canBeRazed, &site.operationalAnimation, &site.razedAnimation}) {
-        int stored = *flag ? 1 : 0;
-        in.Byte(offset++, stored);
-        *flag = stored != 0;
-    }
-    return {site, in.stoppedAt()};
+    RecordLoad<SiteRecord> load;
+    LayoutReader in(bytes);
+    SiteLayout(in, load.record);
+    load.stoppedAt = in.stoppedAt();
+    return load;
 }
 
 SiteRecord SiteAsPageShows(SiteRecord site)
 {
-    site.power = ShownPowerCode(site.power);
-    site.value = SiteRange::value.clamp(site.value);
+    PageView view;
+    SiteLayout(view, site);
     return site;
 }
 

@@ -32,7 +32,8 @@ constexpr vellgard::NumberRange value{0, 255};
 } // namespace SiteRange
 
 // The 46 bytes of a site file, field by field in file order: the one
-// statement of the layout, walked by the encoder and by the record toolkit.
+// statement of the layout, walked by the encoder, the decoder, the page's
+// view and the record toolkit.
 template <typename Fields, typename Site>
     requires std::same_as<std::remove_const_t<Site>, SiteRecord>
 void SiteLayout(Fields &fields, Site &site)

@@ -1,14 +1,14 @@
 #include "spell/spell_file.h"
 
-#include "records/powers.h"
+#include "records/layout_walks.h"
 
 using namespace vellgard;
 
 namespace {
 
-constexpr std::size_t kFirstSlotAt = 146;
-constexpr std::size_t kSlotWidth = 16;
-constexpr int kArmyNameLength = 8;
+// An army's record name has at most 8 characters; a spell's reader never
+// reads the ninth byte of its field.
+constexpr std::size_t kArmyNameLength = 8;
 
 } // namespace
 
@@ -17,42 +17,35 @@ bool IsNoArmy(std::string_view summonArmy)
     return IsNoLink(summonArmy);
 }
 
-ByteBuffer EncodeSpell(const SpellRecord &spell)
+[[gnu::flatten]] ByteBuffer EncodeSpell(const SpellRecord &spell)
 {
     LayoutWriter out(kSpellFileSize);
     SpellLayout(out, spell);
-    return out.bytes();
+    return std::move(out).bytes();
 }
 
-RecordLoad<SpellRecord> DecodeSpell(std::span<const std::uint8_t> bytes)
+[[gnu::flatten]] RecordLoad<SpellRecord> DecodeSpell(std::span<const std::uint8_t> bytes)
 {
-    FieldLoader in(bytes);
-    SpellRecord spell;
-    in.Text(0, 15, spell.name);
-    in.Text(16, 127, spell.description);
-    in.Byte(144, spell.manaCost);
-    std::size_t slotAt = kFirstSlotAt;
-    for (SpellPowerSlot &slot : spell.powerSlots) {
-        in.Byte(slotAt, slot.power);
-        in.Byte(slotAt + 2, slot.value);
-        in.Byte(slotAt + 4, slot.summonValue);
-        in.Text(slotAt + 6, kArmyNameLength, slot.summonArmy);
-        slotAt += kSlotWidth;
+    RecordLoad<SpellRecord> load;
+    LayoutReader in(bytes);
+    SpellLayout(in, load.record);
+    for (SpellPowerSlot &slot : load.record.powerSlots) {
+        if (slot.summonArmy.size() > kArmyNameLength)
+            slot.summonArmy.resize(kArmyNameLength);
     }
-    return {spell, in.stoppedAt()};
+    load.stoppedAt = in.stoppedAt();
+    return load;
 }
 
 SpellRecord SpellAsPageShows(SpellRecord spell)
 {
-    spell.manaCost = SpellRange::manaCost.clamp(spell.manaCost);
+    PageView view;
+    SpellLayout(view, spell);
+    // The page names an army only in a slot whose power summons one.
     for (SpellPowerSlot &slot : spell.powerSlots) {
-        slot.power = ShownPowerCode(slot.power);
-        slot.value = SpellRange::value.clamp(slot.value);
-        slot.summonValue = SpellRange::summonValue.clamp(slot.summonValue);
         if (slot.power != kSummonArmyPower || IsNoArmy(slot.summonArmy))
             slot.summonArmy.clear();
     }
-    spell.description = WithCrLfLineBreaks(spell.description);
     return spell;
 }
 

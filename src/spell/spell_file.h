@@ -51,13 +51,14 @@ constexpr vellgard::PowerCode kSummonArmyPower = 22;
 bool IsNoArmy(std::string_view summonArmy);
 
 // The 210 bytes of a spell file, field by field in file order: the one
-// statement of the layout, walked by the encoder and by the record toolkit.
+// statement of the layout, walked by the encoder, the decoder, the page's
+// view and the record toolkit.
 template <typename Fields, typename Spell>
     requires std::same_as<std::remove_const_t<Spell>, SpellRecord>
 void SpellLayout(Fields &fields, Spell &spell)
 {
     fields.Text("name", spell.name, 16);
-    fields.Text("description", spell.description, 128);
+    fields.Lines("description", spell.description, 128);
     fields.Byte("manaCost", spell.manaCost, SpellRange::manaCost);
     fields.Reserved(1);
     for (int i = 0; i < static_cast<int>(spell.powerSlots.size()); ++i) {

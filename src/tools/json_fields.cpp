@@ -141,32 +141,17 @@ void JsonFieldReader::WholeText(FieldPath path, ByteText &text, int width)
         text = std::move(*value);
 }
 
-void JsonFieldReader::Byte(FieldPath path, ByteText &cell, NumberRange range, ByteStorage storage)
+void JsonFieldReader::Gender(FieldPath path, int &gender)
 {
-    if (const auto number = NumberAt(path, range, 255, storage))
-        cell = std::to_string(*number);
+    SelectItem(path, gender, GenderList);
 }
 
-void JsonFieldReader::Word(FieldPath path, ByteText &cell, NumberRange range)
-{
-    if (const auto number = NumberAt(path, range, 65535, {}))
-        cell = std::to_string(*number);
-}
-
-void JsonFieldReader::Gender(FieldPath path, ByteText &gender)
-{
-    int selection = kNoSelection;
-    SelectItem(path, selection, GenderList);
-    if (selection != kNoSelection)
-        gender = GenderList[static_cast<std::size_t>(selection)];
-}
-
-void JsonFieldReader::Power(FieldPath path, ByteText &name)
+void JsonFieldReader::Power(FieldPath path, PowerByName &power)
 {
     int code = -1;
     Power(path, code);
     if (code >= 0)
-        name = ToAnsi(*PowerDisplayName(code));
+        power = {static_cast<PowerCode>(code), false};
 }
 
 void JsonFieldReader::Byte(FieldPath path, int &value, NumberRange range, ByteStorage storage)

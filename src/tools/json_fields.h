@@ -18,19 +18,17 @@ public:
     JsonFieldReader(const QJsonObject &fields, QStringList &refusals);
 
     void Text(vellgard::FieldPath path, vellgard::ByteText &text, int width);
+    void Lines(vellgard::FieldPath path, vellgard::ByteText &text, int width) { Text(path, text, width); }
     void WholeText(vellgard::FieldPath path, vellgard::ByteText &text, int width);
     void RecordName(int, std::string_view = {}) {}
     void Byte(vellgard::FieldPath path, int &value, vellgard::NumberRange range, vellgard::ByteStorage storage = {});
     void Word(vellgard::FieldPath path, int &value, vellgard::NumberRange range);
-    void Byte(vellgard::FieldPath path, vellgard::ByteText &cell, vellgard::NumberRange range,
-              vellgard::ByteStorage storage = {});
-    void Word(vellgard::FieldPath path, vellgard::ByteText &cell, vellgard::NumberRange range);
     void ListText(vellgard::FieldPath path, int &selection, vellgard::ChoiceList items, int width,
                   vellgard::NoneStoredAs none);
     void ListIndex(vellgard::FieldPath path, int &selection, vellgard::ChoiceList items);
-    void Gender(vellgard::FieldPath path, vellgard::ByteText &gender);
+    void Gender(vellgard::FieldPath path, int &gender);
     void Power(vellgard::FieldPath path, int &code);
-    void Power(vellgard::FieldPath path, vellgard::ByteText &name);
+    void Power(vellgard::FieldPath path, vellgard::PowerByName &power);
     void Flag(vellgard::FieldPath path, bool &value);
     void Link(vellgard::FieldPath path, vellgard::ByteText &text, int width, vellgard::LinkTarget target);
     void Reserved(int) {}
