@@ -89,7 +89,7 @@ void DocumentCommandsTest::newThenSaveAsWritesTheNewArmy()
     editor.trigger("SaveAs1");
     QCOMPARE(FileBytes(path), NewKnightBytes());
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
-    QCOMPARE(editor.window->lastFiles()[0], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);
     QCOMPARE(editor.dialogs.fileDialogs.size(), 1);
     const auto &request = editor.dialogs.fileDialogs[0].request;
     QVERIFY(editor.dialogs.fileDialogs[0].save);
@@ -146,7 +146,7 @@ void DocumentCommandsTest::cancelledDialogsChangeNothing()
     editor.trigger("Open1");
     editor.trigger("SaveAs1");
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
-    QCOMPARE(editor.window->lastFiles()[0], QString());
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], QString());
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("Kept"));
     QVERIFY(QDir(editor.folder.path()).isEmpty());
 }
@@ -172,39 +172,42 @@ void DocumentCommandsTest::tooLongRecordNameIsRefused()
 
 void DocumentCommandsTest::saveAsStoresTheRecordNameOfTheFile_data()
 {
-    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<std::size_t>("kind");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("nameAt");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("nameFile"); // a site's name file
     QTest::addColumn<QString>("refusal");
     // The limit counts characters; the record name holds Windows-1252 bytes.
-    QTest::newRow("army, accented") << RecordKind::Army << QStringLiteral("Ch\u00E2teau.ARM") << 144
+    QTest::newRow("army, accented") << kKindIndexOf<ArmyRecord> << QStringLiteral("Ch\u00E2teau.ARM") << 144
                                     << QByteArray("Ch\xE2teau\0\0", 9) << QString() << QString();
     QTest::newRow("army, 8 accented letters, 16 bytes in UTF-8")
-        << RecordKind::Army << QStringLiteral("\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4\u00EF.ARM") << 144
+        << kKindIndexOf<ArmyRecord> << QStringLiteral("\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4\u00EF.ARM") << 144
         << QByteArray("\xE9\xE8\xEA\xEB\xE0\xE2\xE4\xEF\0", 9) << QString() << QString();
     QTest::newRow("hero, 7 accented letters, 14 bytes in UTF-8")
-        << RecordKind::Hero << QStringLiteral("\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4.HER") << 192
+        << kKindIndexOf<HeroRecord> << QStringLiteral("\u00E9\u00E8\u00EA\u00EB\u00E0\u00E2\u00E4.HER") << 192
         << QByteArray("\xE9\xE8\xEA\xEB\xE0\xE2\xE4\0\0"
                       "\xE9\xE8\xEA\xEB\xE0\xE2\xE4m\0"
-                      "\xE9\xE8\xEA\xEB\xE0\xE2\xE4" "f\0",
+                      "\xE9\xE8\xEA\xEB\xE0\xE2\xE4"
+                      "f\0",
                       27)
         << QString() << QString();
-    QTest::newRow("item, 8 characters") << RecordKind::Item << QStringLiteral("LONGBOWS.ITM") << 160
+    QTest::newRow("item, 8 characters") << kKindIndexOf<ItemRecord> << QStringLiteral("LONGBOWS.ITM") << 160
                                         << QByteArray("LONGBOWS\0\0\0\0\0\0\0\0", 16) << QString() << QString();
-    QTest::newRow("site, 8 characters") << RecordKind::Site << QStringLiteral("WATCHTWR.SIT") << 16
-                                        << QByteArray("WATCHTWR\0\0", 10) << QStringLiteral("WATCHTWR.TXT") << QString();
-    QTest::newRow("site, accented") << RecordKind::Site << QStringLiteral("For\u00EAt.SIT") << 16
+    QTest::newRow("site, 8 characters") << kKindIndexOf<SiteRecord> << QStringLiteral("WATCHTWR.SIT") << 16
+                                        << QByteArray("WATCHTWR\0\0", 10) << QStringLiteral("WATCHTWR.TXT")
+                                        << QString();
+    QTest::newRow("site, accented") << kKindIndexOf<SiteRecord> << QStringLiteral("For\u00EAt.SIT") << 16
                                     << QByteArray("For\xEAt\0\0\0\0\0", 10) << QStringLiteral("For\u00EAt.TXT")
                                     << QString();
-    QTest::newRow("site, 9 characters") << RecordKind::Site << QStringLiteral("WATCHTOWR.SIT") << 16 << QByteArray()
-                                        << QString() << QStringLiteral("The filename length must be up to 8 characters!");
+    QTest::newRow("site, 9 characters") << kKindIndexOf<SiteRecord> << QStringLiteral("WATCHTOWR.SIT") << 16
+                                        << QByteArray() << QString()
+                                        << QStringLiteral("The filename length must be up to 8 characters!");
 }
 
 void DocumentCommandsTest::saveAsStoresTheRecordNameOfTheFile()
 {
-    QFETCH(RecordKind, kind);
+    QFETCH(std::size_t, kind);
     QFETCH(QString, fileName);
     QFETCH(int, nameAt);
     QFETCH(QByteArray, stored);
@@ -235,7 +238,7 @@ void DocumentCommandsTest::openOfAMissingFile()
     QCOMPARE(editor.dialogs.messages, QStringList{"Cannot open file " + missing});
     QVERIFY(editor.dialogs.errorReports.isEmpty());
     QCOMPARE(editor.window->windowTitle(), CaptionFor(missing));
-    QCOMPARE(editor.window->lastFiles()[0], missing);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], missing);
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("Kept"));
 }
 
@@ -276,7 +279,7 @@ void DocumentCommandsTest::everyFileLengthLoadsUpToWhereItStops()
     const bool complete = length >= 248;
     QCOMPARE(editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
     QCOMPARE(editor.window->windowTitle(), complete ? CaptionFor(path) : QStringLiteral("before"));
-    QCOMPARE(editor.window->lastFiles()[0], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);
     const ArmyRecord army = editor.find<ArmyPage>("ArmySheet")->record();
     QCOMPARE(QByteArray::fromStdString(army.name), full.left(std::min(length, 5)));
     QCOMPARE(army.medalChance, length > 153 ? 50 : 5);
@@ -301,7 +304,7 @@ void DocumentCommandsTest::newRestoresTheCaptionAndKeepsLastFiles()
     editor.trigger("New1");
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QString());
-    QCOMPARE(editor.window->lastFiles()[0], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);
     QCOMPARE(editor.dialogs.fileDialogs.size(), 1);
 }
 
@@ -315,7 +318,7 @@ void DocumentCommandsTest::lastFilesSurviveARestart()
     QCOMPARE(FileBytes(editor.settingsPath()),
              "[FILES]\nLastArmy=" + army.toUtf8() + "\nLastHero=\nLastSpell=\nLastItem=\nLastSite=\n");
     editor.restart();
-    QCOMPARE(editor.window->lastFiles()[0], army);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], army);
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
     editor.dialogs.fileAnswers = {QString()};
     editor.trigger("SaveAs1");
@@ -327,8 +330,8 @@ void DocumentCommandsTest::settingsFileKeepsWhatElseItHolds()
     EditorFixture editor;
     WriteBytes(editor.settingsPath(), "[WINDOW]\nLeft=10\n[FILES]\nLastSite=C:\\Maps\\TOWER.SIT\nLastArmy=C:\\Units\\OLD.ARM\nExtra=1\n");
     editor.restart();
-    QCOMPARE(editor.window->lastFiles()[0], QStringLiteral("C:\\Units\\OLD.ARM"));
-    QCOMPARE(editor.window->lastFiles()[4], QStringLiteral("C:\\Maps\\TOWER.SIT"));
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], QStringLiteral("C:\\Units\\OLD.ARM"));
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<SiteRecord>], QStringLiteral("C:\\Maps\\TOWER.SIT"));
     const QString army = editor.pathOf(QStringLiteral("NEW.ARM"));
     editor.dialogs.fileAnswers = {army};
     editor.trigger("Open1");
@@ -363,26 +366,31 @@ void DocumentCommandsTest::unwritableTargetKeepsCaptionAndFiles()
     QCOMPARE(editor.dialogs.informativeTexts, (QStringList{"No such file or directory", "Is a folder, not a file"}));
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
     QVERIFY(QFileInfo(folderNamedLikeAFile).isDir());
-    QCOMPARE(editor.window->lastFiles()[0], folderNamedLikeAFile);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], folderNamedLikeAFile);
     QCOMPARE(QDir(editor.folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{"TAKEN.ARM"});
 }
 
 void DocumentCommandsTest::everyPageServesItsKind_data()
 {
-    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<std::size_t>("kind");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("army") << RecordKind::Army << "Vellgard Army Files (*.ARM)|*.ARM" << "ARM";
-    QTest::newRow("hero") << RecordKind::Hero << "Vellgard Hero Files (*.HER)|*.HER" << "HER";
-    QTest::newRow("spell") << RecordKind::Spell << "Vellgard Spell Files (*.SPL)|*.SPL" << "SPL";
-    QTest::newRow("item") << RecordKind::Item << "Vellgard Item Files (*.ITM)|*.ITM" << "ITM";
-    QTest::newRow("site") << RecordKind::Site << "Vellgard Site Files (*.SIT)|*.SIT" << "SIT";
+    QTest::newRow("army") << kKindIndexOf<ArmyRecord> << "Vellgard Army Files (*.ARM)|*.ARM"
+                          << "ARM";
+    QTest::newRow("hero") << kKindIndexOf<HeroRecord> << "Vellgard Hero Files (*.HER)|*.HER"
+                          << "HER";
+    QTest::newRow("spell") << kKindIndexOf<SpellRecord> << "Vellgard Spell Files (*.SPL)|*.SPL"
+                           << "SPL";
+    QTest::newRow("item") << kKindIndexOf<ItemRecord> << "Vellgard Item Files (*.ITM)|*.ITM"
+                          << "ITM";
+    QTest::newRow("site") << kKindIndexOf<SiteRecord> << "Vellgard Site Files (*.SIT)|*.SIT"
+                          << "SIT";
 }
 
 void DocumentCommandsTest::everyPageServesItsKind()
 {
-    QFETCH(RecordKind, kind);
+    QFETCH(std::size_t, kind);
     QFETCH(QString, filter);
     QFETCH(QString, extension);
     EditorFixture editor;
@@ -399,8 +407,8 @@ void DocumentCommandsTest::everyPageServesItsKind()
         QCOMPARE(call.request.defaultSuffix, extension);
     }
     QCOMPARE(editor.dialogs.fileDialogs.last().request.startFile, saved);
-    for (int other = 0; other < kRecordKindCount; ++other)
-        QCOMPARE(editor.window->lastFiles()[other], other == static_cast<int>(kind) ? saved : QString());
+    for (std::size_t other = 0; other < kRecordKindCount; ++other)
+        QCOMPARE(editor.window->lastFiles()[other], other == kind ? saved : QString());
     editor.trigger("New1");
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
 }

@@ -349,7 +349,7 @@ void HeroFormTest::spellPicker()
     QCOMPARE(InLevelTable<QLineEdit>(editor, "PowerDescription")->text(), description);
     QCOMPARE(editor.dialogs.messages, messages);
     // The path is remembered before its name is checked; the table waits for "Set".
-    QCOMPARE(editor.window->lastFiles()[2], answer.isEmpty() ? remembered : path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<SpellRecord>], answer.isEmpty() ? remembered : path);
     QCOMPARE(LevelTable(editor)->cellText(7, 1), QStringLiteral("None"));
 }
 
@@ -402,7 +402,7 @@ void HeroFormTest::loadedLevelsKeepTheirCellsUntilSet()
     stored.replace(1052, 14, QByteArray("\x14\0\0\0\0\0FIREBALL", 14)); // level 3: spell FIREBALL
     const QString path = editor.pathOf(QStringLiteral("KNIGHT.HER"));
     WriteBytes(path, stored);
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     editor.dialogs.fileAnswers = {path, path};
     editor.trigger("Open1");
     editor.trigger("SaveAs1");
@@ -466,7 +466,7 @@ void HeroFormTest::sixteenLetterDefaultNameSurvivesSet()
     stored.replace(1200, 16, "Sixteen letters!");
     const QString path = editor.pathOf(QStringLiteral("KNIGHT.HER"));
     WriteBytes(path, stored);
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
     WithLevelTableShown(editor, [](THeroForm &table) {

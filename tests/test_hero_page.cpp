@@ -303,7 +303,7 @@ void HeroPageTest::enterPressesAdvancedProperties()
     QFETCH(int, key);
     QFETCH(bool, shows);
     EditorFixture editor;
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     QTest::keyClick(OnHeroPage(editor, qPrintable(focus)), Qt::Key(key));
     QCOMPARE(editor.dialogs.shownWindows, shows ? QStringList{"HeroForm"} : QStringList());
     if (!shows)
@@ -313,7 +313,7 @@ void HeroPageTest::enterPressesAdvancedProperties()
 void HeroPageTest::newThenSaveAsWritesTheNewHero()
 {
     EditorFixture editor;
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     OnHeroPage<QLineEdit>(editor, "MaleName")->setText(QStringLiteral("Rowan"));
     editor.trigger("New1");
     const QString path = editor.pathOf(QStringLiteral("KNIGHT.HER"));
@@ -321,7 +321,7 @@ void HeroPageTest::newThenSaveAsWritesTheNewHero()
     editor.trigger("SaveAs1");
     QCOMPARE(FileBytes(path), NewKnightHeroBytes());
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
-    QCOMPARE(editor.window->lastFiles()[1], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<HeroRecord>], path);
     const auto &request = editor.dialogs.fileDialogs.constFirst().request;
     QCOMPARE(request.filter, QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"));
     QCOMPARE(request.defaultSuffix, QStringLiteral("HER"));
@@ -331,14 +331,14 @@ void HeroPageTest::newThenSaveAsWritesTheNewHero()
 void HeroPageTest::recordNameLimitOfSeven()
 {
     EditorFixture editor;
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     const QString refused = editor.pathOf(QStringLiteral("PALADINS.HER"));
     editor.dialogs.fileAnswers = {refused, QString()};
     editor.trigger("SaveAs1");
     QCOMPARE(editor.dialogs.messages, QStringList{"The filename length must be up to 7 characters!"});
     QVERIFY(!QFile::exists(refused));
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
-    QCOMPARE(editor.window->lastFiles()[1], refused);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<HeroRecord>], refused);
     editor.trigger("Open1");
     QCOMPARE(editor.dialogs.fileDialogs.last().request.startFile, refused);
 
@@ -353,7 +353,7 @@ void HeroPageTest::recordNameLimitOfSeven()
 void HeroPageTest::newResetsThePageTheLevelsAndTheCaption()
 {
     EditorFixture editor;
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     Page(editor)->showRecord(SampleHero());
     QTest::keyClick(InLevelTable<UpDown>(editor, "LevelUD"), Qt::Key_Up);
     editor.window->setWindowTitle(QStringLiteral("before"));
@@ -390,8 +390,8 @@ void HeroPageTest::editedHeroReopensAsSaved()
     QCOMPARE(FileBytes(path).mid(1036, 16), QByteArray("\x14\0\x03\0\0\0FROSTBIT\0\0", 16));
     editor.trigger("Exit1");
     editor.restart();
-    QCOMPARE(editor.window->lastFiles()[2], spell);
-    editor.showPage(RecordKind::Hero);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<SpellRecord>], spell);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
     for (HeroLevel &level : saved.levels)
@@ -402,7 +402,7 @@ void HeroPageTest::editedHeroReopensAsSaved()
 void HeroPageTest::openOfAMissingFileChangesNothing()
 {
     EditorFixture editor;
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     Page(editor)->showRecord(SampleHero());
     const QString missing = editor.pathOf(QStringLiteral("NOWHERE.HER"));
     editor.dialogs.fileAnswers = {missing};
@@ -436,7 +436,7 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops()
     QFETCH(QString, power);
     QFETCH(int, facing);
     EditorFixture editor;
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     const QString path = editor.pathOf(QStringLiteral("SHORT.HER"));
     WriteBytes(path, AsBytes(EncodeHero(SampleHero(), "SHORT")).left(length));
     // Fields left unread must show their New values, not what the page
@@ -449,7 +449,7 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops()
     const bool complete = length >= 1372;
     QCOMPARE(editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
     QCOMPARE(editor.window->windowTitle(), complete ? CaptionFor(path) : QStringLiteral("before"));
-    QCOMPARE(editor.window->lastFiles()[1], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<HeroRecord>], path);
     QCOMPARE(OnHeroPage<QLineEdit>(editor, "MaleName")->text(), maleName);
     QCOMPARE(OnHeroPage<UpDown>(editor, "HeroStrengthUD")->position(), strength);
     QCOMPARE(OnHeroPage<QComboBox>(editor, "HeroFacing")->currentIndex(), facing);

@@ -78,7 +78,7 @@ void HighResolutionTest::banner()
 void HighResolutionTest::itemPictureAndFrame()
 {
     EditorFixture editor;
-    editor.showPage(RecordKind::Item);
+    editor.showPage(kKindIndexOf<ItemRecord>);
     auto *page = editor.find<ItemPage>("SiteSheet");
     ItemRecord item;
     item.picture = 12;

@@ -10,16 +10,6 @@
 
 namespace {
 
-struct KindPage {
-    RecordKind kind;
-    const char *extension;
-};
-
-const KindPage kKinds[] = {
-    {RecordKind::Army, "ARM"}, {RecordKind::Hero, "HER"}, {RecordKind::Spell, "SPL"},
-    {RecordKind::Item, "ITM"}, {RecordKind::Site, "SIT"},
-};
-
 // Makes the hostile thing at the path; false when this machine cannot.
 bool MakeHostile(const QString &what, const QString &path)
 {
@@ -51,7 +41,7 @@ private slots:
 
 void HostilePathsTest::openNeverFreezes_data()
 {
-    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<std::size_t>("kind");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("opens");
@@ -59,15 +49,17 @@ void HostilePathsTest::openNeverFreezes_data()
         {"folder", false},    {"named pipe", false}, {"null device", false}, {"zero device", false},
         {"link loop", false}, {"4 GiB sparse file", true},
     };
-    for (const KindPage &page : kKinds)
+    for (std::size_t kind = 0; kind < kRecordKindCount; ++kind) {
+        const QString extension = ExtensionOfKind(kind);
         for (const auto &[what, opens] : hostiles)
-            QTest::addRow("%s %s", page.extension, what)
-                << page.kind << QString::fromLatin1(page.extension) << QString::fromLatin1(what) << opens;
+            QTest::addRow("%s %s", qPrintable(extension), what)
+                << kind << extension << QString::fromLatin1(what) << opens;
+    }
 }
 
 void HostilePathsTest::openNeverFreezes()
 {
-    QFETCH(RecordKind, kind);
+    QFETCH(std::size_t, kind);
     QFETCH(QString, extension);
     QFETCH(QString, what);
     QFETCH(bool, opens);

@@ -60,7 +60,7 @@ bool FrameShowsPicture(EditorFixture &editor, int number)
 
 ItemPage *ShownItemPage(EditorFixture &editor)
 {
-    editor.showPage(RecordKind::Item);
+    editor.showPage(kKindIndexOf<ItemRecord>);
     return editor.find<ItemPage>("SiteSheet");
 }
 
@@ -389,7 +389,7 @@ void ItemPageTest::newItemSavedAsSword()
     const QString written = path + QStringLiteral(".ITM");
     QCOMPARE(FileBytes(written), NewSwordBytes());
     QCOMPARE(editor.window->windowTitle(), "Vellgard Army/Hero Editor - " + written);
-    QCOMPARE(editor.window->lastFiles()[3], written);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ItemRecord>], written);
     const auto &request = editor.dialogs.fileDialogs.last().request;
     QCOMPARE(request.filter, QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"));
     QCOMPARE(request.defaultSuffix, QStringLiteral("ITM"));

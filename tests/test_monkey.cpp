@@ -96,7 +96,8 @@ private:
             paste(target);
             break;
         case 3:
-            editor.find<QTabWidget>("PageControl1")->setCurrentIndex(random.bounded(kRecordKindCount));
+            editor.find<QTabWidget>("PageControl1")
+                ->setCurrentIndex(random.bounded(static_cast<int>(kRecordKindCount)));
             break;
         case 4: {
             static const char *const commands[] = {"New1", "Open1", "SaveAs1", "About1"};
@@ -154,7 +155,7 @@ private:
 // A record of each kind: the file name it is saved under, the bytes New
 // gives there, and a record to open and save back.
 struct KindSample {
-    RecordKind kind;
+    std::size_t kind;
     QString fileName;
     QByteArray newBytes;
     QByteArray record;
@@ -163,12 +164,15 @@ struct KindSample {
 QList<KindSample> KindSamples()
 {
     return {
-        {RecordKind::Army, QStringLiteral("KNIGHT.ARM"), NewKnightBytes(), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"))},
-        {RecordKind::Hero, QStringLiteral("KNIGHT.HER"), NewKnightHeroBytes(),
+        {kKindIndexOf<ArmyRecord>, QStringLiteral("KNIGHT.ARM"), NewKnightBytes(),
+         AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"))},
+        {kKindIndexOf<HeroRecord>, QStringLiteral("KNIGHT.HER"), NewKnightHeroBytes(),
          AsBytes(EncodeHero(SampleHero(), "KNIGHT"))},
-        {RecordKind::Spell, QStringLiteral("ORCS.SPL"), NewSpellBytes(), AsBytes(EncodeSpell(SampleSpell()))},
-        {RecordKind::Item, QStringLiteral("SWORD.ITM"), NewSwordBytes(), AsBytes(EncodeItem(SampleItem(), "SWORD"))},
-        {RecordKind::Site, QStringLiteral("RUINS.SIT"), NewRuinsBytes(), AsBytes(EncodeSite(SampleSite(), "RUINS"))},
+        {kKindIndexOf<SpellRecord>, QStringLiteral("ORCS.SPL"), NewSpellBytes(), AsBytes(EncodeSpell(SampleSpell()))},
+        {kKindIndexOf<ItemRecord>, QStringLiteral("SWORD.ITM"), NewSwordBytes(),
+         AsBytes(EncodeItem(SampleItem(), "SWORD"))},
+        {kKindIndexOf<SiteRecord>, QStringLiteral("RUINS.SIT"), NewRuinsBytes(),
+         AsBytes(EncodeSite(SampleSite(), "RUINS"))},
     };
 }
 
@@ -212,7 +216,7 @@ void MonkeyTest::randomInputNeverBreaksTheEditor()
         const auto in = [&](const char *sub) { return folder.filePath(QLatin1String(sub) + '/' + sample.fileName); };
         editor.showPage(sample.kind);
         QByteArray expected = sample.newBytes;
-        if (sample.kind == RecordKind::Spell) {
+        if (sample.kind == kKindIndexOf<SpellRecord>) {
             // New leaves a spell's description as it was.
             auto *description = editor.find<LimitedMemo>("SpellDescription");
             QTest::keyClick(description, Qt::Key_A, Qt::ControlModifier);

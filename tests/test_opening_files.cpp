@@ -66,7 +66,7 @@ QMimeData *FilesData(const QStringList &paths)
 // The files reach a new window of the editor the given way while the page of
 // startPage is in front; returns once they are open.
 void OpenFromOutside(EditorFixture &editor, const QString &way, const QStringList &paths,
-                     RecordKind startPage = RecordKind::Site)
+                     std::size_t startPage = kKindIndexOf<SiteRecord>)
 {
     if (way == QLatin1String("drop")) {
         editor.restart();
@@ -98,7 +98,7 @@ QString PageInFront(const EditorFixture &editor)
 // in the test's folder; returns its path.
 QString SaveOutsiders(EditorFixture &editor, const QString &sheet, const QString &nameEdit, const QString &fileName)
 {
-    editor.showPage(static_cast<RecordKind>(PageIndexOf(editor, qPrintable(sheet))));
+    editor.showPage(static_cast<std::size_t>(PageIndexOf(editor, qPrintable(sheet))));
     editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
     const QString path = editor.pathOf(fileName);
     editor.dialogs.fileAnswers = {path};
@@ -106,15 +106,15 @@ QString SaveOutsiders(EditorFixture &editor, const QString &sheet, const QString
     return path;
 }
 
-RecordKindEntry KindEntry(const char *extension)
+// The editor's kinds without their pages.
+std::array<RecordKindEntry, kRecordKindCount> KindTable()
 {
-    return {{QStringLiteral("Files (*.%1)|*.%1").arg(QLatin1String(extension)), QString::fromLatin1(extension), 8},
-            "Last", {}, {}, {}};
-}
-
-std::array<RecordKindEntry, 5> KindTable()
-{
-    return {KindEntry("ARM"), KindEntry("HER"), KindEntry("SPL"), KindEntry("ITM"), KindEntry("SIT")};
+    std::array<RecordKindEntry, kRecordKindCount> kinds;
+    std::size_t index = 0;
+    ForEachRecordFormat([&](const auto &format) {
+        kinds[index++] = {*format.fileType, format.lastFileKey, {}, {}, {}};
+    });
+    return kinds;
 }
 
 
@@ -165,7 +165,7 @@ void OpeningFilesTest::fileOpensOnThePageOfItsKind()
     const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
     QVERIFY(QFile::exists(path));
 
-    OpenFromOutside(editor, way, {path}, static_cast<RecordKind>((index + 1) % kRecordKindCount));
+    OpenFromOutside(editor, way, {path}, (static_cast<std::size_t>(index) + 1) % kRecordKindCount);
     QCOMPARE(PageInFront(editor), sheet);
     QCOMPARE(editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->text(), QStringLiteral("Outsiders"));
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
@@ -229,7 +229,7 @@ void OpeningFilesTest::unreadableFilesFareAsUnderOpen()
     OpenFromOutside(editor, way, {path});
 
     QCOMPARE(PageInFront(editor), QStringLiteral("ArmySheet"));
-    QCOMPARE(editor.window->lastFiles()[0], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);
     if (problem == QLatin1String("short")) {
         QCOMPARE(editor.dialogs.errorReports, QStringList{"Range check error."});
         QVERIFY(editor.dialogs.messages.isEmpty());
@@ -258,7 +258,7 @@ void OpeningFilesTest::severalFilesOpenInTurn()
     QVERIFY(editor.dialogs.messages[0].startsWith(notes));
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("SECOND"));
     QCOMPARE(editor.window->windowTitle(), CaptionFor(second));
-    QCOMPARE(editor.window->lastFiles()[0], second);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], second);
 }
 
 void OpeningFilesTest::fileDraggedOverATextBoxOpens_data()
@@ -332,7 +332,7 @@ void OpeningFilesTest::kindOfAPathByItsExtension()
 
 void OpeningFilesTest::messageNamesTheExtensions()
 {
-    QCOMPARE(NotARecordFileMessage(KindTable(), QStringLiteral("/notes/TOWER.TXT")),
+    QCOMPARE(NotARecordFileMessage(QStringLiteral("/notes/TOWER.TXT")),
              QStringLiteral("/notes/TOWER.TXT is not a record file: the editor opens files ending in "
                             ".ARM, .HER, .SPL, .ITM or .SIT."));
 }
@@ -358,8 +358,8 @@ void OpeningFilesTest::fileOfAnotherKindTypedIntoOpenOpensOnItsPage()
     const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
     editor.restart();
 
-    const int startIndex = (index + 1) % kRecordKindCount;
-    editor.showPage(static_cast<RecordKind>(startIndex));
+    const std::size_t startIndex = (static_cast<std::size_t>(index) + 1) % kRecordKindCount;
+    editor.showPage(startIndex);
     QWidget *startPage = editor.find<QTabWidget>("PageControl1")->currentWidget();
     const QLineEdit *startName = startPage->findChild<QLineEdit *>(kKindSamples[startIndex].nameEdit);
     editor.dialogs.fileAnswers = {path};
@@ -369,7 +369,7 @@ void OpeningFilesTest::fileOfAnotherKindTypedIntoOpenOpensOnItsPage()
     QCOMPARE(startName->text(), QString());
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
     std::array<QString, kRecordKindCount> lastFiles;
-    lastFiles[static_cast<std::size_t>(startIndex)] = path;
+    lastFiles[startIndex] = path;
     lastFiles[static_cast<std::size_t>(index)] = path;
     QCOMPARE(editor.window->lastFiles(), lastFiles);
     QVERIFY(editor.dialogs.messages.isEmpty());
@@ -397,7 +397,7 @@ void OpeningFilesTest::fileOfNoRecordKindTypedIntoOpenLoadsOnThePageInFront()
     QCOMPARE(PageInFront(editor), QStringLiteral("ArmySheet"));
     QCOMPARE(editor.find<QLineEdit>("StrengthEdit")->text(), QStringLiteral("7"));
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
-    QCOMPARE(editor.window->lastFiles()[0], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);
     QVERIFY(editor.dialogs.messages.isEmpty());
 }
 

@@ -116,7 +116,7 @@ void RecordDialogsTest::saveAsRefusesNamesOutsideTheCodePage()
     QVERIFY(editor.dialogs.messages[0].contains(QLatin1String("Windows-1252")));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
-    QCOMPARE(editor.window->lastFiles()[0], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);
 
     // A folder outside the code page is no part of the record name.
     QVERIFY(QDir(editor.folder.path()).mkdir(QStringLiteral("\u0416")));

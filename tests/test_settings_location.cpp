@@ -165,13 +165,15 @@ void SettingsLocationTest::readOnlyProgramFolderUsesTheConfigurationFolder()
         {
             TForm1 window(location);
             window.show();
-            held &= Expect(window.lastFiles()[0] == armyAtStart, "the remembered army path was not read");
+            held &= Expect(window.lastFiles()[kKindIndexOf<ArmyRecord>] == armyAtStart,
+                           "the remembered army path was not read");
             window.findChild<QAction *>(QStringLiteral("Open1"))->trigger();
             window.close();
         }
         held &= Expect(dialogs.errorReports.isEmpty(), "closing reported an error");
         const TForm1 nextStart(EditorSettingsLocation(editor.program));
-        held &= Expect(nextStart.lastFiles()[0] == opened, "the next start forgot the opened path");
+        held &=
+            Expect(nextStart.lastFiles()[kKindIndexOf<ArmyRecord>] == opened, "the next start forgot the opened path");
         return held;
     });
     if (status == kCannotDropRoot)

@@ -20,7 +20,7 @@ const char *const kBoxes[] = {"CanBeRazed", "OperationalAnim", "RazedAnim"};
 
 SitePage *ShownSitePage(EditorFixture &editor)
 {
-    editor.showPage(RecordKind::Site);
+    editor.showPage(kKindIndexOf<SiteRecord>);
     return editor.find<SitePage>("TabSheet1");
 }
 
@@ -213,7 +213,7 @@ void SitePageTest::newSiteSavedAsRuins()
     QVERIFY(QFile::exists(editor.pathOf(QStringLiteral("RUINS.TXT"))));
     QCOMPARE(FileBytes(editor.pathOf(QStringLiteral("RUINS.TXT"))), QByteArray());
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
-    QCOMPARE(editor.window->lastFiles()[4], path);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<SiteRecord>], path);
     const auto &request = editor.dialogs.fileDialogs.last().request;
     QCOMPARE(request.filter, QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"));
     QCOMPARE(request.defaultSuffix, QStringLiteral("SIT"));
@@ -256,7 +256,7 @@ void SitePageTest::clearedBoxesAreSavedAndReopenedCleared()
     editor.trigger("Exit1");
 
     editor.restart();
-    editor.showPage(RecordKind::Site);
+    editor.showPage(kKindIndexOf<SiteRecord>);
     for (const char *box : kBoxes)
         QVERIFY(editor.find<QCheckBox>(box)->isChecked());
     editor.dialogs.fileAnswers = {path};
@@ -293,7 +293,7 @@ void SitePageTest::unwritableFilesAreReportedByName()
     QCOMPARE(QDir(editor.folder.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"RUINS.TXT", "TOWER.SIT"}));
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
-    QCOMPARE(editor.window->lastFiles()[4], ownNameFile);
+    QCOMPARE(editor.window->lastFiles()[kKindIndexOf<SiteRecord>], ownNameFile);
 }
 
 void SitePageTest::shortFileLoadsUpToWhereItStops()

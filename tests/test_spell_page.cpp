@@ -36,7 +36,7 @@ QString Numbered(const char *name, int slot)
 
 // A spell page in front of a main window as the editor starts it.
 struct SpellEditor {
-    SpellEditor() { editor.showPage(RecordKind::Spell); }
+    SpellEditor() { editor.showPage(kKindIndexOf<SpellRecord>); }
 
     SpellPage *page() const { return editor.find<SpellPage>("ItemSheet"); }
     template <typename Widget = QWidget>
@@ -327,7 +327,7 @@ void SpellPageTest::armyPicker()
     SpellEditor spell;
     WriteBytes(spell.editor.settingsPath(), "[FILES]\nLastArmy=/units/OLD.ARM\n");
     spell.editor.restart();
-    spell.editor.showPage(RecordKind::Spell);
+    spell.editor.showPage(kKindIndexOf<SpellRecord>);
     SpellRecord stored;
     for (SpellPowerSlot &summoning : stored.powerSlots)
         summoning = {22, 0, 0, "ELVES"};
@@ -346,7 +346,8 @@ void SpellPageTest::armyPicker()
     QCOMPARE(spell.editor.dialogs.messages, messages);
     for (int other = 1; other <= 4; ++other)
         QCOMPARE(spell.army(other)->text(), other == slot ? shown : QStringLiteral("ELVES"));
-    QCOMPARE(spell.editor.window->lastFiles()[0], chosen.isEmpty() ? QStringLiteral("/units/OLD.ARM") : path);
+    QCOMPARE(spell.editor.window->lastFiles()[kKindIndexOf<ArmyRecord>],
+             chosen.isEmpty() ? QStringLiteral("/units/OLD.ARM") : path);
     QCOMPARE(spell.editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
     const SpellRecord picked = spell.page()->record();
     QCOMPARE(picked.powerSlots[static_cast<std::size_t>(slot - 1)].summonArmy,
@@ -363,14 +364,14 @@ void SpellPageTest::armyPickerSharesTheArmyPath()
     spell.editor.dialogs.fileAnswers = {refused, QString(), QString()};
     QTest::mouseClick(spell.pickArmy(1), Qt::LeftButton);
     // The Army Editor page's next dialog starts there, and so does the spell page's own.
-    spell.editor.showPage(RecordKind::Army);
+    spell.editor.showPage(kKindIndexOf<ArmyRecord>);
     spell.editor.trigger("Open1");
-    spell.editor.showPage(RecordKind::Spell);
+    spell.editor.showPage(kKindIndexOf<SpellRecord>);
     spell.editor.trigger("Open1");
     QCOMPARE(spell.editor.dialogs.fileDialogs.size(), 3);
     QCOMPARE(spell.editor.dialogs.fileDialogs[1].request.startFile, refused);
     QCOMPARE(spell.editor.dialogs.fileDialogs[2].request.startFile, QString());
-    QCOMPARE(spell.editor.window->lastFiles()[2], QString());
+    QCOMPARE(spell.editor.window->lastFiles()[kKindIndexOf<SpellRecord>], QString());
 }
 
 void SpellPageTest::itemPagePowerChangesChangeNothing()
@@ -381,10 +382,10 @@ void SpellPageTest::itemPagePowerChangesChangeNothing()
     spell.page()->showRecord(stored);
     const SpellRecord before = spell.page()->record();
     // The item page's two power lists run the spell page's handlers.
-    spell.editor.showPage(RecordKind::Item);
+    spell.editor.showPage(kKindIndexOf<ItemRecord>);
     Pick(spell.find<QComboBox>(QStringLiteral("ItemPower1")), kSummonArmyItem);
     Pick(spell.find<QComboBox>(QStringLiteral("ItemPower2")), 3);
-    spell.editor.showPage(RecordKind::Spell);
+    spell.editor.showPage(kKindIndexOf<SpellRecord>);
     QVERIFY(spell.page()->record() == before);
     QCOMPARE(spell.shownRows(), (QList<int>{1, 4}));
     QCOMPARE(spell.army(1)->text(), QStringLiteral("ORCS"));
@@ -426,14 +427,14 @@ void SpellPageTest::spellSummoningTwoArmiesSavesAndReopens()
     spell.editor.trigger("SaveAs1");
     QCOMPARE(FileBytes(path), AsBytes(EncodeSpell(SampleSpell())));
     QCOMPARE(spell.editor.window->windowTitle(), kCaptionPrefix + path);
-    QCOMPARE(spell.editor.window->lastFiles()[2], path);
+    QCOMPARE(spell.editor.window->lastFiles()[kKindIndexOf<SpellRecord>], path);
     const FileDialogRequest &saveRequest = spell.editor.dialogs.fileDialogs[0].request;
     QCOMPARE(saveRequest.filter, QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"));
     QCOMPARE(saveRequest.defaultSuffix, QStringLiteral("SPL"));
     spell.editor.trigger("Exit1");
 
     spell.editor.restart();
-    spell.editor.showPage(RecordKind::Spell);
+    spell.editor.showPage(kKindIndexOf<SpellRecord>);
     spell.editor.dialogs.fileAnswers = {path};
     spell.editor.trigger("Open1");
     const FileDialogRequest &openRequest = spell.editor.dialogs.fileDialogs.last().request;
@@ -461,7 +462,7 @@ void SpellPageTest::saveAsRefusesALongName()
     spell.editor.trigger("SaveAs1");
     QCOMPARE(spell.editor.dialogs.messages, QStringList{kTooLong});
     QVERIFY(!QFile::exists(refused));
-    QCOMPARE(spell.editor.window->lastFiles()[2], refused);
+    QCOMPARE(spell.editor.window->lastFiles()[kKindIndexOf<SpellRecord>], refused);
     QCOMPARE(spell.editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
     spell.editor.trigger("SaveAs1");
     QCOMPARE(spell.editor.dialogs.fileDialogs[1].request.startFile, refused);

@@ -29,15 +29,15 @@ QByteArray Bytes(const vellgard::ByteBuffer &buffer)
     return AsBytes(buffer);
 }
 
-QByteArray LongTextsOf(RecordKind kind)
+QByteArray LongTextsOf(std::size_t kind)
 {
     switch (kind) {
-    case RecordKind::Army: {
+    case kKindIndexOf<ArmyRecord>: {
         ArmyRecord army = SampleArmy();
         army.name = kArmyName.toStdString();
         return Bytes(EncodeArmy(army, "LONG"));
     }
-    case RecordKind::Hero: {
+    case kKindIndexOf<HeroRecord>: {
         HeroRecord hero = SampleHero();
         hero.maleName = kHeroMaleName.toStdString();
         hero.femaleName = kHeroFemaleName.toStdString();
@@ -53,18 +53,18 @@ QByteArray LongTextsOf(RecordKind kind)
                           vellgard::kMale};
         return Bytes(EncodeHero(hero, "LONG"));
     }
-    case RecordKind::Spell: {
+    case kKindIndexOf<SpellRecord>: {
         SpellRecord spell = SampleSpell();
         spell.name = kSpellName.toStdString();
         spell.powerSlots[0] = {22, 0, 0, kSummonedArmy.toStdString()};
         return Bytes(EncodeSpell(spell));
     }
-    case RecordKind::Item: {
+    case kKindIndexOf<ItemRecord>: {
         ItemRecord item = SampleItem();
         item.name = kItemName.toStdString();
         return Bytes(EncodeItem(item, "LONG"));
     }
-    case RecordKind::Site: {
+    case kKindIndexOf<SiteRecord>: {
         SiteRecord site = SampleSite();
         site.name = kSiteName.toStdString();
         return Bytes(EncodeSite(site, "LONG"));
@@ -73,20 +73,12 @@ QByteArray LongTextsOf(RecordKind kind)
     return {};
 }
 
-const char *ExtensionOf(RecordKind kind)
-{
-    constexpr const char *extensions[] = {"ARM", "HER", "SPL", "ITM", "SIT"};
-    return extensions[static_cast<int>(kind)];
-}
-
 QString ShownFrom(const QLineEdit *edit)
 {
     return QStringLiteral("%1 at %2").arg(edit->text()).arg(edit->cursorPosition());
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(RecordKind)
 
 // A text box shows what a record holds whole, even where the file holds more
 // than the box takes from the keyboard, and from its start, as the
@@ -101,28 +93,28 @@ private slots:
 
 void StoredTextsTest::shownWholeFromTheStart_data()
 {
-    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<std::size_t>("kind");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("army") << RecordKind::Army << QStringList{"NameEdit"} << QStringList{kArmyName};
-    QTest::newRow("hero")
-        << RecordKind::Hero
-        << QStringList{"MaleName", "FemaleName", "LevelNamesMaleEdit", "LevelNamesFemaleEdit", "PowerDescription",
-                       "DefaultNameEdit"}
-        << QStringList{kHeroMaleName, kHeroFemaleName, kLevelMaleName, kLevelFemaleName, kLevelSpell, kLevelDefaultName};
-    QTest::newRow("spell") << RecordKind::Spell << QStringList{"SpellName", "Summon1"}
+    QTest::newRow("army") << kKindIndexOf<ArmyRecord> << QStringList{"NameEdit"} << QStringList{kArmyName};
+    QTest::newRow("hero") << kKindIndexOf<HeroRecord> << QStringList{"MaleName",           "FemaleName",
+                                                                     "LevelNamesMaleEdit", "LevelNamesFemaleEdit",
+                                                                     "PowerDescription",   "DefaultNameEdit"}
+                          << QStringList{kHeroMaleName,    kHeroFemaleName, kLevelMaleName,
+                                         kLevelFemaleName, kLevelSpell,     kLevelDefaultName};
+    QTest::newRow("spell") << kKindIndexOf<SpellRecord> << QStringList{"SpellName", "Summon1"}
                            << QStringList{kSpellName, kSummonedArmy};
-    QTest::newRow("item") << RecordKind::Item << QStringList{"ItemName"} << QStringList{kItemName};
-    QTest::newRow("site") << RecordKind::Site << QStringList{"SiteName"} << QStringList{kSiteName};
+    QTest::newRow("item") << kKindIndexOf<ItemRecord> << QStringList{"ItemName"} << QStringList{kItemName};
+    QTest::newRow("site") << kKindIndexOf<SiteRecord> << QStringList{"SiteName"} << QStringList{kSiteName};
 }
 
 void StoredTextsTest::shownWholeFromTheStart()
 {
-    QFETCH(RecordKind, kind);
+    QFETCH(std::size_t, kind);
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, texts);
     EditorFixture editor;
-    const QString path = editor.pathOf(QStringLiteral("LONG.") + QLatin1String(ExtensionOf(kind)));
+    const QString path = editor.pathOf(QStringLiteral("LONG.") + ExtensionOfKind(kind));
     WriteBytes(path, LongTextsOf(kind));
     editor.showPage(kind);
     editor.dialogs.fileAnswers = {path};

@@ -68,12 +68,9 @@ void CheckFocusShows(QWidget *holder)
 
 void AddPageRows()
 {
-    QTest::addColumn<RecordKind>("kind");
-    QTest::newRow("army") << RecordKind::Army;
-    QTest::newRow("hero") << RecordKind::Hero;
-    QTest::newRow("spell") << RecordKind::Spell;
-    QTest::newRow("item") << RecordKind::Item;
-    QTest::newRow("site") << RecordKind::Site;
+    QTest::addColumn<std::size_t>("kind");
+    std::size_t kind = 0;
+    ForEachRecordFormat([&kind](const auto &format) { QTest::newRow(format.name.data()) << kind++; });
 }
 
 } // namespace
@@ -98,7 +95,7 @@ void WindowUseTest::listsOpenEightEntriesHigh_data()
 
 void WindowUseTest::listsOpenEightEntriesHigh()
 {
-    QFETCH(RecordKind, kind);
+    QFETCH(std::size_t, kind);
     EditorFixture editor;
     editor.showPage(kind);
     CheckListsOpenShort(editor.find<QTabWidget>("PageControl1")->currentWidget());
@@ -117,7 +114,7 @@ void WindowUseTest::focusShows_data()
 
 void WindowUseTest::focusShows()
 {
-    QFETCH(RecordKind, kind);
+    QFETCH(std::size_t, kind);
     EditorFixture editor;
     editor.showPage(kind);
     CheckFocusShows(editor.find<QTabWidget>("PageControl1")->currentWidget());

@@ -1,6 +1,7 @@
 #include "app/document_commands.h"
 
 #include "common/modal_dialogs.h"
+#include "formats/record_formats.h"
 
 #include <QFileInfo>
 
@@ -54,13 +55,8 @@ std::optional<std::size_t> KindIndexOfPath(std::span<const RecordKindEntry> kind
     return std::nullopt;
 }
 
-QString NotARecordFileMessage(std::span<const RecordKindEntry> kinds, const QString &path)
+QString NotARecordFileMessage(const QString &path)
 {
-    QStringList extensions;
-    for (const RecordKindEntry &kind : kinds)
-        extensions.append(QLatin1Char('.') + kind.fileType.extension);
-    QString listed = extensions.join(QStringLiteral(", "));
-    if (const qsizetype lastComma = listed.lastIndexOf(QStringLiteral(", ")); lastComma >= 0)
-        listed.replace(lastComma, 2, QStringLiteral(" or "));
-    return QStringLiteral("%1 is not a record file: the editor opens files ending in %2.").arg(path, listed);
+    return QStringLiteral("%1 is not a record file: the editor opens files ending in %2.")
+        .arg(path, RecordExtensions(u" or "));
 }

@@ -11,9 +11,6 @@
 class QWidget;
 class RecordPageBase;
 
-enum class RecordKind { Army, Hero, Spell, Item, Site };
-constexpr int kRecordKindCount = 5;
-
 enum class LoadStatus { Loaded, CannotOpen, StoppedShort };
 
 // A record kind as the main window serves it: what the Open and Save As
@@ -43,4 +40,4 @@ std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kin
 // The kind whose extension the path ends in, whatever its case.
 std::optional<std::size_t> KindIndexOfPath(std::span<const RecordKindEntry> kinds, const QString &path);
 // What the user is told about a file of no record kind.
-QString NotARecordFileMessage(std::span<const RecordKindEntry> kinds, const QString &path);
+QString NotARecordFileMessage(const QString &path);

@@ -49,22 +49,20 @@ constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
 
 // A kind served by a page: Open shows what its reader loaded, Save As
 // writes what it shows.
-template <typename Record>
-RecordKindEntry ServedKind(const RecordFileType &fileType, const char *iniKey, RecordPage<Record> *page,
-                           std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &),
-                           WriteResult (*write)(const QString &, const Record &))
+template <typename Format>
+RecordKindEntry ServedKind(const Format &format, RecordPage<typename Format::Record> *page)
 {
     return {
-        fileType,
-        iniKey,
-        [page, read](const QString &path) {
+        *format.fileType,
+        format.lastFileKey,
+        [page, read = format.read](const QString &path) {
             const auto load = read(path);
             if (!load)
                 return LoadStatus::CannotOpen;
             page->showLoad(*load);
             return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
         },
-        [page, write](const QString &path) { return write(path, page->record()); },
+        [page, write = format.write](const QString &path) { return write(path, page->record()); },
         page,
     };
 }
@@ -121,7 +119,7 @@ TForm1::TForm1(SettingsLocation settings, OtherPages otherPages, QWidget *parent
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settings(std::move(settings)), Timer1(this)
 {
     ui->setupUi(this);
-    ui->ItemSheet->useArmyLastFile(&LastFiles[static_cast<std::size_t>(RecordKind::Army)]);
+    ui->ItemSheet->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
     // The item page's power lists raise the spell page's handlers, which
     // look at the spell page's own lists only.
     connect(ui->SiteSheet, &ItemPage::powerList1Picked, ui->ItemSheet, &SpellPage::SpellPower1Change);
@@ -158,15 +156,16 @@ void TForm1::setUpToolBar()
     ui->Banner->installEventFilter(this);
 }
 
+// Each kind is served by the page of the tab at its index.
 void TForm1::setUpKinds()
 {
-    kinds = {{
-        ServedKind<ArmyRecord>(kArmyFileType, "LastArmy", ui->ArmySheet, ReadArmyFile, WriteArmyFile),
-        ServedKind<HeroRecord>(kHeroFileType, "LastHero", ui->HeroSheet, ReadHeroFile, WriteHeroFile),
-        ServedKind<SpellRecord>(kSpellFileType, "LastSpell", ui->ItemSheet, ReadSpellFile, WriteSpellFile),
-        ServedKind<ItemRecord>(kItemFileType, "LastItem", ui->SiteSheet, ReadItemFile, WriteItemFile),
-        ServedKind<SiteRecord>(kSiteFileType, "LastSite", ui->TabSheet1, ReadSiteFile, WriteSiteFile),
-    }};
+    std::size_t index = 0;
+    ForEachRecordFormat([this, &index]<typename Format>(const Format &format) {
+        QWidget *tab = ui->PageControl1->widget(static_cast<int>(index));
+        auto *page = dynamic_cast<RecordPage<typename Format::Record> *>(tab);
+        Q_ASSERT(page);
+        kinds[index++] = ServedKind(format, page);
+    });
 }
 
 // Each page gets its controls and its New values.
@@ -191,7 +190,7 @@ void TForm1::makeOtherPages()
         std::exchange(firstInputWatch, nullptr)->deleteLater();
     }
     // The level table lives as long as the window, which deletes it.
-    auto *levelTable = new THeroForm(&LastFiles[static_cast<std::size_t>(RecordKind::Spell)], this);
+    auto *levelTable = new THeroForm(&LastFiles[kKindIndexOf<SpellRecord>], this);
     ui->HeroSheet->setLevelTable(levelTable);
     setUpPages(std::span(kinds).subspan(1));
 }
@@ -321,7 +320,7 @@ void TForm1::openRecordFile(const QString &path)
 {
     const auto kind = KindIndexOfPath(kinds, path);
     if (!kind) {
-        ShowMessage(this, NotARecordFileMessage(kinds, path));
+        ShowMessage(this, NotARecordFileMessage(path));
         return;
     }
     openOnPage(*kind, path);

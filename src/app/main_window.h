@@ -2,6 +2,7 @@
 
 #include "app/document_commands.h"
 #include "app/settings_file.h"
+#include "formats/record_formats.h"
 
 #include <QMainWindow>
 #include <QPixmap>

@@ -3,6 +3,7 @@
 #include "app/editor_look.h"
 #include "app/main_window.h"
 #include "common/modal_dialogs.h"
+#include "formats/record_formats.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,16 +48,16 @@ std::optional<int> AnswerWithoutWindow(int argc, char *argv[])
 EditorCommandLine ParseEditorCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Creates, opens and saves the army, hero, spell, item and site records of Vellgard."));
+    parser.setApplicationDescription(QStringLiteral("Creates, opens and saves the ") + RecordKindNames(u" and ") +
+                                     QStringLiteral(" records of Vellgard."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version of the editor."));
     parser.addOptions({help, version});
-    parser.addPositionalArgument(
-        QStringLiteral("file"),
-        QStringLiteral("A record file to open on the page of its kind (.ARM, .HER, .SPL, .ITM or .SIT)."),
-        QStringLiteral("[file...]"));
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A record file to open on the page of its kind (") +
+                                     RecordExtensions(u" or ") + QStringLiteral(")."),
+                                 QStringLiteral("[file...]"));
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
         return {EditorCommandLine::Answer::Help, parser.helpText(), {}};

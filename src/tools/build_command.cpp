@@ -96,7 +96,7 @@ const RecordKind *KindOfRecord(const QString &jsonPath, const QJsonObject &recor
     }
     const RecordKind *kind = KindNamed(record.value(QStringLiteral("kind")).toString());
     if (!kind)
-        refusals << QStringLiteral("kind: expected one of ") + KindNames();
+        refusals << QStringLiteral("kind: expected one of ") + RecordKindNames();
     if (!record.value(QStringLiteral("fields")).isUndefined() && !record.value(QStringLiteral("fields")).isObject())
         refusals << QStringLiteral("fields: expected an object");
     return Refuse(jsonPath, refusals) ? kind : nullptr;

@@ -105,7 +105,7 @@ void Checker::CheckPath(const QString &path)
         Report(Severity::Error, path, 0, {}, QStringLiteral("no such file or folder"));
     else if (type != EntryType::UnreadableFolder && !KindOfPath(path))
         Report(Severity::Error, path, 0, {},
-               QStringLiteral("not a record file: its extension is none of ") + KindExtensions());
+               QStringLiteral("not a record file: its extension is none of ") + RecordExtensions());
     else
         CheckEntry({path, type});
     PrintFindings();

@@ -60,7 +60,7 @@ int DiffRecords(const QString &first, const QString &second)
     const std::array paths{first, second};
     const RecordKind *kind = KindOfPath(first);
     if (!kind || KindOfPath(second) != kind) {
-        PrintError(QStringLiteral("diff compares two record files of one kind (%1)").arg(KindExtensions()));
+        PrintError(QStringLiteral("diff compares two record files of one kind (%1)").arg(RecordExtensions()));
         return 2;
     }
     std::array<FileHead, 2> heads;

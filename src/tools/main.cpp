@@ -1,3 +1,4 @@
+#include "formats/record_formats.h"
 #include "tools/commands.h"
 #include "tools/console.h"
 #include "tools/native_path.h"
@@ -9,20 +10,21 @@
 
 namespace {
 
-const QString kDescription = QStringLiteral(
-    "Shows, checks, builds and changes Vellgard record files (.ARM, .HER, .SPL, .ITM, .SIT) without the editor's "
-    "window, and carries a whole folder of them through a spreadsheet.\n"
-    "\n"
-    "Commands:\n"
-    "  show [--json | --csv] FILE...            each record's fields: a listing, one JSON document, or CSV for one kind\n"
-    "  check [--json] PATH...                   files and folders: what the editor would change, short files, names, links\n"
-    "  build FILE.json -o OUT                   writes the record described in the JSON, as show --json prints it\n"
-    "  export FOLDER -o DIR                     one CSV table per kind of the records under the folder\n"
-    "  import CSV... --into FOLDER [--dry-run]  writes the records of the tables' rows that change\n"
-    "  set FILE... FIELD=VALUE...               changes fields of records in place\n"
-    "  diff A B                                 the fields two records of one kind differ in\n"
-    "  links FOLDER [--dot]                     the references between the records, both ways, or a Graphviz graph"
-);
+QString Description()
+{
+    return QStringLiteral("Shows, checks, builds and changes Vellgard record files (") + RecordExtensions() +
+           QStringLiteral(") without the editor's window, and carries a whole folder of them through a spreadsheet.\n"
+           "\n"
+           "Commands:\n"
+           "  show [--json | --csv] FILE...            each record's fields: a listing, one JSON document, or CSV for one kind\n"
+           "  check [--json] PATH...                   files and folders: what the editor would change, short files, names, links\n"
+           "  build FILE.json -o OUT                   writes the record described in the JSON, as show --json prints it\n"
+           "  export FOLDER -o DIR                     one CSV table per kind of the records under the folder\n"
+           "  import CSV... --into FOLDER [--dry-run]  writes the records of the tables' rows that change\n"
+           "  set FILE... FIELD=VALUE...               changes fields of records in place\n"
+           "  diff A B                                 the fields two records of one kind differ in\n"
+           "  links FOLDER [--dot]                     the references between the records, both ways, or a Graphviz graph");
+}
 
 const QStringList kCommands = {QStringLiteral("show"),   QStringLiteral("check"), QStringLiteral("build"),
                                QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("set"),
@@ -142,7 +144,7 @@ int main(int argc, char *argv[])
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(kDescription);
+    parser.setApplicationDescription(Description());
     parser.addHelpOption();
     parser.addVersionOption();
     const Options options;

@@ -1,10 +1,5 @@
 #include "tools/record_kinds.h"
 
-#include "army/army_file.h"
-#include "hero/hero_file.h"
-#include "item/item_file.h"
-#include "site/site_file.h"
-#include "spell/spell_file.h"
 #include "tools/field_changes.h"
 #include "tools/field_values.h"
 #include "tools/file_head.h"
@@ -13,14 +8,14 @@
 #include "tools/record_views.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 using namespace vellgard;
 
 RecordKind::RecordKind(QString name, QString tableName, const RecordFileType &fileType, std::size_t fileSize,
-                       std::optional<NameFile> nameFile)
-    : kindName(std::move(name)), kindTableName(std::move(tableName)), type(fileType), size(fileSize),
-      nameFile(nameFile)
+                       std::optional<RecordNameFile> nameFile)
+    : kindName(std::move(name)), kindTableName(std::move(tableName)), type(fileType), size(fileSize), nameFile(nameFile)
 {
 }
 
@@ -67,19 +62,17 @@ BuildOutcome RecordKind::Build(const QJsonObject &fields, const QString &path) c
 
 namespace {
 
-// A kind from its record type: the codec's decoder, the page's view of a
-// record and the layout (a generic lambda calling the kind's layout
-// template).
-template <typename Record, typename Layout>
+// A kind from its row of the table of record formats: the codec's decoder,
+// the page's view of a record and the layout.
+template <typename Format>
 class RecordKindOf final : public RecordKind {
 public:
-    using Decode = RecordLoad<Record> (*)(std::span<const std::uint8_t>);
-    using Shown = Record (*)(Record);
+    using Record = typename Format::Record;
 
-    RecordKindOf(QString name, QString tableName, const RecordFileType &fileType, std::size_t fileSize,
-                 Decode decode, Shown shown, Layout layout, std::optional<NameFile> nameFile = std::nullopt)
-        : RecordKind(std::move(name), std::move(tableName), fileType, fileSize, nameFile), decode(decode),
-          shown(shown), layOut(layout)
+    explicit RecordKindOf(const Format &format)
+        : RecordKind(QString::fromLatin1(format.name), QString::fromLatin1(format.tableName), *format.fileType,
+                     format.size, format.nameFile),
+          decode(format.decode), shown(format.asPageShows), layOut(format.layout)
     {
     }
 
@@ -188,32 +181,19 @@ private:
         return bytes;
     }
 
-    Decode decode;
-    Shown shown;
-    Layout layOut;
+    decltype(Format::decode) decode;
+    decltype(Format::asPageShows) shown;
+    decltype(Format::layout) layOut;
 };
 
 } // namespace
 
 const std::vector<const RecordKind *> &RecordKinds()
 {
-    static const RecordKindOf army(QStringLiteral("army"), QStringLiteral("armies"), kArmyFileType, kArmyFileSize,
-                                   DecodeArmy, ArmyAsPageShows,
-                                   [](auto &fields, auto &record) { ArmyLayout(fields, record); });
-    static const RecordKindOf hero(QStringLiteral("hero"), QStringLiteral("heroes"), kHeroFileType, kHeroFileSize,
-                                   DecodeHero, HeroAsPageShows,
-                                   [](auto &fields, auto &record) { HeroLayout(fields, record); });
-    static const RecordKindOf spell(QStringLiteral("spell"), QStringLiteral("spells"), kSpellFileType,
-                                    kSpellFileSize, DecodeSpell, SpellAsPageShows,
-                                    [](auto &fields, auto &record) { SpellLayout(fields, record); });
-    static const RecordKindOf item(QStringLiteral("item"), QStringLiteral("items"), kItemFileType, kItemFileSize,
-                                   DecodeItem, ItemAsPageShows,
-                                   [](auto &fields, auto &record) { ItemLayout(fields, record); });
-    static const RecordKindOf site(QStringLiteral("site"), QStringLiteral("sites"), kSiteFileType, kSiteFileSize,
-                                   DecodeSite, SiteAsPageShows,
-                                   [](auto &fields, auto &record) { SiteLayout(fields, record); },
-                                   RecordKind::NameFile{SiteNameFilePath, WriteSiteFiles});
-    static const std::vector<const RecordKind *> kinds{&army, &hero, &spell, &item, &site};
+    static const auto made =
+        std::apply([](const auto &...format) { return std::tuple{RecordKindOf(format)...}; }, kRecordFormats);
+    static const std::vector<const RecordKind *> kinds =
+        std::apply([](const auto &...kind) { return std::vector<const RecordKind *>{&kind...}; }, made);
     return kinds;
 }
 
@@ -246,20 +226,4 @@ const RecordKind *KindNamed(const QString &name)
             return kind;
     }
     return nullptr;
-}
-
-QString KindNames()
-{
-    QStringList names;
-    for (const RecordKind *kind : RecordKinds())
-        names << kind->name();
-    return names.join(QStringLiteral(", "));
-}
-
-QString KindExtensions()
-{
-    QStringList extensions;
-    for (const RecordKind *kind : RecordKinds())
-        extensions << QLatin1Char('.') + kind->fileType().extension;
-    return extensions.join(QStringLiteral(", "));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "common/record_file.h"
-#include "tools/field_changes.h"
+#include "formats/record_formats.h"
 #include "records/field_layout.h"
+#include "tools/field_changes.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -51,16 +52,8 @@ struct RecordChange {
 // the kind's codec, the page's view of a record and the kind's field layout.
 class RecordKind {
 public:
-    // A file a save writes beside the record file, holding exactly the
-    // record's "name" field.
-    struct NameFile {
-        QString (*pathOf)(const QString &recordPath);
-        // Writes the record file's bytes and the name file, both or neither.
-        WriteResult (*write)(const QString &recordPath, QByteArrayView record, std::string_view name);
-    };
-
     RecordKind(QString name, QString tableName, const RecordFileType &fileType, std::size_t fileSize,
-               std::optional<NameFile> nameFile);
+               std::optional<RecordNameFile> nameFile);
     virtual ~RecordKind() = default;
 
     const QString &name() const { return kindName; } // "army", as JSON names the kind
@@ -100,7 +93,7 @@ private:
     QString kindTableName;
     const RecordFileType &type;
     std::size_t size;
-    std::optional<NameFile> nameFile;
+    std::optional<RecordNameFile> nameFile;
     mutable std::optional<vellgard::FieldLog> newFields;
 };
 
@@ -113,6 +106,3 @@ const std::vector<const RecordKind *> &RecordKinds();
 const RecordKind *KindOfPath(const QString &path);
 const RecordKind *KindWithExtension(QStringView extension);
 const RecordKind *KindNamed(const QString &name);
-// "army, hero, ..." and ".ARM, .HER, ..." for messages.
-QString KindNames();
-QString KindExtensions();

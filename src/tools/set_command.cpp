@@ -58,7 +58,7 @@ RecordEdit EditFile(const QString &path, const std::vector<Assignment> &assignme
     const RecordKind *kind = KindOfPath(path);
     RecordEdit edit;
     if (!kind) {
-        edit.refusals << QStringLiteral("not a record file: its extension is none of ") + KindExtensions();
+        edit.refusals << QStringLiteral("not a record file: its extension is none of ") + RecordExtensions();
     } else if (TypeOfPath(path) == EntryType::Missing) {
         edit.refusals << QStringLiteral("no such file: set changes records that are there");
     } else {

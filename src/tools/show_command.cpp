@@ -38,7 +38,7 @@ std::optional<ShownRecord> LoadRecord(const QString &path, FileHead &head)
     }
     if (!kind) {
         PrintError(PrintablePath(path) + QStringLiteral(": not a record file: its extension is none of ") +
-                   KindExtensions());
+                   RecordExtensions());
         return std::nullopt;
     }
     if (!head.Read(path, kind->fileSize())) {

@@ -30,9 +30,16 @@ void EditorFixture::trigger(const char *actionName) const
     find<QAction>(actionName)->trigger();
 }
 
-void EditorFixture::showPage(RecordKind kind) const
+void EditorFixture::showPage(std::size_t kind) const
 {
     find<QTabWidget>("PageControl1")->setCurrentIndex(static_cast<int>(kind));
+}
+
+QString ExtensionOfKind(std::size_t kind)
+{
+    QStringList extensions;
+    ForEachRecordFormat([&extensions](const auto &format) { extensions << format.fileType->extension; });
+    return extensions[static_cast<qsizetype>(kind)];
 }
 
 QByteArray FileBytes(const QString &path)

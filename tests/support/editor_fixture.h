@@ -32,7 +32,7 @@ public:
         return widget;
     }
     void trigger(const char *actionName) const;
-    void showPage(RecordKind kind) const;
+    void showPage(std::size_t kind) const;
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
@@ -42,5 +42,7 @@ private:
     QString settings;
 };
 
+// "ARM", ..., the extension of the kind at the index of the table of kinds.
+QString ExtensionOfKind(std::size_t kind);
 QByteArray FileBytes(const QString &path);
 void WriteBytes(const QString &path, const QByteArray &bytes);

@@ -11,7 +11,7 @@ THeroForm *LevelTable(const EditorFixture &editor)
 
 void WithLevelTableShown(EditorFixture &editor, const std::function<void(THeroForm &)> &actions)
 {
-    editor.showPage(RecordKind::Hero);
+    editor.showPage(kKindIndexOf<HeroRecord>);
     editor.dialogs.onExec = [&](QDialog &dialog) {
         dialog.show();
         actions(static_cast<THeroForm &>(dialog));

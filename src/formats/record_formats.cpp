@@ -1,0 +1,31 @@
+#include "formats/record_formats.h"
+
+#include <QStringList>
+
+namespace {
+
+QString ListText(const QStringList &items, QStringView lastSeparator)
+{
+    QString text = items.first();
+    for (qsizetype i = 1; i < items.size(); ++i) {
+        text += i + 1 == items.size() ? lastSeparator : u", ";
+        text += items[i];
+    }
+    return text;
+}
+
+} // namespace
+
+QString RecordKindNames(QStringView lastSeparator)
+{
+    QStringList names;
+    ForEachRecordFormat([&names](const auto &format) { names << QString::fromLatin1(format.name); });
+    return ListText(names, lastSeparator);
+}
+
+QString RecordExtensions(QStringView lastSeparator)
+{
+    QStringList extensions;
+    ForEachRecordFormat([&extensions](const auto &format) { extensions << u'.' + format.fileType->extension; });
+    return ListText(extensions, lastSeparator);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "army/army_file.h"
+#include "hero/hero_file.h"
+#include "item/item_file.h"
+#include "site/site_file.h"
+#include "spell/spell_file.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+// A file a save writes beside the record file, holding exactly the record's
+// "name" field.
+struct RecordNameFile {
+    QString (*pathOf)(const QString &recordPath);
+    // Writes the record file's bytes and the name file, both or neither.
+    WriteResult (*write)(const QString &recordPath, QByteArrayView record, std::string_view name);
+};
+
+// One kind of record file: everything the editor, the toolkit, the fuzz
+// targets and the benchmarks need of it. The layout is a generic lambda
+// calling the kind's layout template, so that any walk can take it.
+template <typename RecordT, typename LayoutT>
+struct RecordFormat {
+    using Record = RecordT;
+
+    std::string_view name;      // "army", as JSON and the toolkit name the kind
+    std::string_view tableName; // "armies", as export names the kind's table
+    const char *lastFileKey;    // "LastArmy", the editor's setting of the kind's last file
+    const RecordFileType *fileType;
+    std::size_t size;
+    LayoutT layout;
+    // The record name is the file's own name, which a kind may store.
+    vellgard::ByteBuffer (*encode)(const std::type_identity_t<Record> &, std::string_view recordName);
+    vellgard::RecordLoad<Record> (*decode)(std::span<const std::uint8_t>);
+    Record (*asPageShows)(Record);
+    std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &path);
+    WriteResult (*write)(const QString &path, const Record &);
+    std::optional<RecordNameFile> nameFile = std::nullopt;
+};
+
+// The kinds of record file, in the order of the editor's pages.
+inline constexpr std::tuple kRecordFormats{
+    RecordFormat{"army", "armies", "LastArmy", &kArmyFileType, kArmyFileSize,
+                 [](auto &fields, auto &record) { ArmyLayout(fields, record); }, EncodeArmy, DecodeArmy,
+                 ArmyAsPageShows, ReadArmyFile, WriteArmyFile},
+    RecordFormat{"hero", "heroes", "LastHero", &kHeroFileType, kHeroFileSize,
+                 [](auto &fields, auto &record) { HeroLayout(fields, record); }, EncodeHero, DecodeHero,
+                 HeroAsPageShows, ReadHeroFile, WriteHeroFile},
+    RecordFormat{"spell", "spells", "LastSpell", &kSpellFileType, kSpellFileSize,
+                 [](auto &fields, auto &record) { SpellLayout(fields, record); },
+                 [](const SpellRecord &spell, std::string_view) { return EncodeSpell(spell); }, DecodeSpell,
+                 SpellAsPageShows, ReadSpellFile, WriteSpellFile},
+    RecordFormat{"item", "items", "LastItem", &kItemFileType, kItemFileSize,
+                 [](auto &fields, auto &record) { ItemLayout(fields, record); }, EncodeItem, DecodeItem,
+                 ItemAsPageShows, ReadItemFile, WriteItemFile},
+    RecordFormat{"site", "sites", "LastSite", &kSiteFileType, kSiteFileSize,
+                 [](auto &fields, auto &record) { SiteLayout(fields, record); }, EncodeSite, DecodeSite,
+                 SiteAsPageShows, ReadSiteFile, WriteSiteFile, RecordNameFile{SiteNameFilePath, WriteSiteFiles}},
+};
+
+constexpr std::size_t kRecordKindCount = std::tuple_size_v<decltype(kRecordFormats)>;
+
+// Calls visit with each kind's row, in the table's order.
+template <typename Visit>
+constexpr void ForEachRecordFormat(Visit &&visit)
+{
+    std::apply([&visit](const auto &...format) { (visit(format), ...); }, kRecordFormats);
+}
+
+// The index of the kind named "army", ..., or kRecordKindCount for none.
+constexpr std::size_t KindIndexNamed(std::string_view name)
+{
+    std::size_t index = 0;
+    std::size_t found = kRecordKindCount;
+    ForEachRecordFormat([&](const auto &format) {
+        if (format.name == name)
+            found = index;
+        ++index;
+    });
+    return found;
+}
+
+template <typename Record>
+constexpr std::size_t KindIndexOf()
+{
+    std::size_t index = 0;
+    std::size_t found = kRecordKindCount;
+    ForEachRecordFormat([&]<typename Format>(const Format &) {
+        if (std::is_same_v<typename Format::Record, Record>)
+            found = index;
+        ++index;
+    });
+    return found;
+}
+
+// The index of the kind of a record type, as the editor's pages and last
+// files are indexed.
+template <typename Record>
+    requires(KindIndexOf<Record>() < kRecordKindCount)
+constexpr std::size_t kKindIndexOf = KindIndexOf<Record>();
+
+// "army, hero, spell, item, site" and ".ARM, .HER, .SPL, .ITM, .SIT", or with
+// " or " or " and " before the last of them.
+QString RecordKindNames(QStringView lastSeparator = u", ");
+QString RecordExtensions(QStringView lastSeparator = u", ");
