@@ -36,13 +36,18 @@ struct RecordFormat {
     std::size_t size;
     LayoutT layout;
     // The record name is the file's own name, which a kind may store.
-    vellgard::ByteBuffer (*encode)(const std::type_identity_t<Record> &, std::string_view recordName);
+    vellgard::ByteBuffer (*encode)(const Record &, std::string_view recordName);
     vellgard::RecordLoad<Record> (*decode)(std::span<const std::uint8_t>);
     Record (*asPageShows)(Record);
     std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &path);
     WriteResult (*write)(const QString &path, const Record &);
     std::optional<RecordNameFile> nameFile = std::nullopt;
 };
+
+// A row's record type is its decoder's.
+template <typename Layout, typename Encode, typename Record, typename... Rest>
+RecordFormat(std::string_view, std::string_view, const char *, const RecordFileType *, std::size_t, Layout, Encode,
+             vellgard::RecordLoad<Record> (*)(std::span<const std::uint8_t>), Rest...) -> RecordFormat<Record, Layout>;
 
 // The kinds of record file, in the order of the editor's pages.
 inline constexpr std::tuple kRecordFormats{
