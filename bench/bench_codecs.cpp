@@ -1,11 +1,7 @@
 // Encode and decode of every record kind beside a memcpy of the same size,
 // the floor any codec of a fixed layout is measured against.
 
-#include "army/army_file.h"
-#include "hero/hero_file.h"
-#include "item/item_file.h"
-#include "site/site_file.h"
-#include "spell/spell_file.h"
+#include "formats/record_formats.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,32 +20,32 @@ void Memcpy(benchmark::State &state)
     }
 }
 
-template <typename Record, typename Encode>
-void EncodeRecord(benchmark::State &state, Encode encode)
+template <typename Format>
+void EncodeRecord(benchmark::State &state, const Format &format)
 {
-    const Record record{};
+    const typename Format::Record record{};
     for (auto _ : state)
-        benchmark::DoNotOptimize(encode(record));
+        benchmark::DoNotOptimize(format.encode(record, "KNIGHT"));
 }
 
-template <typename Decode>
-void DecodeRecord(benchmark::State &state, const vellgard::ByteBuffer &bytes, Decode decode)
+template <typename Format>
+void DecodeRecord(benchmark::State &state, const vellgard::ByteBuffer &bytes, const Format &format)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(decode(bytes));
+        benchmark::DoNotOptimize(format.decode(bytes));
 }
 
 // Registers memcpy, encode and decode of one kind under its name.
-template <typename Record, typename Encode, typename Decode>
-void RegisterKind(const char *kind, std::size_t size, Encode encode, Decode decode)
+template <typename Format>
+void RegisterKind(const Format &format)
 {
-    const std::string name(kind);
-    benchmark::RegisterBenchmark((name + "/memcpy").c_str(), Memcpy)->Arg(static_cast<int64_t>(size));
+    const std::string name(format.name);
+    benchmark::RegisterBenchmark((name + "/memcpy").c_str(), Memcpy)->Arg(static_cast<int64_t>(format.size));
     benchmark::RegisterBenchmark((name + "/encode").c_str(),
-                                 [encode](benchmark::State &state) { EncodeRecord<Record>(state, encode); });
-    const vellgard::ByteBuffer stored = encode(Record{});
-    benchmark::RegisterBenchmark((name + "/decode").c_str(), [stored, decode](benchmark::State &state) {
-        DecodeRecord(state, stored, decode);
+                                 [&format](benchmark::State &state) { EncodeRecord(state, format); });
+    const vellgard::ByteBuffer stored = format.encode({}, "KNIGHT");
+    benchmark::RegisterBenchmark((name + "/decode").c_str(), [stored, &format](benchmark::State &state) {
+        DecodeRecord(state, stored, format);
     });
 }
 
@@ -57,15 +53,7 @@ void RegisterKind(const char *kind, std::size_t size, Encode encode, Decode deco
 
 int main(int argc, char **argv)
 {
-    RegisterKind<ArmyRecord>("army", kArmyFileSize, [](const ArmyRecord &army) { return EncodeArmy(army, "KNIGHT"); },
-                             DecodeArmy);
-    RegisterKind<HeroRecord>("hero", kHeroFileSize, [](const HeroRecord &hero) { return EncodeHero(hero, "KNIGHT"); },
-                             DecodeHero);
-    RegisterKind<SpellRecord>("spell", kSpellFileSize, EncodeSpell, DecodeSpell);
-    RegisterKind<ItemRecord>("item", kItemFileSize, [](const ItemRecord &item) { return EncodeItem(item, "SWORD"); },
-                             DecodeItem);
-    RegisterKind<SiteRecord>("site", kSiteFileSize, [](const SiteRecord &site) { return EncodeSite(site, "RUINS"); },
-                             DecodeSite);
+    ForEachRecordFormat([](const auto &format) { RegisterKind(format); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,12 +3,9 @@
 //
 // Usage: valgrind --tool=callgrind --collect-atstart=no codec_instructions KIND
 // Only the second round is counted; the first meets what starts on first use.
+// Without a KIND it lists the kinds, one a line.
 
-#include "army/army_file.h"
-#include "hero/hero_file.h"
-#include "item/item_file.h"
-#include "site/site_file.h"
-#include "spell/spell_file.h"
+#include "formats/record_formats.h"
 
 #include <valgrind/callgrind.h>
 
@@ -17,20 +14,20 @@
 
 namespace {
 
-template <typename Record, typename Encode, typename Decode>
-[[gnu::noinline]] bool EncodeAndDecode(const Record &record, Encode encode, Decode decode)
+template <typename Format>
+[[gnu::noinline]] bool EncodeAndDecode(const Format &format, const typename Format::Record &record)
 {
-    const vellgard::ByteBuffer bytes = encode(record);
-    return !decode(bytes).stoppedAt;
+    const vellgard::ByteBuffer bytes = format.encode(record, "KNIGHT");
+    return !format.decode(bytes).stoppedAt;
 }
 
-template <typename Record, typename Encode, typename Decode>
-int Count(Encode encode, Decode decode)
+template <typename Format>
+int Count(const Format &format)
 {
-    const Record record{};
-    bool complete = EncodeAndDecode(record, encode, decode);
+    const typename Format::Record record{};
+    bool complete = EncodeAndDecode(format, record);
     CALLGRIND_TOGGLE_COLLECT;
-    complete = EncodeAndDecode(record, encode, decode) && complete;
+    complete = EncodeAndDecode(format, record) && complete;
     CALLGRIND_TOGGLE_COLLECT;
     return complete ? 0 : 1;
 }
@@ -39,17 +36,17 @@ int Count(Encode encode, Decode decode)
 
 int main(int argc, char **argv)
 {
-    const std::string_view kind = argc > 1 ? argv[1] : "";
-    if (kind == "army")
-        return Count<ArmyRecord>([](const ArmyRecord &army) { return EncodeArmy(army, "KNIGHT"); }, DecodeArmy);
-    if (kind == "hero")
-        return Count<HeroRecord>([](const HeroRecord &hero) { return EncodeHero(hero, "KNIGHT"); }, DecodeHero);
-    if (kind == "spell")
-        return Count<SpellRecord>(EncodeSpell, DecodeSpell);
-    if (kind == "item")
-        return Count<ItemRecord>([](const ItemRecord &item) { return EncodeItem(item, "SWORD"); }, DecodeItem);
-    if (kind == "site")
-        return Count<SiteRecord>([](const SiteRecord &site) { return EncodeSite(site, "RUINS"); }, DecodeSite);
-    std::fprintf(stderr, "usage: codec_instructions army|hero|spell|item|site\n");
-    return 2;
+    if (argc < 2) {
+        ForEachRecordFormat([](const auto &format) { std::printf("%s\n", format.name.data()); });
+        return 0;
+    }
+    const std::string_view kind = argv[1];
+    int status = 2;
+    ForEachRecordFormat([&](const auto &format) {
+        if (format.name == kind)
+            status = Count(format);
+    });
+    if (status == 2)
+        std::fprintf(stderr, "codec_instructions: %s is no kind of record; run it alone for the kinds\n", argv[1]);
+    return status;
 }

@@ -45,7 +45,7 @@ if wanted codecs; then
     figures codecs "$results/codecs.json"
     # Instruction counts: what a loaded machine does not move.
     counts=()
-    for kind in army hero spell item site; do
+    for kind in $("$build/bench/codec_instructions"); do
         valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$results/codec-$kind.callgrind" \
             "$build/bench/codec_instructions" "$kind" 2>"$results/codec-$kind.log"
         counts+=("$kind $(sed -n 's/.*Collected : //p' "$results/codec-$kind.log")")
