@@ -1,10 +1,6 @@
-#include "army/army_file.h"
-#include "hero/hero_file.h"
-#include "item/item_file.h"
+#include "formats/record_formats.h"
 #include "records/layout_walks.h"
 #include "records/powers.h"
-#include "site/site_file.h"
-#include "spell/spell_file.h"
 
 #include <QSet>
 #include <QtTest>
@@ -30,54 +26,53 @@ struct KindLayout {
     std::function<FieldLog(const ByteBuffer &)> viewedFields;
 };
 
-template <typename Record, typename Layout>
-KindLayout LayoutOf(const char *kind, std::size_t fileSize, RecordLoad<Record> (*decode)(std::span<const std::uint8_t>),
-                    Record (*shown)(Record), Layout layout)
+// The format is a row of the table of kinds, which lives as long as the test.
+template <typename Format>
+KindLayout LayoutOf(const Format &format)
 {
-    const auto fieldsOf = [fileSize, layout](const Record &record) {
+    using Record = typename Format::Record;
+    const auto fieldsOf = [&format](const Record &record) {
         FieldLog fields;
-        LayoutWriter out(fileSize, "NAME", &fields);
-        layout(out, record);
+        LayoutWriter out(format.size, "NAME", &fields);
+        format.layout(out, record);
         return fields;
     };
-    return {kind,
-            fileSize,
-            [fileSize, layout] {
+    return {format.name.data(),
+            format.size,
+            [&format] {
                 const Record record;
-                LayoutWriter out(fileSize, "NAME");
-                layout(out, record);
+                LayoutWriter out(format.size, "NAME");
+                format.layout(out, record);
                 return out.bytes();
             },
             [fieldsOf] { return fieldsOf(Record{}); },
-            [fieldsOf, decode](const ByteBuffer &bytes) { return fieldsOf(decode(bytes).record); },
-            [fieldsOf, layout](const ByteBuffer &bytes) {
+            [fieldsOf, &format](const ByteBuffer &bytes) { return fieldsOf(format.decode(bytes).record); },
+            [fieldsOf, &format](const ByteBuffer &bytes) {
                 Record record;
                 LayoutReader in(bytes);
-                layout(in, record);
+                format.layout(in, record);
                 return fieldsOf(record);
             },
-            [fieldsOf, decode, shown](const ByteBuffer &bytes) { return fieldsOf(shown(decode(bytes).record)); },
-            [fieldsOf, decode, layout](const ByteBuffer &bytes) {
-                Record record = decode(bytes).record;
+            [fieldsOf, &format](const ByteBuffer &bytes) {
+                return fieldsOf(format.asPageShows(format.decode(bytes).record));
+            },
+            [fieldsOf, &format](const ByteBuffer &bytes) {
+                Record record = format.decode(bytes).record;
                 PageView view;
-                layout(view, record);
+                format.layout(view, record);
                 return fieldsOf(record);
             }};
 }
 
 const std::vector<KindLayout> &Kinds()
 {
-    static const std::vector<KindLayout> kinds = {
-        LayoutOf("army", kArmyFileSize, DecodeArmy, ArmyAsPageShows, [](auto &f, auto &r) { ArmyLayout(f, r); }),
-        LayoutOf("hero", kHeroFileSize, DecodeHero, HeroAsPageShows, [](auto &f, auto &r) { HeroLayout(f, r); }),
-        LayoutOf("spell", kSpellFileSize, DecodeSpell, SpellAsPageShows, [](auto &f, auto &r) { SpellLayout(f, r); }),
-        LayoutOf("item", kItemFileSize, DecodeItem, ItemAsPageShows, [](auto &f, auto &r) { ItemLayout(f, r); }),
-        LayoutOf("site", kSiteFileSize, DecodeSite, SiteAsPageShows, [](auto &f, auto &r) { SiteLayout(f, r); }),
-    };
+    static const std::vector<KindLayout> kinds = [] {
+        std::vector<KindLayout> made;
+        ForEachRecordFormat([&made](const auto &format) { made.push_back(LayoutOf(format)); });
+        return made;
+    }();
     return kinds;
 }
-
-enum Kind { Army, Hero, Spell };
 
 QString PathOf(const FieldEntry &field)
 {
@@ -180,13 +175,13 @@ using FieldsOfBytes = std::function<FieldLog(const ByteBuffer &)> KindLayout::*;
 // plain walk and the quirky one of them differ as the row says.
 void CheckQuirkRow(FieldsOfBytes plain, FieldsOfBytes quirky)
 {
-    QFETCH(int, kind);
+    QFETCH(std::size_t, kind);
     QFETCH(int, offset);
     QFETCH(QByteArray, stored);
     QFETCH(QString, field);
     QFETCH(QString, walked);
     QFETCH(QString, quirk);
-    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
+    const KindLayout &layout = Kinds()[kind];
     ByteBuffer bytes = layout.newBytes();
     std::copy(stored.begin(), stored.end(), bytes.begin() + offset);
     CheckOnlyTheQuirkDiffers((layout.*plain)(bytes), (layout.*quirky)(bytes), field, walked, quirk);
@@ -194,7 +189,7 @@ void CheckQuirkRow(FieldsOfBytes plain, FieldsOfBytes quirky)
 
 void AddQuirkColumns()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<std::size_t>("kind");
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("field");
@@ -204,9 +199,9 @@ void AddQuirkColumns()
 
 void AddKindRows()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<std::size_t>("kind");
     for (std::size_t i = 0; i < Kinds().size(); ++i)
-        QTest::newRow(Kinds()[i].kind) << static_cast<int>(i);
+        QTest::newRow(Kinds()[i].kind) << i;
 }
 
 } // namespace
@@ -229,8 +224,8 @@ private slots:
 
 void FieldLayoutsTest::layoutNamesEveryByteOnce()
 {
-    QFETCH(int, kind);
-    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
+    QFETCH(std::size_t, kind);
+    const KindLayout &layout = Kinds()[kind];
     std::size_t next = 0;
     QSet<QString> paths;
     for (const FieldEntry &field : layout.newFields()) {
@@ -247,8 +242,8 @@ void FieldLayoutsTest::layoutNamesEveryByteOnce()
 
 void FieldLayoutsTest::decoderReadsEachFieldWhereTheLayoutWritesIt()
 {
-    QFETCH(int, kind);
-    const KindLayout &layout = Kinds()[static_cast<std::size_t>(kind)];
+    QFETCH(std::size_t, kind);
+    const KindLayout &layout = Kinds()[kind];
     const FieldLog newFields = layout.newFields();
     for (std::size_t i = 0; i < newFields.size(); ++i) {
         ByteBuffer bytes = layout.newBytes();
@@ -267,13 +262,13 @@ void FieldLayoutsTest::decoderReadsEachFieldWhereTheLayoutWritesIt()
 void FieldLayoutsTest::decoderIsTheLayoutWalkAndItsQuirks_data()
 {
     AddQuirkColumns();
-    QTest::newRow("army: a race at 169 wins") << int(Army) << 160 << QByteArray("orc\0\0\0\0\0\0elf", 12)
+    QTest::newRow("army: a race at 169 wins") << kKindIndexOf<ArmyRecord> << 160 << QByteArray("orc\0\0\0\0\0\0elf", 12)
                                               << QStringLiteral("race") << QStringLiteral("9") << QStringLiteral("4");
     QTest::newRow("hero: an empty power text reads None")
-        << int(Hero) << 1026 << QByteArray(10, '\0') << QStringLiteral("levels[0].powerText") << QString()
+        << kKindIndexOf<HeroRecord> << 1026 << QByteArray(10, '\0') << QStringLiteral("levels[0].powerText") << QString()
         << QStringLiteral("None");
     QTest::newRow("spell: an army name is read to 8 bytes")
-        << int(Spell) << 152 << QByteArray("ABCDEFGHI") << QStringLiteral("powerSlots[0].summonArmy")
+        << kKindIndexOf<SpellRecord> << 152 << QByteArray("ABCDEFGHI") << QStringLiteral("powerSlots[0].summonArmy")
         << QStringLiteral("ABCDEFGHI") << QStringLiteral("ABCDEFGH");
 }
 
@@ -286,13 +281,13 @@ void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks_data()
 {
     AddQuirkColumns();
     QTest::newRow("spell: an army only under Summon Army")
-        << int(Spell) << 146 << QByteArray("\x19\0\0\0\0\0ORCS", 10) << QStringLiteral("powerSlots[0].summonArmy")
+        << kKindIndexOf<SpellRecord> << 146 << QByteArray("\x19\0\0\0\0\0ORCS", 10) << QStringLiteral("powerSlots[0].summonArmy")
         << QStringLiteral("ORCS") << QString();
     QTest::newRow("spell: none names no army")
-        << int(Spell) << 146 << QByteArray("\x16\0\0\0\0\0NONE", 10) << QStringLiteral("powerSlots[0].summonArmy")
+        << kKindIndexOf<SpellRecord> << 146 << QByteArray("\x16\0\0\0\0\0NONE", 10) << QStringLiteral("powerSlots[0].summonArmy")
         << QStringLiteral("NONE") << QString();
     QTest::newRow("hero: the level table keeps what it read")
-        << int(Hero) << 976 << QByteArray(2, '\0') << QStringLiteral("levels[0].xp") << QStringLiteral("1")
+        << kKindIndexOf<HeroRecord> << 976 << QByteArray(2, '\0') << QStringLiteral("levels[0].xp") << QStringLiteral("1")
         << QStringLiteral("0");
 }
 

@@ -1,3 +1,5 @@
+#include "formats/record_formats.h"
+
 #include <QFile>
 #include <QImage>
 #include <QMimeDatabase>
@@ -66,17 +68,15 @@ void InstalledFilesTest::recordFilesAreKnownByTheirExtensionInAnyCase_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("type");
-    const std::pair<const char *, const char *> kinds[] = {
-        {"army", "ARM"}, {"hero", "HER"}, {"spell", "SPL"}, {"item", "ITM"}, {"site", "SIT"},
-    };
-    for (const auto &[kind, extension] : kinds) {
-        const QString type = QStringLiteral("application/x-vellgard-") + QLatin1String(kind);
-        const QString upper = QStringLiteral("RECORD.") + QLatin1String(extension);
+    ForEachRecordFormat([](const auto &format) {
+        const QString type = QStringLiteral("application/x-vellgard-") + QString::fromLatin1(format.name);
+        const QString &extension = format.fileType->extension;
+        const QString upper = QStringLiteral("RECORD.") + extension;
         QTest::addRow("%s", qPrintable(upper)) << upper << type;
         QTest::addRow("%s", qPrintable(upper.toLower())) << upper.toLower() << type;
-        const QString mixed = QStringLiteral("Record.") + QLatin1Char(extension[0]) + QString::fromLatin1(extension + 1).toLower();
+        const QString mixed = QStringLiteral("Record.") + extension.first(1) + extension.sliced(1).toLower();
         QTest::addRow("%s", qPrintable(mixed)) << mixed << type;
-    }
+    });
     QTest::newRow("site name file") << "TOWER.TXT" << "text/plain";
 }
 
