@@ -42,25 +42,11 @@ struct ArmyRecord {
 constexpr std::size_t kArmyFileSize = 252;
 inline const RecordFileType kArmyFileType{QStringLiteral("Vellgard Army Files (*.ARM)|*.ARM"), QStringLiteral("ARM"), 8};
 
-// The Army Editor page's number controls.
-namespace ArmyRange {
-constexpr vellgard::NumberRange medalChance{0, 100};
-constexpr vellgard::NumberRange strength{1, 9};
-constexpr vellgard::NumberRange move{6, 99};
-constexpr vellgard::NumberRange hits{1, 4};
-constexpr vellgard::NumberRange turns{1, 5};
-constexpr vellgard::NumberRange upkeep{1, 255};
-constexpr vellgard::NumberRange view{1, 7};
-constexpr vellgard::NumberRange combatBonus{0, 255};
-constexpr vellgard::NumberRange cost{1, 9999};
-constexpr vellgard::NumberRange setup{10, 9990, 10};
-constexpr vellgard::NumberRange powerValue{0, 255};
-} // namespace ArmyRange
-
 // The 252 bytes of an army file, field by field in file order: the one
-// statement of the layout. The encoder walks it with a LayoutWriter, the
-// decoder with a LayoutReader, the page's view with a PageView; the record
-// toolkit walks it to list, check and build armies.
+// statement of the layout, with each number's range as the page's up-down
+// has it. The encoder walks it with a LayoutWriter, the decoder with a
+// LayoutReader, the page's view with a PageView, the page's bindings with a
+// FieldBinder; the record toolkit walks it to list, check and build armies.
 template <typename Fields, typename Army>
     requires std::same_as<std::remove_const_t<Army>, ArmyRecord>
 void ArmyLayout(Fields &fields, Army &army)
@@ -69,25 +55,25 @@ void ArmyLayout(Fields &fields, Army &army)
     fields.Text("name", army.name, 16);
     fields.Lines("description", army.description, 128);
     fields.RecordName(9);
-    fields.Byte("medalChance", army.medalChance, ArmyRange::medalChance);
-    fields.Byte("strength", army.strength, ArmyRange::strength);
-    fields.Byte("move", army.move, ArmyRange::move);
-    fields.Byte("hits", army.hits, ArmyRange::hits);
-    fields.Byte("turns", army.turns, ArmyRange::turns);
-    fields.Byte("upkeep", army.upkeep, ArmyRange::upkeep);
-    fields.Byte("view", army.view, ArmyRange::view);
+    fields.Byte("medalChance", army.medalChance, {0, 100});
+    fields.Byte("strength", army.strength, {1, 9});
+    fields.Byte("move", army.move, {6, 99});
+    fields.Byte("hits", army.hits, {1, 4});
+    fields.Byte("turns", army.turns, {1, 5});
+    fields.Byte("upkeep", army.upkeep, {1, 255});
+    fields.Byte("view", army.view, {1, 7});
     fields.ListText("race", army.race, RaceList, 18, NoneStoredAs::Text);
     for (int i = 0; i < static_cast<int>(army.moveBonuses.size()); ++i)
         fields.ListText({"moveBonuses", i}, army.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
                         NoneStoredAs::Zeros);
     fields.ListText("combatTerrain", army.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
-    fields.Byte("combatBonus", army.combatBonus, ArmyRange::combatBonus);
+    fields.Byte("combatBonus", army.combatBonus, {0, 255});
     fields.Reserved(2);
-    fields.Word("cost", army.cost, ArmyRange::cost);
-    fields.Word("setup", army.setup, ArmyRange::setup);
+    fields.Word("cost", army.cost, {1, 9999});
+    fields.Word("setup", army.setup, {10, 9990, 10});
     fields.Power("power", army.power);
     fields.Reserved(1);
-    fields.Byte("powerValue", army.powerValue, ArmyRange::powerValue);
+    fields.Byte("powerValue", army.powerValue, {0, 255});
     fields.Reserved(13);
     fields.ListIndex("sound", army.sound, SoundList);
     fields.ListIndex("facing", army.facing, FacingList);

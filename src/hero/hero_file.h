@@ -73,16 +73,6 @@ struct HeroRecord {
 constexpr std::size_t kHeroFileSize = 1380;
 inline const RecordFileType kHeroFileType{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"), 7};
 
-// The Hero Editor page's number controls.
-namespace HeroRange {
-constexpr vellgard::NumberRange medalChance{-50, 50};
-constexpr vellgard::NumberRange strength{1, 9};
-constexpr vellgard::NumberRange hits{1, 4};
-constexpr vellgard::NumberRange view{1, 7};
-constexpr vellgard::NumberRange move{6, 99};
-constexpr vellgard::NumberRange combatBonus{0, 255};
-} // namespace HeroRange
-
 // The number controls of the level table's edit panel. A power's value and
 // cost are stored in one byte each, so their controls stop at 255.
 namespace HeroLevelRange {
@@ -118,16 +108,16 @@ void HeroLayout(Fields &fields, Hero &hero)
     fields.RecordName(9);
     fields.RecordName(9, "m");
     fields.RecordName(9, "f");
-    fields.Byte("medalChance", hero.medalChance, HeroRange::medalChance, {.bias = kHeroMedalShift});
-    fields.Byte("strength", hero.strength, HeroRange::strength);
-    fields.Byte("move", hero.move, HeroRange::move);
-    fields.Byte("hits", hero.hits, HeroRange::hits);
-    fields.Byte("view", hero.view, HeroRange::view);
+    fields.Byte("medalChance", hero.medalChance, {-50, 50}, {.bias = kHeroMedalShift});
+    fields.Byte("strength", hero.strength, {1, 9});
+    fields.Byte("move", hero.move, {6, 99});
+    fields.Byte("hits", hero.hits, {1, 4});
+    fields.Byte("view", hero.view, {1, 7});
     for (int i = 0; i < static_cast<int>(hero.moveBonuses.size()); ++i)
         fields.ListText({"moveBonuses", i}, hero.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
                         NoneStoredAs::Zeros);
     fields.ListText("combatTerrain", hero.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
-    fields.Byte("combatBonus", hero.combatBonus, HeroRange::combatBonus);
+    fields.Byte("combatBonus", hero.combatBonus, {0, 255});
     fields.Reserved(1);
     eachLevel([&](int i, auto &level) { fields.Text({"levels", i, "maleLevelName"}, level.maleLevelName, 32); });
     fields.Reserved(32);

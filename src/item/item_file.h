@@ -36,12 +36,9 @@ struct ItemRecord {
 constexpr std::size_t kItemFileSize = 216;
 inline const RecordFileType kItemFileType{QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"), QStringLiteral("ITM"), 8};
 
-// The Item Editor page's number controls.
+// The item picture numbers.
 namespace ItemRange {
 constexpr vellgard::NumberRange picture{0, 31};
-constexpr vellgard::NumberRange relativePower{1, 4};
-constexpr vellgard::NumberRange cost{100, 9900, 25};
-constexpr vellgard::NumberRange powerValue{0, 255};
 } // namespace ItemRange
 
 constexpr int kItemPictureCount = ItemRange::picture.maximum + 1;
@@ -60,15 +57,15 @@ void ItemLayout(Fields &fields, Item &item)
     fields.RecordName(16);
     fields.Byte("picture", item.picture, ItemRange::picture, {.scale = kItemPictureScale});
     fields.Reserved(1);
-    fields.Byte("relativePower", item.relativePower, ItemRange::relativePower);
+    fields.Byte("relativePower", item.relativePower, {1, 4});
     fields.Reserved(1);
-    fields.Word("cost", item.cost, ItemRange::cost);
+    fields.Word("cost", item.cost, {100, 9900, 25});
     fields.Reserved(2);
     for (int i = 0; i < static_cast<int>(item.powerSlots.size()); ++i) {
         auto &slot = item.powerSlots[static_cast<std::size_t>(i)];
         fields.Power({"powerSlots", i, "power"}, slot.power);
         fields.Reserved(1);
-        fields.Byte({"powerSlots", i, "value"}, slot.value, ItemRange::powerValue);
+        fields.Byte({"powerSlots", i, "value"}, slot.value, {0, 255});
         fields.Reserved(13);
     }
 }

@@ -94,7 +94,7 @@ bool IsNoLink(std::string_view text);
 //   template <typename Fields, typename Army> void ArmyLayout(Fields &fields, Army &army)
 //   {
 //       fields.Text("name", army.name, 16);
-//       fields.Byte("strength", army.strength, ArmyRange::strength);
+//       fields.Byte("strength", army.strength, {1, 9}); // its range: the page's control
 //       ...
 //   }
 //

@@ -26,11 +26,6 @@ struct SiteRecord {
 constexpr std::size_t kSiteFileSize = 46;
 inline const RecordFileType kSiteFileType{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"), 8};
 
-// The Site Editor page's number control.
-namespace SiteRange {
-constexpr vellgard::NumberRange value{0, 255};
-} // namespace SiteRange
-
 // The 46 bytes of a site file, field by field in file order: the one
 // statement of the layout, walked by the encoder, the decoder, the page's
 // view and the record toolkit.
@@ -43,7 +38,7 @@ void SiteLayout(Fields &fields, Site &site)
     fields.Reserved(1);
     fields.Power("power", site.power);
     fields.Reserved(1);
-    fields.Byte("value", site.value, SiteRange::value);
+    fields.Byte("value", site.value, {0, 255});
     fields.Reserved(13);
     fields.Flag("canBeRazed", site.canBeRazed);
     fields.Flag("operationalAnimation", site.operationalAnimation);

@@ -37,13 +37,6 @@ struct SpellRecord {
 constexpr std::size_t kSpellFileSize = 210;
 inline const RecordFileType kSpellFileType{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8};
 
-// The Spell Editor page's number controls.
-namespace SpellRange {
-constexpr vellgard::NumberRange manaCost{1, 255};
-constexpr vellgard::NumberRange value{0, 255};
-constexpr vellgard::NumberRange summonValue{0, 255};
-} // namespace SpellRange
-
 // The power whose slot names an army to summon.
 constexpr vellgard::PowerCode kSummonArmyPower = 22;
 
@@ -59,15 +52,15 @@ void SpellLayout(Fields &fields, Spell &spell)
 {
     fields.Text("name", spell.name, 16);
     fields.Lines("description", spell.description, 128);
-    fields.Byte("manaCost", spell.manaCost, SpellRange::manaCost);
+    fields.Byte("manaCost", spell.manaCost, {1, 255});
     fields.Reserved(1);
     for (int i = 0; i < static_cast<int>(spell.powerSlots.size()); ++i) {
         auto &slot = spell.powerSlots[static_cast<std::size_t>(i)];
         fields.Power({"powerSlots", i, "power"}, slot.power);
         fields.Reserved(1);
-        fields.Byte({"powerSlots", i, "value"}, slot.value, SpellRange::value);
+        fields.Byte({"powerSlots", i, "value"}, slot.value, {0, 255});
         fields.Reserved(1);
-        fields.Byte({"powerSlots", i, "summonValue"}, slot.summonValue, SpellRange::summonValue);
+        fields.Byte({"powerSlots", i, "summonValue"}, slot.summonValue, {0, 255});
         fields.Reserved(1);
         fields.Link({"powerSlots", i, "summonArmy"}, slot.summonArmy, 10,
                     {"ARM", "Summon Army", slot.power == kSummonArmyPower});
