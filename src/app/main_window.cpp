@@ -163,7 +163,8 @@ void TForm1::setUpKinds()
     ForEachRecordFormat([this, &index]<typename Format>(const Format &format) {
         QWidget *tab = ui->PageControl1->widget(static_cast<int>(index));
         auto *page = dynamic_cast<RecordPage<typename Format::Record> *>(tab);
-        Q_ASSERT(page);
+        if (!page)
+            qFatal("the tab at %zu is no page of the kind %s", index, format.name.data());
         kinds[index++] = ServedKind(format, page);
     });
 }
