@@ -10,7 +10,7 @@ ArmyPage::~ArmyPage() = default;
 void ArmyPage::makeControls()
 {
     ui->setupUi(this);
-    bindings.setUp(ArmyLayout<FieldBinder, ArmyRecord>, {
+    QList<FieldBinding> rows = {
         {"name", ui->NameEdit},
         {"strength", ui->StrengthUpDown, ui->StrengthEdit},
         {"hits", ui->HitsUpDown, ui->HitsEdit},
@@ -33,7 +33,8 @@ void ArmyPage::makeControls()
         {"medalChance", ui->MedalUpDown, ui->MedalEdit},
         {"race", ui->RaceComboBox},
         {"description", ui->DescriptionMemo},
-    });
+    };
+    bindings.setUp(ArmyLayout<FieldBinder, ArmyRecord>, std::move(rows));
     for (QComboBox *box : moveBonusBoxes())
         connect(box, &QComboBox::activated, this, [this, box] { MoveComboBox1Change(box); });
     StepPastHeldMoveBonuses(moveBonusBoxes());

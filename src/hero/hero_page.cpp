@@ -14,7 +14,7 @@ HeroPage::~HeroPage() = default;
 void HeroPage::makeControls()
 {
     ui->setupUi(this);
-    bindings.setUp(HeroLayout<FieldBinder, HeroRecord>, {
+    QList<FieldBinding> rows = {
         {"maleName", ui->MaleName},
         {"strength", ui->HeroStrengthUD, ui->HeroStrength},
         {"hits", ui->HeroHitsUD, ui->HeroHits},
@@ -31,7 +31,8 @@ void HeroPage::makeControls()
         {{"moveBonuses", 0}, ui->HeroMove1},
         {"description", ui->HeroDescription},
         {"femaleName", ui->FemaleName},
-    });
+    };
+    bindings.setUp(HeroLayout<FieldBinder, HeroRecord>, std::move(rows));
     for (QComboBox *box : moveBonusBoxes())
         connect(box, &QComboBox::activated, this, [this, box] { HeroMove1Change(box); });
     StepPastHeldMoveBonuses(moveBonusBoxes());

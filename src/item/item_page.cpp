@@ -10,7 +10,7 @@ ItemPage::~ItemPage() = default;
 void ItemPage::makeControls()
 {
     ui->setupUi(this);
-    bindings.setUp(ItemLayout<FieldBinder, ItemRecord>, {
+    QList<FieldBinding> rows = {
         {"name", ui->ItemName},
         {{"powerSlots", 0, "power"}, ui->ItemPower1},
         {{"powerSlots", 0, "value"}, ui->ItemPowerUD1, ui->Edit8},
@@ -20,7 +20,8 @@ void ItemPage::makeControls()
         {"cost", ui->ItemCostUD, ui->Edit10},
         {"relativePower", ui->ItemRelPowerUD, ui->Edit11},
         {"picture", ui->ItemPictureUD},
-    });
+    };
+    bindings.setUp(ItemLayout<FieldBinder, ItemRecord>, std::move(rows));
     connect(ui->ItemPower1, &QComboBox::activated, this, &ItemPage::powerList1Picked);
     connect(ui->ItemPower2, &QComboBox::activated, this, &ItemPage::powerList2Picked);
     connect(ui->ItemPictureUD, &UpDown::clicked, this, &ItemPage::ItemPictureUDClick);
@@ -45,6 +46,7 @@ const QPixmap &ItemPage::itemPicture(std::size_t number)
 {
     QPixmap &picture = ImageList1[number];
     if (picture.isNull())
-        picture = CornerKeyedPixmap(QStringLiteral(":/pictures/items/item_%1.png").arg(number, 2, 10, QLatin1Char('0')));
+        picture =
+            CornerKeyedPixmap(QStringLiteral(":/pictures/items/item_%1.png").arg(number, 2, 10, QLatin1Char('0')));
     return picture;
 }

@@ -9,12 +9,13 @@ SitePage::~SitePage() = default;
 void SitePage::makeControls()
 {
     ui->setupUi(this);
-    bindings.setUp(SiteLayout<FieldBinder, SiteRecord>, {
+    QList<FieldBinding> rows = {
         {"name", ui->SiteName},
         {"value", ui->SitePowerUD, ui->Edit2},
         {"power", ui->SitePower},
         {"canBeRazed", ui->CanBeRazed},
         {"operationalAnimation", ui->OperationalAnim},
         {"razedAnimation", ui->RazedAnim},
-    });
+    };
+    bindings.setUp(SiteLayout<FieldBinder, SiteRecord>, std::move(rows));
 }

@@ -21,7 +21,7 @@ SpellPage::~SpellPage() = default;
 void SpellPage::makeControls()
 {
     ui->setupUi(this);
-    bindings.setUp(SpellLayout<FieldBinder, SpellRecord>, {
+    QList<FieldBinding> rows = {
         {"name", ui->SpellName},
         {"description", ui->SpellDescription},
         {"manaCost", ui->ManaUD, ui->Edit4},
@@ -41,10 +41,13 @@ void SpellPage::makeControls()
         {{"powerSlots", 3, "value"}, ui->SpellPowerUD4, ui->Edit7},
         {{"powerSlots", 3, "summonArmy"}, ui->Summon4},
         {{"powerSlots", 3, "summonValue"}, ui->SummonUD4, ui->SEdit4},
-    });
+    };
+    bindings.setUp(SpellLayout<FieldBinder, SpellRecord>, std::move(rows));
     const std::array<void (SpellPage::*)(), 4> powerChanges = {
-        &SpellPage::SpellPower1Change, &SpellPage::SpellPower2Change,
-        &SpellPage::SpellPower3Change, &SpellPage::SpellPower4Change,
+        &SpellPage::SpellPower1Change,
+        &SpellPage::SpellPower2Change,
+        &SpellPage::SpellPower3Change,
+        &SpellPage::SpellPower4Change,
     };
     const auto controls = slotControls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
