@@ -44,9 +44,8 @@ void RegisterKind(const Format &format)
     benchmark::RegisterBenchmark((name + "/encode").c_str(),
                                  [&format](benchmark::State &state) { EncodeRecord(state, format); });
     const vellgard::ByteBuffer stored = format.encode({}, "KNIGHT");
-    benchmark::RegisterBenchmark((name + "/decode").c_str(), [stored, &format](benchmark::State &state) {
-        DecodeRecord(state, stored, format);
-    });
+    benchmark::RegisterBenchmark((name + "/decode").c_str(),
+                                 [stored, &format](benchmark::State &state) { DecodeRecord(state, stored, format); });
 }
 
 } // namespace

@@ -36,12 +36,9 @@ Fault FaultOf(int number, Mix mix)
 {
     constexpr Fault kFaults[] = {Fault::CutShort, Fault::OtherName, Fault::OutOfRange, Fault::UnknownPower};
     switch (mix) {
-    case Mix::Sound:
-        return Fault::None;
-    case Mix::Broken:
-        return kFaults[number % 4];
-    case Mix::Mixed:
-        break;
+    case Mix::Sound: return Fault::None;
+    case Mix::Broken: return kFaults[number % 4];
+    case Mix::Mixed: break;
     }
     return number % 4 == 3 ? kFaults[(number / 4) % 4] : Fault::None;
 }
@@ -56,7 +53,8 @@ std::string RecordName(int number)
 // A power of the table, different from record to record.
 int PowerFor(int number, Fault fault)
 {
-    return fault == Fault::UnknownPower ? kUnassignedPower : PowerTable[static_cast<std::size_t>(number) % PowerTable.size()].code;
+    return fault == Fault::UnknownPower ? kUnassignedPower
+                                        : PowerTable[static_cast<std::size_t>(number) % PowerTable.size()].code;
 }
 
 std::string NameInFile(int number, Fault fault)

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzing::Require(exact && *exact == bytes, "bytes read can be stored exactly");
 
     // Any UTF-16 text gives one byte a character, '?' where the code page has none.
-    const QString foreign = QString::fromUtf16(reinterpret_cast<const char16_t *>(data),
-                                               static_cast<qsizetype>(size / 2));
+    const QString foreign =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(data), static_cast<qsizetype>(size / 2));
     const vellgard::ByteText stored = ToAnsi(foreign);
     fuzzing::Require(static_cast<qsizetype>(stored.size()) == foreign.toUcs4().size(), "one byte for every character");
     fuzzing::Require(!ToAnsiExactly(foreign) || *ToAnsiExactly(foreign) == stored, "exact agrees with lossy");

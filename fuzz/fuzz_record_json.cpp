@@ -14,8 +14,8 @@
 // and saving it in the editor writes the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     // The shape build reads: a record with its fields.
     const QJsonObject fields = document.object().value(QStringLiteral("fields")).toObject();
     static const QString folder =

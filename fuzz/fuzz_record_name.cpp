@@ -1,5 +1,5 @@
-#include "records/record_name.h"
 #include "record_checks.h"
+#include "records/record_name.h"
 
 #include <string_view>
 

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     const bool checkPasses =
-        save.changes.empty() && std::none_of(save.notable.begin(), save.notable.end(), [](const vellgard::FieldEntry &field) {
+        save.changes.empty() &&
+        std::none_of(save.notable.begin(), save.notable.end(), [](const vellgard::FieldEntry &field) {
             return IsOutsideItsRange(field) || !LeftoverLink(field).isEmpty();
         });
     if (!checkPasses)

@@ -89,8 +89,7 @@ void AboutIntroTest::captionAndFixedClientSize_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("clientSize");
     QTest::newRow("about") << QStringLiteral("about") << QStringLiteral("About") << QSize(283, 212);
-    QTest::newRow("intro") << QStringLiteral("intro") << QStringLiteral("Story Intro")
-                           << QSize(427, 330);
+    QTest::newRow("intro") << QStringLiteral("intro") << QStringLiteral("Story Intro") << QSize(427, 330);
 }
 
 void AboutIntroTest::captionAndFixedClientSize()
@@ -201,14 +200,11 @@ void AboutIntroTest::geometries_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("about Button1") << QStringLiteral("about") << QStringLiteral("Button1")
-                                   << QRect(208, 80, 65, 25);
+    QTest::newRow("about Button1") << QStringLiteral("about") << QStringLiteral("Button1") << QRect(208, 80, 65, 25);
     QTest::newRow("intro ScrollBox1") << QStringLiteral("intro") << QStringLiteral("ScrollBox1")
                                       << QRect(1, 2, 425, 297);
-    QTest::newRow("intro Image1") << QStringLiteral("intro") << QStringLiteral("Image1")
-                                  << QRect(0, 0, 400, 500);
-    QTest::newRow("intro Button1") << QStringLiteral("intro") << QStringLiteral("Button1")
-                                   << QRect(168, 302, 75, 25);
+    QTest::newRow("intro Image1") << QStringLiteral("intro") << QStringLiteral("Image1") << QRect(0, 0, 400, 500);
+    QTest::newRow("intro Button1") << QStringLiteral("intro") << QStringLiteral("Button1") << QRect(168, 302, 75, 25);
 }
 
 void AboutIntroTest::geometries()
@@ -252,8 +248,8 @@ void AboutIntroTest::aboutTextsFitTheirBoxes()
     QVERIFY(!labels.isEmpty());
     for (const QLabel *label : labels) {
         const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
-        const QRect needed = label->fontMetrics().boundingRect(
-            QRect(QPoint(0, 0), QSize(label->width(), 1000)), flags, label->text());
+        const QRect needed =
+            label->fontMetrics().boundingRect(QRect(QPoint(0, 0), QSize(label->width(), 1000)), flags, label->text());
         QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                  qPrintable(label->objectName()));
         for (const QLabel *other : labels)
@@ -274,9 +270,8 @@ void AboutIntroTest::aboutLabelsSitInsideTheirFrames()
     }
     QCOMPARE(insides.size(), 3);
     for (const QLabel *label : about.findChildren<QLabel *>()) {
-        const bool inside = std::any_of(insides.cbegin(), insides.cend(), [label](const QRect &rect) {
-            return rect.contains(label->geometry());
-        });
+        const bool inside = std::any_of(insides.cbegin(), insides.cend(),
+                                        [label](const QRect &rect) { return rect.contains(label->geometry()); });
         QVERIFY2(inside, qPrintable(label->objectName()));
     }
 }

@@ -50,11 +50,12 @@ void ArmyPageTest::labels_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("at");
     const std::pair<const char *, QPoint> labels[] = {
-        {"Army Name:", {8, 24}},     {"Strength:", {8, 64}},     {"Hits:", {120, 64}},      {"View:", {224, 64}},
-        {"Move:", {352, 64}},        {"Turns:", {8, 96}},        {"Cost:", {120, 96}},      {"Upkeep:", {224, 96}},
-        {"Setup:", {352, 96}},       {"Move Bonuses:", {215, 128}}, {"Power Type:", {8, 152}}, {"Combat Bonus:", {8, 200}},
-        {"Sound:", {319, 152}},      {"Facing:", {319, 200}},    {"Medal Chance:", {439, 152}}, {"Race:", {431, 200}},
-        {"Description:", {8, 248}},
+        {"Army Name:", {8, 24}},       {"Strength:", {8, 64}},     {"Hits:", {120, 64}},
+        {"View:", {224, 64}},          {"Move:", {352, 64}},       {"Turns:", {8, 96}},
+        {"Cost:", {120, 96}},          {"Upkeep:", {224, 96}},     {"Setup:", {352, 96}},
+        {"Move Bonuses:", {215, 128}}, {"Power Type:", {8, 152}},  {"Combat Bonus:", {8, 200}},
+        {"Sound:", {319, 152}},        {"Facing:", {319, 200}},    {"Medal Chance:", {439, 152}},
+        {"Race:", {431, 200}},         {"Description:", {8, 248}},
     };
     for (const auto &[caption, at] : labels)
         QTest::newRow(caption) << QString::fromLatin1(caption) << at;
@@ -102,8 +103,8 @@ void ArmyPageTest::numberControls()
     QFETCH(int, step);
     QFETCH(int, newValue);
     EditorFixture editor;
-    CheckNumberControl(editor.find<QLineEdit>(qPrintable(name + "Edit")), editor.find<UpDown>(qPrintable(name + "UpDown")),
-                       edit, {minimum, maximum, step}, newValue);
+    CheckNumberControl(editor.find<QLineEdit>(qPrintable(name + "Edit")),
+                       editor.find<UpDown>(qPrintable(name + "UpDown")), edit, {minimum, maximum, step}, newValue);
 }
 
 void ArmyPageTest::listControls_data()
@@ -114,12 +115,18 @@ void ArmyPageTest::listControls_data()
     QTest::addColumn<QString>("lastItem");
     QTest::addColumn<QString>("newValue");
     for (int i = 0; i < 4; ++i)
-        QTest::newRow(kMoveBoxes[i]) << kMoveBoxes[i] << QRect(215, 144 + 24 * i, 83, 21) << 8 << "Marsh" << "None";
-    QTest::newRow("power") << "PowerComboBox" << QRect(8, 168, 124, 21) << 57 << "Warding" << "None";
-    QTest::newRow("combat") << "CombatComboBox" << QRect(8, 216, 124, 21) << 7 << "Woods" << "None";
-    QTest::newRow("sound") << "SoundComboBox" << QRect(319, 168, 83, 21) << 11 << "Fire" << "None";
-    QTest::newRow("facing") << "FacingComboBox" << QRect(319, 216, 83, 21) << 8 << "Northwest" << "South";
-    QTest::newRow("race") << "RaceComboBox" << QRect(431, 216, 83, 21) << 11 << "Undead" << "None";
+        QTest::newRow(kMoveBoxes[i]) << kMoveBoxes[i] << QRect(215, 144 + 24 * i, 83, 21) << 8 << "Marsh"
+                                     << "None";
+    QTest::newRow("power") << "PowerComboBox" << QRect(8, 168, 124, 21) << 57 << "Warding"
+                           << "None";
+    QTest::newRow("combat") << "CombatComboBox" << QRect(8, 216, 124, 21) << 7 << "Woods"
+                            << "None";
+    QTest::newRow("sound") << "SoundComboBox" << QRect(319, 168, 83, 21) << 11 << "Fire"
+                           << "None";
+    QTest::newRow("facing") << "FacingComboBox" << QRect(319, 216, 83, 21) << 8 << "Northwest"
+                            << "South";
+    QTest::newRow("race") << "RaceComboBox" << QRect(431, 216, 83, 21) << 11 << "Undead"
+                          << "None";
 }
 
 void ArmyPageTest::listControls()
@@ -157,11 +164,11 @@ void ArmyPageTest::tabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != first);
     const QStringList expected = {
-        "NameEdit",       "StrengthEdit",   "HitsEdit",      "TurnsEdit",     "CostEdit",      "MoveEdit",
-        "ViewEdit",       "UpkeepEdit",     "SetupEdit",     "HitsUpDown",    "TurnsUpDown",   "CostUpDown",
-        "SetupUpDown",    "UpkeepUpDown",   "ViewUpDown",    "MoveUpDown",    "StrengthUpDown", "PowerComboBox",
-        "CombatComboBox", "MoveComboBox1",  "MoveComboBox2", "MoveComboBox3", "MoveComboBox4", "PowerEdit",
-        "CombatEdit",     "SoundComboBox",  "FacingComboBox", "MedalEdit",    "RaceComboBox",  "DescriptionMemo",
+        "NameEdit",       "StrengthEdit",  "HitsEdit",       "TurnsEdit",     "CostEdit",       "MoveEdit",
+        "ViewEdit",       "UpkeepEdit",    "SetupEdit",      "HitsUpDown",    "TurnsUpDown",    "CostUpDown",
+        "SetupUpDown",    "UpkeepUpDown",  "ViewUpDown",     "MoveUpDown",    "StrengthUpDown", "PowerComboBox",
+        "CombatComboBox", "MoveComboBox1", "MoveComboBox2",  "MoveComboBox3", "MoveComboBox4",  "PowerEdit",
+        "CombatEdit",     "SoundComboBox", "FacingComboBox", "MedalEdit",     "RaceComboBox",   "DescriptionMemo",
     };
     QCOMPARE(order, expected);
 }
@@ -286,16 +293,14 @@ void ArmyPageTest::moveBonusRule_data()
     QTest::addColumn<int>("picked");
     QTest::addColumn<int>("messages");
     QTest::addColumn<QList<int>>("after");
-    QTest::newRow("same terrain twice")
-        << QList<int>{5, 0, 0, 0} << 1 << 5 << 1 << QList<int>{5, 0, 0, 0};
+    QTest::newRow("same terrain twice") << QList<int>{5, 0, 0, 0} << 1 << 5 << 1 << QList<int>{5, 0, 0, 0};
     QTest::newRow("None everywhere") << QList<int>{0, 0, 0, 0} << 2 << 0 << 0 << QList<int>{0, 0, 0, 0};
     QTest::newRow("different terrains") << QList<int>{1, 2, 0, 0} << 2 << 3 << 0 << QList<int>{1, 2, 3, 0};
     QTest::newRow("repeat from a file blocks a third terrain")
         << QList<int>{5, 5, 0, 0} << 2 << 1 << 1 << QList<int>{5, 5, 0, 0};
     QTest::newRow("message once per repeated terrain")
         << QList<int>{5, 5, 7, 7} << 0 << 2 << 1 << QList<int>{0, 5, 7, 7};
-    QTest::newRow("two repeats, picked again")
-        << QList<int>{5, 5, 7, 7} << 3 << 7 << 2 << QList<int>{5, 5, 7, 0};
+    QTest::newRow("two repeats, picked again") << QList<int>{5, 5, 7, 7} << 3 << 7 << 2 << QList<int>{5, 5, 7, 0};
 }
 
 void ArmyPageTest::moveBonusRule()

@@ -79,10 +79,14 @@ void BannerTest::modalWindowsStopTheBannerAndKeepItsStep_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("closedBySystemMenu");
-    QTest::newRow("About menu item") << "About1" << "About" << false;
-    QTest::newRow("About tool button") << "SpeedButton5" << "About" << false;
-    QTest::newRow("About closed from its system menu") << "About1" << "About" << true;
-    QTest::newRow("banner click") << "Banner" << "Story Intro" << false;
+    QTest::newRow("About menu item") << "About1"
+                                     << "About" << false;
+    QTest::newRow("About tool button") << "SpeedButton5"
+                                       << "About" << false;
+    QTest::newRow("About closed from its system menu") << "About1"
+                                                       << "About" << true;
+    QTest::newRow("banner click") << "Banner"
+                                  << "Story Intro" << false;
 }
 
 void BannerTest::modalWindowsStopTheBannerAndKeepItsStep()

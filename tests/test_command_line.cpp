@@ -24,10 +24,13 @@ void CommandLineTest::filesBecomeAbsolutePaths_data()
     const QString here = QDir::currentPath();
     QTest::newRow("none") << QStringList{} << QStringList{};
     QTest::newRow("relative") << QStringList{"KNIGHT.ARM"} << QStringList{here + "/KNIGHT.ARM"};
-    QTest::newRow("through a folder and back") << QStringList{"units/../KNIGHT.ARM"} << QStringList{here + "/KNIGHT.ARM"};
+    QTest::newRow("through a folder and back")
+        << QStringList{"units/../KNIGHT.ARM"} << QStringList{here + "/KNIGHT.ARM"};
     QTest::newRow("absolute") << QStringList{"/srv/units/knight.arm"} << QStringList{"/srv/units/knight.arm"};
-    QTest::newRow("file URL") << QStringList{"file:///srv/my%20units/KNIGHT.ARM"} << QStringList{"/srv/my units/KNIGHT.ARM"};
-    QTest::newRow("several, in order") << QStringList{"/b/ORC.ARM", "/a/ELF.HER"} << QStringList{"/b/ORC.ARM", "/a/ELF.HER"};
+    QTest::newRow("file URL") << QStringList{"file:///srv/my%20units/KNIGHT.ARM"}
+                              << QStringList{"/srv/my units/KNIGHT.ARM"};
+    QTest::newRow("several, in order") << QStringList{"/b/ORC.ARM", "/a/ELF.HER"}
+                                       << QStringList{"/b/ORC.ARM", "/a/ELF.HER"};
     QTest::newRow("a name like an option, after --") << QStringList{"--", "-v.ARM"} << QStringList{here + "/-v.ARM"};
 }
 
@@ -50,7 +53,8 @@ void CommandLineTest::helpVersionAndErrors_data()
     QTest::newRow("help before a file") << QStringList{"--help", "KNIGHT.ARM"} << Answer::Help << "Usage: ";
     QTest::newRow("--version") << QStringList{"--version"} << Answer::Version << "Vellgard Unit Editor 1.0\n";
     QTest::newRow("-v") << QStringList{"-v"} << Answer::Version << "Vellgard Unit Editor 1.0\n";
-    QTest::newRow("unknown option") << QStringList{"--bogus", "KNIGHT.ARM"} << Answer::Error << "Unknown option 'bogus'.";
+    QTest::newRow("unknown option") << QStringList{"--bogus", "KNIGHT.ARM"} << Answer::Error
+                                    << "Unknown option 'bogus'.";
 }
 
 void CommandLineTest::helpVersionAndErrors()
@@ -68,8 +72,10 @@ void CommandLineTest::editorAnswersWithoutADisplay_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("output");
-    QTest::newRow("--help") << "--help" << "[file...]";
-    QTest::newRow("--version") << "--version" << "Vellgard Unit Editor 1.0\n";
+    QTest::newRow("--help") << "--help"
+                            << "[file...]";
+    QTest::newRow("--version") << "--version"
+                               << "Vellgard Unit Editor 1.0\n";
 }
 
 // The real program, where no display exists: a window would abort it.

@@ -56,9 +56,9 @@ void DocumentCommandsTest::newThenSaveAsWritesTheNewArmy()
     auto *page = editor.find<ArmyPage>("ArmySheet");
     for (UpDown *arrows : page->findChildren<UpDown *>())
         QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, 4));
-    const std::pair<const char *, int> picks[] = {
-        {"MoveComboBox1", 1}, {"MoveComboBox2", 2}, {"MoveComboBox3", 3}, {"MoveComboBox4", 4}, {"PowerComboBox", 1},
-        {"CombatComboBox", 1}, {"SoundComboBox", 1}, {"FacingComboBox", 0}, {"RaceComboBox", 1}};
+    const std::pair<const char *, int> picks[] = {{"MoveComboBox1", 1}, {"MoveComboBox2", 2},  {"MoveComboBox3", 3},
+                                                  {"MoveComboBox4", 4}, {"PowerComboBox", 1},  {"CombatComboBox", 1},
+                                                  {"SoundComboBox", 1}, {"FacingComboBox", 0}, {"RaceComboBox", 1}};
     for (const auto &[name, index] : picks)
         Pick(editor.find<QComboBox>(name), index);
     ArmyRecord changed;
@@ -255,14 +255,14 @@ void DocumentCommandsTest::everyFileLengthLoadsUpToWhereItStops()
     EditorFixture editor;
     QByteArray full = NewKnightBytes();
     full.replace(0, 5, "Orcs!");
-    full[153] = 50;       // medal chance
-    full[159] = 7;        // view
-    full[223] = 9;        // combat bonus
+    full[153] = 50;                           // medal chance
+    full[159] = 7;                            // view
+    full[223] = 9;                            // combat bonus
     full.replace(226, 4, "\xD2\x04\x06\x27"); // cost 1234, setup 9990
-    full[230] = 38;       // power Acid
-    full[232] = 4;        // power value
-    full[246] = 3;        // sound Stomp
-    full[247] = 1;        // facing Northeast
+    full[230] = 38;                           // power Acid
+    full[232] = 4;                            // power value
+    full[246] = 3;                            // sound Stomp
+    full[247] = 1;                            // facing Northeast
     const QString path = editor.pathOf(QStringLiteral("SHORT.ARM"));
     WriteBytes(path, full.left(length));
     // The page first shows an army unlike both the file and New in every
@@ -328,7 +328,8 @@ void DocumentCommandsTest::lastFilesSurviveARestart()
 void DocumentCommandsTest::settingsFileKeepsWhatElseItHolds()
 {
     EditorFixture editor;
-    WriteBytes(editor.settingsPath(), "[WINDOW]\nLeft=10\n[FILES]\nLastSite=C:\\Maps\\TOWER.SIT\nLastArmy=C:\\Units\\OLD.ARM\nExtra=1\n");
+    WriteBytes(editor.settingsPath(),
+               "[WINDOW]\nLeft=10\n[FILES]\nLastSite=C:\\Maps\\TOWER.SIT\nLastArmy=C:\\Units\\OLD.ARM\nExtra=1\n");
     editor.restart();
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], QStringLiteral("C:\\Units\\OLD.ARM"));
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<SiteRecord>], QStringLiteral("C:\\Maps\\TOWER.SIT"));
@@ -367,8 +368,7 @@ void DocumentCommandsTest::unwritableTargetKeepsCaptionAndFiles()
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
     QVERIFY(QFileInfo(folderNamedLikeAFile).isDir());
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], folderNamedLikeAFile);
-    QCOMPARE(QDir(editor.folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-             QStringList{"TAKEN.ARM"});
+    QCOMPARE(QDir(editor.folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"TAKEN.ARM"});
 }
 
 void DocumentCommandsTest::everyPageServesItsKind_data()
@@ -417,9 +417,12 @@ void DocumentCommandsTest::settingsPathBesideTheExecutable_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("settings");
-    QTest::newRow("no extension") << "/opt/vellgard/vellgard-editor" << "/opt/vellgard/vellgard-editor.INI";
-    QTest::newRow("extension replaced") << "/opt/vellgard/Editor.exe" << "/opt/vellgard/Editor.INI";
-    QTest::newRow("only the last extension") << "/opt/v/unit.editor.bin" << "/opt/v/unit.editor.INI";
+    QTest::newRow("no extension") << "/opt/vellgard/vellgard-editor"
+                                  << "/opt/vellgard/vellgard-editor.INI";
+    QTest::newRow("extension replaced") << "/opt/vellgard/Editor.exe"
+                                        << "/opt/vellgard/Editor.INI";
+    QTest::newRow("only the last extension") << "/opt/v/unit.editor.bin"
+                                             << "/opt/v/unit.editor.INI";
 }
 
 void DocumentCommandsTest::settingsPathBesideTheExecutable()

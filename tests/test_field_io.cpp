@@ -200,8 +200,7 @@ void FieldIoTest::recordNameRule_data()
     QTest::newRow("exactly four") << QByteArray("/x/.ARM") << QByteArray();
     QTest::newRow("no folder") << QByteArray("Ranger.SPL") << QByteArray("Ranger");
     QTest::newRow("no extension") << QByteArray("/x/Wizardry") << QByteArray("Wiza");
-    QTest::newRow("separator in the last place is not a separator")
-        << QByteArray("/x/abcde/") << QByteArray("ab");
+    QTest::newRow("separator in the last place is not a separator") << QByteArray("/x/abcde/") << QByteArray("ab");
     QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 

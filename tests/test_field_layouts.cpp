@@ -104,12 +104,8 @@ std::optional<std::variant<int, ByteText>> Plant(ByteBuffer &bytes, const FieldE
     std::uint8_t &first = bytes[field.offset];
     switch (field.shape) {
     case FieldShape::Text:
-    case FieldShape::Link:
-        PutText(bytes, field, "Zq");
-        return ByteText("Zq");
-    case FieldShape::ListText:
-        PutText(bytes, field, LowerCased(field.items[2]));
-        return 2;
+    case FieldShape::Link: PutText(bytes, field, "Zq"); return ByteText("Zq");
+    case FieldShape::ListText: PutText(bytes, field, LowerCased(field.items[2])); return 2;
     case FieldShape::Byte: {
         const int value = OtherNumber(field);
         first = static_cast<std::uint8_t>(value * field.storage.scale + field.storage.bias);
@@ -121,19 +117,14 @@ std::optional<std::variant<int, ByteText>> Plant(ByteBuffer &bytes, const FieldE
         bytes[field.offset + 1] = static_cast<std::uint8_t>(value / 256);
         return value;
     }
-    case FieldShape::ListIndex:
-        first = 2;
-        return 2;
+    case FieldShape::ListIndex: first = 2; return 2;
     case FieldShape::Gender:
-    case FieldShape::Flag:
-        first = field.number == 0 ? 1 : 0;
-        return field.number == 0 ? 1 : 0;
+    case FieldShape::Flag: first = field.number == 0 ? 1 : 0; return field.number == 0 ? 1 : 0;
     case FieldShape::Power:
         first = 38; // Acid
         return 38;
     case FieldShape::RecordName:
-    case FieldShape::Reserved:
-        break;
+    case FieldShape::Reserved: break;
     }
     return std::nullopt;
 }
@@ -143,10 +134,8 @@ QString ValueOf(const FieldEntry &field)
     switch (field.shape) {
     case FieldShape::Text:
     case FieldShape::RecordName:
-    case FieldShape::Link:
-        return QString::fromLatin1(field.text);
-    default:
-        return QString::number(field.number);
+    case FieldShape::Link: return QString::fromLatin1(field.text);
+    default: return QString::number(field.number);
     }
 }
 
@@ -265,8 +254,8 @@ void FieldLayoutsTest::decoderIsTheLayoutWalkAndItsQuirks_data()
     QTest::newRow("army: a race at 169 wins") << kKindIndexOf<ArmyRecord> << 160 << QByteArray("orc\0\0\0\0\0\0elf", 12)
                                               << QStringLiteral("race") << QStringLiteral("9") << QStringLiteral("4");
     QTest::newRow("hero: an empty power text reads None")
-        << kKindIndexOf<HeroRecord> << 1026 << QByteArray(10, '\0') << QStringLiteral("levels[0].powerText") << QString()
-        << QStringLiteral("None");
+        << kKindIndexOf<HeroRecord> << 1026 << QByteArray(10, '\0') << QStringLiteral("levels[0].powerText")
+        << QString() << QStringLiteral("None");
     QTest::newRow("spell: an army name is read to 8 bytes")
         << kKindIndexOf<SpellRecord> << 152 << QByteArray("ABCDEFGHI") << QStringLiteral("powerSlots[0].summonArmy")
         << QStringLiteral("ABCDEFGHI") << QStringLiteral("ABCDEFGH");
@@ -281,14 +270,14 @@ void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks_data()
 {
     AddQuirkColumns();
     QTest::newRow("spell: an army only under Summon Army")
-        << kKindIndexOf<SpellRecord> << 146 << QByteArray("\x19\0\0\0\0\0ORCS", 10) << QStringLiteral("powerSlots[0].summonArmy")
-        << QStringLiteral("ORCS") << QString();
+        << kKindIndexOf<SpellRecord> << 146 << QByteArray("\x19\0\0\0\0\0ORCS", 10)
+        << QStringLiteral("powerSlots[0].summonArmy") << QStringLiteral("ORCS") << QString();
     QTest::newRow("spell: none names no army")
-        << kKindIndexOf<SpellRecord> << 146 << QByteArray("\x16\0\0\0\0\0NONE", 10) << QStringLiteral("powerSlots[0].summonArmy")
-        << QStringLiteral("NONE") << QString();
+        << kKindIndexOf<SpellRecord> << 146 << QByteArray("\x16\0\0\0\0\0NONE", 10)
+        << QStringLiteral("powerSlots[0].summonArmy") << QStringLiteral("NONE") << QString();
     QTest::newRow("hero: the level table keeps what it read")
-        << kKindIndexOf<HeroRecord> << 976 << QByteArray(2, '\0') << QStringLiteral("levels[0].xp") << QStringLiteral("1")
-        << QStringLiteral("0");
+        << kKindIndexOf<HeroRecord> << 976 << QByteArray(2, '\0') << QStringLiteral("levels[0].xp")
+        << QStringLiteral("1") << QStringLiteral("0");
 }
 
 void FieldLayoutsTest::pageViewIsTheLayoutWalkAndItsQuirks()

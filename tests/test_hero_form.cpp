@@ -91,8 +91,16 @@ void HeroFormTest::windowAndGrid()
         QCOMPARE(grid->columnCount(), 10);
         QCOMPARE(grid->verticalHeader()->width(), 20);
         QCOMPARE(grid->horizontalHeader()->height(), 20);
-        const QStringList headings = {"Level Names - Male", "Level Names - Female", "XP", "AP", "Power",
-                                      "Value", "Description", "Cost", "Default Name", "Gender"};
+        const QStringList headings = {"Level Names - Male",
+                                      "Level Names - Female",
+                                      "XP",
+                                      "AP",
+                                      "Power",
+                                      "Value",
+                                      "Description",
+                                      "Cost",
+                                      "Default Name",
+                                      "Gender"};
         const QList<int> widths = {120, 120, 50, 50, 100, 50, 100, 50, 100, 50};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(grid->horizontalHeaderItem(i)->text(), headings[i]);
@@ -109,17 +117,28 @@ void HeroFormTest::panelLabels_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("level") << "LevelEdit" << "Level:" << true;
-    QTest::newRow("male") << "LevelNamesMaleEdit" << "Level Names - Male:" << false;
-    QTest::newRow("female") << "LevelNamesFemaleEdit" << "Level Names - Female:" << false;
-    QTest::newRow("xp") << "LevelXPEdit" << "XP:" << false;
-    QTest::newRow("ap") << "LevelAPEdit" << "AP:" << false;
-    QTest::newRow("power") << "PowerComboBox" << "Power:" << false;
-    QTest::newRow("value") << "PowerValueEdit" << "Value:" << false;
-    QTest::newRow("cost") << "PowerCostEdit" << "Cost:" << false;
-    QTest::newRow("default name") << "DefaultNameEdit" << "Default Name:" << false;
-    QTest::newRow("gender") << "GenderComboBox" << "Gender:" << false;
-    QTest::newRow("description") << "PowerDescription" << "Power Description (Spell):" << false;
+    QTest::newRow("level") << "LevelEdit"
+                           << "Level:" << true;
+    QTest::newRow("male") << "LevelNamesMaleEdit"
+                          << "Level Names - Male:" << false;
+    QTest::newRow("female") << "LevelNamesFemaleEdit"
+                            << "Level Names - Female:" << false;
+    QTest::newRow("xp") << "LevelXPEdit"
+                        << "XP:" << false;
+    QTest::newRow("ap") << "LevelAPEdit"
+                        << "AP:" << false;
+    QTest::newRow("power") << "PowerComboBox"
+                           << "Power:" << false;
+    QTest::newRow("value") << "PowerValueEdit"
+                           << "Value:" << false;
+    QTest::newRow("cost") << "PowerCostEdit"
+                          << "Cost:" << false;
+    QTest::newRow("default name") << "DefaultNameEdit"
+                                  << "Default Name:" << false;
+    QTest::newRow("gender") << "GenderComboBox"
+                            << "Gender:" << false;
+    QTest::newRow("description") << "PowerDescription"
+                                 << "Power Description (Spell):" << false;
 }
 
 void HeroFormTest::panelLabels()
@@ -209,9 +228,19 @@ void HeroFormTest::panelTabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != first);
     const QStringList expected = {
-        "LevelEdit",      "LevelNamesMaleEdit", "LevelNamesFemaleEdit", "LevelXPEdit",      "LevelAPEdit",
-        "PowerComboBox",  "PowerValueEdit",     "PowerCostEdit",        "DefaultNameEdit",  "GenderComboBox",
-        "Set",            "PowerDescription",   "Button1",
+        "LevelEdit",
+        "LevelNamesMaleEdit",
+        "LevelNamesFemaleEdit",
+        "LevelXPEdit",
+        "LevelAPEdit",
+        "PowerComboBox",
+        "PowerValueEdit",
+        "PowerCostEdit",
+        "DefaultNameEdit",
+        "GenderComboBox",
+        "Set",
+        "PowerDescription",
+        "Button1",
     };
     QCOMPARE(order, expected);
 }
@@ -232,8 +261,8 @@ void HeroFormTest::startUpPanel()
     QCOMPARE(PanelText(table, "DefaultNameEdit"), QStringLiteral("Default Name"));
     QCOMPARE(Control<QComboBox>(table, "GenderComboBox")->currentText(), QStringLiteral("Male"));
     QVERIFY(!Control(table, "Button1")->isEnabled());
-    QCOMPARE(Row(table, 10), QStringList({"10.", "Level10Male", "Level10Female", "100", "1", "None", "0", "None",
-                                          "1", "Default Name", "Male"}));
+    QCOMPARE(Row(table, 10), QStringList({"10.", "Level10Male", "Level10Female", "100", "1", "None", "0", "None", "1",
+                                          "Default Name", "Male"}));
     // The page beside it shows a new hero too.
     QCOMPARE(OnHeroPage<QLineEdit>(editor, "HeroMove")->text(), QStringLiteral("18"));
     QCOMPARE(OnHeroPage<QLineEdit>(editor, "HeroMedals")->text(), QStringLiteral("5"));
@@ -318,12 +347,16 @@ void HeroFormTest::spellPicker_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("eight letters, case as in the path") << "FireBolt.SPL" << "FireBolt" << QStringList();
-    QTest::newRow("nine letters") << "FIREBALLS.SPL" << "None"
-                                  << QStringList{"The filename length must be up to 8 characters!"};
-    QTest::newRow("typed without extension") << "FIREBALL" << "FIREBALL" << QStringList();
-    QTest::newRow("lower-case extension") << "frost.spl" << "frost" << QStringList();
-    QTest::newRow("cancelled") << "" << "None" << QStringList();
+    QTest::newRow("eight letters, case as in the path") << "FireBolt.SPL"
+                                                        << "FireBolt" << QStringList();
+    QTest::newRow("nine letters") << "FIREBALLS.SPL"
+                                  << "None" << QStringList{"The filename length must be up to 8 characters!"};
+    QTest::newRow("typed without extension") << "FIREBALL"
+                                             << "FIREBALL" << QStringList();
+    QTest::newRow("lower-case extension") << "frost.spl"
+                                          << "frost" << QStringList();
+    QTest::newRow("cancelled") << ""
+                               << "None" << QStringList();
 }
 
 void HeroFormTest::spellPicker()
@@ -370,8 +403,8 @@ void HeroFormTest::setWritesOnlyTheRowOfItsLevel()
                                              "Default Name", "Female"}));
     });
     HeroLevels expected = before;
-    expected[3] = {"Warden", "Level4Female", 39, 1, vellgard::PowerByName::Named("Acid"), 0, "None", 0, "Default Name",
-                   vellgard::kFemale};
+    expected[3] = {"Warden",       "Level4Female",   39, 1, vellgard::PowerByName::Named("Acid"), 0, "None", 0,
+                   "Default Name", vellgard::kFemale};
     QVERIFY(LevelTable(editor)->levels() == expected);
 }
 
@@ -397,8 +430,8 @@ void HeroFormTest::loadedLevelsKeepTheirCellsUntilSet()
 {
     EditorFixture editor;
     QByteArray stored = NewKnightHeroBytes();
-    stored.replace(976, 2, QByteArray(2, '\0'));                     // level 1: XP 0
-    stored.replace(1036, 11, QByteArray("\x04\0\0\0\0\0Stale", 11)); // level 2: Fear, a description
+    stored.replace(976, 2, QByteArray(2, '\0'));                        // level 1: XP 0
+    stored.replace(1036, 11, QByteArray("\x04\0\0\0\0\0Stale", 11));    // level 2: Fear, a description
     stored.replace(1052, 14, QByteArray("\x14\0\0\0\0\0FIREBALL", 14)); // level 3: spell FIREBALL
     const QString path = editor.pathOf(QStringLiteral("KNIGHT.HER"));
     WriteBytes(path, stored);

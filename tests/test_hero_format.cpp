@@ -62,8 +62,7 @@ void HeroFormatTest::fieldsEncodeAtTheirOffsets_data()
     QTest::newRow("male name") << 0 << Padded("Sir Ald\xE9ric", 32);
     QTest::newRow("female name") << 32 << Padded("Lady \xC6lfwyn", 32);
     QTest::newRow("description") << 64 << Padded("Keeper of the\r\n\xA0western gate", 128);
-    QTest::newRow("seven-letter record name three times")
-        << 192 << QByteArray("PALADIN\0\0PALADINm\0PALADINf\0", 27);
+    QTest::newRow("seven-letter record name three times") << 192 << QByteArray("PALADIN\0\0PALADINm\0PALADINf\0", 27);
     QTest::newRow("medal chance -50 + 50, strength, move, hits, view") << 219 << QByteArray("\0\x09\x63\x04\x07", 5);
     QTest::newRow("move bonuses Desert, Dungeon, None, Marsh")
         << 224 << Padded("desert", 9) + Padded("dungeon", 9) + QByteArray(9, '\0') + Padded("marsh", 9);
@@ -76,15 +75,14 @@ void HeroFormatTest::fieldsEncodeAtTheirOffsets_data()
     QTest::newRow("XP 9999, 0, 30") << 976 << QByteArray("\x0F\x27\0\0\x1E\0", 6);
     QTest::newRow("XP of level 10, reserved, AP 99, 1") << 994 << QByteArray("\x01\0\0\0\x63\0\x01\0", 8);
     QTest::newRow("AP of level 10, reserved") << 1016 << QByteArray("\x05\0\0\0", 4);
-    QTest::newRow("power block Spell 200 FIREBALL")
-        << 1020 << QByteArray("\x14\0\xC8\0\0\0FIREBALL\0\0", 16);
+    QTest::newRow("power block Spell 200 FIREBALL") << 1020 << QByteArray("\x14\0\xC8\0\0\0FIREBALL\0\0", 16);
     QTest::newRow("power block Fear 3 None") << 1036 << QByteArray("\x04\0\x03\0\0\0", 6) + QByteArray(10, '\0');
     QTest::newRow("power block Gold per City, cost 255, 0, 1")
         << 1164 << QByteArray("\x0B\0\x01\0\0\0", 6) + QByteArray(10, '\0') + QByteArray("\xFF\0\0\0\x01\0", 6);
-    QTest::newRow("cost of level 10, default names") << 1198 << QByteArray("\x09\0", 2) + Padded("Rowan", 16) +
-                                                               Padded("Default Name", 16);
-    QTest::newRow("default name 10, genders") << 1344 << QByteArray(15, 'D') + QByteArray("\0\x01", 2) +
-                                                        QByteArray(8, '\0') + QByteArray("\x01", 1);
+    QTest::newRow("cost of level 10, default names")
+        << 1198 << QByteArray("\x09\0", 2) + Padded("Rowan", 16) + Padded("Default Name", 16);
+    QTest::newRow("default name 10, genders")
+        << 1344 << QByteArray(15, 'D') + QByteArray("\0\x01", 2) + QByteArray(8, '\0') + QByteArray("\x01", 1);
     QTest::newRow("sound, facing, reserved") << 1370 << QByteArray("\x0A\x07", 2) + QByteArray(8, '\0');
 }
 
@@ -119,31 +117,30 @@ void HeroFormatTest::levelCellsKeepWhatTheFileHolds_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QByteArray>("cell");
     QTest::addColumn<QByteArray>("savedAgain");
-    QTest::newRow("Spell read in lower case") << 1020 << QByteArray("\x14") << 1 << 5 << QByteArray("spell")
-                                              << QByteArray("\x14");
+    QTest::newRow("Spell read in lower case")
+        << 1020 << QByteArray("\x14") << 1 << 5 << QByteArray("spell") << QByteArray("\x14");
     QTest::newRow("unknown power code") << 1036 << QByteArray("\x22") << 2 << 5 << QByteArray("none")
                                         << QByteArray(1, '\0');
     QTest::newRow("description beside another power")
         << 1036 << QByteArray("\x04\0\x05\0\0\0Stale", 11) << 2 << 7 << QByteArray("Stale")
         << QByteArray("\x04\0\x05\0\0\0Stale\0\0\0\0\0", 16);
-    QTest::newRow("description read with count 9") << 1026 << QByteArray("ABCDEFGHIJ") << 1 << 7
-                                                   << QByteArray("ABCDEFGHI") << QByteArray("ABCDEFGHI\0", 10);
-    QTest::newRow("None in capitals stored as zeros") << 1026 << QByteArray("NONE") << 1 << 7 << QByteArray("NONE")
-                                                      << QByteArray(10, '\0');
-    QTest::newRow("empty description reads None") << 1026 << QByteArray(10, '\0') << 1 << 7 << QByteArray("None")
-                                                  << QByteArray(10, '\0');
+    QTest::newRow("description read with count 9")
+        << 1026 << QByteArray("ABCDEFGHIJ") << 1 << 7 << QByteArray("ABCDEFGHI") << QByteArray("ABCDEFGHI\0", 10);
+    QTest::newRow("None in capitals stored as zeros")
+        << 1026 << QByteArray("NONE") << 1 << 7 << QByteArray("NONE") << QByteArray(10, '\0');
+    QTest::newRow("empty description reads None")
+        << 1026 << QByteArray(10, '\0') << 1 << 7 << QByteArray("None") << QByteArray(10, '\0');
     QTest::newRow("XP 0 stays 0") << 976 << QByteArray(2, '\0') << 1 << 3 << QByteArray("0") << QByteArray(2, '\0');
     QTest::newRow("XP 9999") << 994 << QByteArray("\x0F\x27") << 10 << 3 << QByteArray("9999")
                              << QByteArray("\x0F\x27");
     QTest::newRow("AP read unsigned") << 998 << QByteArray("\xFF\xFF") << 1 << 4 << QByteArray("65535")
                                       << QByteArray("\xFF\xFF");
-    QTest::newRow("power value 200") << 1022 << QByteArray("\xC8") << 1 << 6 << QByteArray("200")
-                                     << QByteArray("\xC8");
+    QTest::newRow("power value 200") << 1022 << QByteArray("\xC8") << 1 << 6 << QByteArray("200") << QByteArray("\xC8");
     QTest::newRow("cost 255") << 1198 << QByteArray("\xFF") << 10 << 8 << QByteArray("255") << QByteArray("\xFF\0", 2);
     QTest::newRow("gender byte 2") << 1361 << QByteArray("\x02") << 2 << 10 << QByteArray("Female")
                                    << QByteArray("\x01");
-    QTest::newRow("32 non-zero bytes of a level name") << 271 << QByteArray(32, 'x') << 1 << 1
-                                                       << QByteArray(31, 'x') << QByteArray(31, 'x') + '\0';
+    QTest::newRow("32 non-zero bytes of a level name")
+        << 271 << QByteArray(32, 'x') << 1 << 1 << QByteArray(31, 'x') << QByteArray(31, 'x') + '\0';
     QTest::newRow("default name read with its whole width")
         << 1200 << QByteArray(16, 'd') << 1 << 9 << QByteArray(16, 'd') << QByteArray(16, 'd') + "Default Name";
 }
@@ -212,15 +209,18 @@ void HeroFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
         QCOMPARE(hero.combatBonus, length > 269 ? 255 : 0);
         const HeroLevel &first = hero.levels[0];
         // Texts and numbers of two bytes read what is there until a byte field stops the load.
-        QCOMPARE(first.maleLevelName, !readUpTo(269) ? "Level1Male" : full.mid(271, std::clamp(length - 271, 0, 6)).toStdString());
+        QCOMPARE(first.maleLevelName,
+                 !readUpTo(269) ? "Level1Male" : full.mid(271, std::clamp(length - 271, 0, 6)).toStdString());
         QCOMPARE(Cell(first, 3), !readUpTo(269) ? "10" : length >= 978 ? "9999" : length == 977 ? "15" : "0");
         QCOMPARE(Cell(first, 5), length > 1020 ? "spell" : "None");
         QCOMPARE(Cell(first, 6), length > 1022 ? "200" : "0");
         const int descriptionRead = std::clamp(length - 1026, 0, 8);
-        QCOMPARE(first.powerText, length > 1022 && descriptionRead > 0 ? full.mid(1026, descriptionRead).toStdString() : "None");
+        QCOMPARE(first.powerText,
+                 length > 1022 && descriptionRead > 0 ? full.mid(1026, descriptionRead).toStdString() : "None");
         QCOMPARE(Cell(hero.levels[5], 5), length > 1100 ? "none" : "None");
         QCOMPARE(Cell(first, 8), length > 1180 ? "255" : "1");
-        QCOMPARE(first.defaultName, length > 1198 ? full.mid(1200, std::clamp(length - 1200, 0, 5)).toStdString() : "Default Name");
+        QCOMPARE(first.defaultName,
+                 length > 1198 ? full.mid(1200, std::clamp(length - 1200, 0, 5)).toStdString() : "Default Name");
         QCOMPARE(Cell(hero.levels[9], 10), length > 1369 ? "Female" : "Male");
         QCOMPARE(hero.sound, length > 1370 ? 10 : 0);
         QCOMPARE(hero.facing, length > 1371 ? 7 : kSouthFacing);

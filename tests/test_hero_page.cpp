@@ -69,10 +69,10 @@ void HeroPageTest::labels_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("at");
     const std::pair<const char *, QPoint> labels[] = {
-        {"Male Name:", {8, 24}},      {"Female Name:", {8, 56}},   {"Strength:", {8, 96}},
-        {"Hits:", {120, 96}},         {"View:", {224, 96}},        {"Move:", {352, 96}},
+        {"Male Name:", {8, 24}},       {"Female Name:", {8, 56}},   {"Strength:", {8, 96}},
+        {"Hits:", {120, 96}},          {"View:", {224, 96}},        {"Move:", {352, 96}},
         {"Move Bonuses:", {215, 128}}, {"Combat Bonus:", {8, 152}}, {"Sound:", {319, 152}},
-        {"Medal Chance:", {439, 152}}, {"Facing:", {319, 200}},    {"Description:", {8, 248}},
+        {"Medal Chance:", {439, 152}}, {"Facing:", {319, 200}},     {"Description:", {8, 248}},
     };
     for (const auto &[caption, at] : labels)
         QTest::newRow(caption) << QString::fromLatin1(caption) << at;
@@ -97,12 +97,18 @@ void HeroPageTest::numberControls_data()
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("newValue");
-    QTest::newRow("strength") << "HeroStrength" << "HeroStrengthUD" << QRect(56, 88, 33, 21) << 1 << 9 << 1;
-    QTest::newRow("hits") << "HeroHits" << "HeroHitsUD" << QRect(152, 88, 33, 21) << 1 << 4 << 1;
-    QTest::newRow("view") << "HeroView" << "HeroViewUD" << QRect(272, 88, 33, 21) << 1 << 7 << 1;
-    QTest::newRow("move") << "HeroMove" << "HeroMoveUD" << QRect(392, 88, 33, 21) << 6 << 99 << 18;
-    QTest::newRow("medal chance") << "HeroMedals" << "HeroMedalsUD" << QRect(452, 168, 33, 21) << -50 << 50 << 5;
-    QTest::newRow("combat bonus") << "HeroCombatEdit" << "HeroCombatUD" << QRect(141, 168, 25, 21) << 0 << 255 << 0;
+    QTest::newRow("strength") << "HeroStrength"
+                              << "HeroStrengthUD" << QRect(56, 88, 33, 21) << 1 << 9 << 1;
+    QTest::newRow("hits") << "HeroHits"
+                          << "HeroHitsUD" << QRect(152, 88, 33, 21) << 1 << 4 << 1;
+    QTest::newRow("view") << "HeroView"
+                          << "HeroViewUD" << QRect(272, 88, 33, 21) << 1 << 7 << 1;
+    QTest::newRow("move") << "HeroMove"
+                          << "HeroMoveUD" << QRect(392, 88, 33, 21) << 6 << 99 << 18;
+    QTest::newRow("medal chance") << "HeroMedals"
+                                  << "HeroMedalsUD" << QRect(452, 168, 33, 21) << -50 << 50 << 5;
+    QTest::newRow("combat bonus") << "HeroCombatEdit"
+                                  << "HeroCombatUD" << QRect(141, 168, 25, 21) << 0 << 255 << 0;
 }
 
 void HeroPageTest::numberControls()
@@ -126,10 +132,14 @@ void HeroPageTest::listControls_data()
     QTest::addColumn<QString>("lastItem");
     QTest::addColumn<QString>("newValue");
     for (int i = 0; i < 4; ++i)
-        QTest::newRow(kMoveBoxes[i]) << kMoveBoxes[i] << QRect(215, 144 + 24 * i, 83, 21) << 8 << "Marsh" << "None";
-    QTest::newRow("combat") << "HeroCombat" << QRect(8, 168, 124, 21) << 7 << "Woods" << "None";
-    QTest::newRow("sound") << "HeroSound" << QRect(319, 168, 83, 21) << 11 << "Fire" << "None";
-    QTest::newRow("facing") << "HeroFacing" << QRect(319, 216, 83, 21) << 8 << "Northwest" << "South";
+        QTest::newRow(kMoveBoxes[i]) << kMoveBoxes[i] << QRect(215, 144 + 24 * i, 83, 21) << 8 << "Marsh"
+                                     << "None";
+    QTest::newRow("combat") << "HeroCombat" << QRect(8, 168, 124, 21) << 7 << "Woods"
+                            << "None";
+    QTest::newRow("sound") << "HeroSound" << QRect(319, 168, 83, 21) << 11 << "Fire"
+                           << "None";
+    QTest::newRow("facing") << "HeroFacing" << QRect(319, 216, 83, 21) << 8 << "Northwest"
+                            << "South";
 }
 
 void HeroPageTest::listControls()
@@ -146,7 +156,8 @@ void HeroPageTest::listControls()
 void HeroPageTest::namesMemoAndButton()
 {
     EditorFixture editor;
-    for (const auto &[name, geometry] : {std::pair{"MaleName", QRect(88, 16, 121, 21)}, {"FemaleName", QRect(88, 48, 121, 21)}}) {
+    for (const auto &[name, geometry] :
+         {std::pair{"MaleName", QRect(88, 16, 121, 21)}, {"FemaleName", QRect(88, 48, 121, 21)}}) {
         auto *edit = OnHeroPage<QLineEdit>(editor, name);
         QCOMPARE(edit->geometry(), geometry);
         QTest::keyClicks(edit, QString(40, 'n'));
@@ -173,9 +184,9 @@ void HeroPageTest::tabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != first);
     const QStringList expected = {
-        "MaleName",   "HeroStrength", "HeroHits",  "HeroView",  "HeroMove",  "HeroMedals",
-        "HeroSound",  "HeroFacing",   "HeroCombat", "HeroCombatEdit", "HeroMove4", "HeroMove3",
-        "HeroMove2",  "HeroMove1",    "HeroDescription", "FemaleName", "Button1",
+        "MaleName",  "HeroStrength", "HeroHits",        "HeroView",       "HeroMove",  "HeroMedals",
+        "HeroSound", "HeroFacing",   "HeroCombat",      "HeroCombatEdit", "HeroMove4", "HeroMove3",
+        "HeroMove2", "HeroMove1",    "HeroDescription", "FemaleName",     "Button1",
     };
     QCOMPARE(order, expected);
 }
@@ -201,8 +212,8 @@ void HeroPageTest::arrowsWrapAtBothEnds()
     QFETCH(int, expected);
     EditorFixture editor;
     const QString edit = name == QLatin1String("HeroCombat") ? name + "Edit" : name;
-    CheckArrowClick(OnHeroPage<UpDown>(editor, qPrintable(name + "UD")), OnHeroPage<QLineEdit>(editor, qPrintable(edit)),
-                    start, up, expected);
+    CheckArrowClick(OnHeroPage<UpDown>(editor, qPrintable(name + "UD")),
+                    OnHeroPage<QLineEdit>(editor, qPrintable(edit)), start, up, expected);
 }
 
 void HeroPageTest::moveBonusRule_data()
@@ -380,7 +391,7 @@ void HeroPageTest::editedHeroReopensAsSaved()
         QTest::mouseClick(table.findChild<QPushButton *>("Set"), Qt::LeftButton);
     });
     HeroRecord saved = SampleHero();
-    saved.levels[1] = {"Battle Mage", "Dame", 1, 1, vellgard::PowerByName::Named("Spell"), 3, "FROSTBIT", 0,
+    saved.levels[1] = {"Battle Mage",  "Dame",         1, 1, vellgard::PowerByName::Named("Spell"), 3, "FROSTBIT", 0,
                        "Default Name", vellgard::kMale};
     QVERIFY(Page(editor)->record() == saved);
 
@@ -420,11 +431,16 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops_data()
     QTest::addColumn<QString>("levelName");
     QTest::addColumn<QString>("power");
     QTest::addColumn<int>("facing");
-    QTest::newRow("empty") << 0 << "" << 1 << "Level1Male" << "None" << 4;
-    QTest::newRow("stops at strength") << 220 << "Sir Ald\u00E9ric" << 1 << "Level1Male" << "None" << 4;
-    QTest::newRow("stops at level 6's power") << 1100 << "Sir Ald\u00E9ric" << 9 << "Squire" << "Spell" << 4;
-    QTest::newRow("stops at facing") << 1371 << "Sir Ald\u00E9ric" << 9 << "Squire" << "Spell" << 4;
-    QTest::newRow("whole without the reserved tail") << 1372 << "Sir Ald\u00E9ric" << 9 << "Squire" << "Spell" << 7;
+    QTest::newRow("empty") << 0 << "" << 1 << "Level1Male"
+                           << "None" << 4;
+    QTest::newRow("stops at strength") << 220 << "Sir Ald\u00E9ric" << 1 << "Level1Male"
+                                       << "None" << 4;
+    QTest::newRow("stops at level 6's power") << 1100 << "Sir Ald\u00E9ric" << 9 << "Squire"
+                                              << "Spell" << 4;
+    QTest::newRow("stops at facing") << 1371 << "Sir Ald\u00E9ric" << 9 << "Squire"
+                                     << "Spell" << 4;
+    QTest::newRow("whole without the reserved tail") << 1372 << "Sir Ald\u00E9ric" << 9 << "Squire"
+                                                     << "Spell" << 7;
 }
 
 void HeroPageTest::shortFileLoadsUpToWhereItStops()

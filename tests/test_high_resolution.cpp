@@ -49,11 +49,16 @@ void HighResolutionTest::toolBarMedallions_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("New") << "SpeedButton1" << "new";
-    QTest::newRow("Open") << "SpeedButton2" << "open";
-    QTest::newRow("Save As") << "SpeedButton3" << "save";
-    QTest::newRow("Exit") << "SpeedButton6" << "exit";
-    QTest::newRow("About") << "SpeedButton5" << "about";
+    QTest::newRow("New") << "SpeedButton1"
+                         << "new";
+    QTest::newRow("Open") << "SpeedButton2"
+                          << "open";
+    QTest::newRow("Save As") << "SpeedButton3"
+                             << "save";
+    QTest::newRow("Exit") << "SpeedButton6"
+                          << "exit";
+    QTest::newRow("About") << "SpeedButton5"
+                           << "about";
 }
 
 void HighResolutionTest::toolBarMedallions()

@@ -24,7 +24,8 @@ bool MakeHostile(const QString &what, const QString &path)
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.resize(qint64(4) << 30);
     }
-    const QString device = what == QLatin1String("zero device") ? QStringLiteral("/dev/zero") : QStringLiteral("/dev/null");
+    const QString device =
+        what == QLatin1String("zero device") ? QStringLiteral("/dev/zero") : QStringLiteral("/dev/null");
     return symlink(QFile::encodeName(device).constData(), local.constData()) == 0;
 }
 
@@ -46,8 +47,8 @@ void HostilePathsTest::openNeverFreezes_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("opens");
     const std::pair<const char *, bool> hostiles[] = {
-        {"folder", false},    {"named pipe", false}, {"null device", false}, {"zero device", false},
-        {"link loop", false}, {"4 GiB sparse file", true},
+        {"folder", false},      {"named pipe", false}, {"null device", false},
+        {"zero device", false}, {"link loop", false},  {"4 GiB sparse file", true},
     };
     for (std::size_t kind = 0; kind < kRecordKindCount; ++kind) {
         const QString extension = ExtensionOfKind(kind);
@@ -75,8 +76,7 @@ void HostilePathsTest::openNeverFreezes()
     editor.trigger("Open1");
     QVERIFY2(!watchdog.dismiss(), "the open hung on the pipe");
     QVERIFY2(clock.elapsed() < 2000, "the open took seconds");
-    QCOMPARE(editor.dialogs.messages,
-             opens ? QStringList() : QStringList{QStringLiteral("Cannot open file ") + path});
+    QCOMPARE(editor.dialogs.messages, opens ? QStringList() : QStringList{QStringLiteral("Cannot open file ") + path});
     QCOMPARE(editor.dialogs.errorReports, QStringList());
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor - ") + path);
 }

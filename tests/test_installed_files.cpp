@@ -40,7 +40,8 @@ QStringList XmlTexts(const QByteArray &xml, const QString &element, const QStrin
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isStartElement() && reader.name() == element)
-            texts.append(attribute.isEmpty() ? reader.readElementText() : reader.attributes().value(attribute).toString());
+            texts.append(attribute.isEmpty() ? reader.readElementText()
+                                             : reader.attributes().value(attribute).toString());
     }
     return texts;
 }
@@ -77,7 +78,8 @@ void InstalledFilesTest::recordFilesAreKnownByTheirExtensionInAnyCase_data()
         const QString mixed = QStringLiteral("Record.") + extension.first(1) + extension.sliced(1).toLower();
         QTest::addRow("%s", qPrintable(mixed)) << mixed << type;
     });
-    QTest::newRow("site name file") << "TOWER.TXT" << "text/plain";
+    QTest::newRow("site name file") << "TOWER.TXT"
+                                    << "text/plain";
 }
 
 void InstalledFilesTest::recordFilesAreKnownByTheirExtensionInAnyCase()
@@ -96,8 +98,8 @@ void InstalledFilesTest::desktopEntryOpensEveryRecordType()
     QStringList opened = DesktopEntryList(QStringLiteral("MimeType"));
     opened.sort();
     QCOMPARE(opened, types);
-    QStringList provided = XmlTexts(InstalledFile("/usr/share/metainfo/" + kAppId + ".metainfo.xml"),
-                                    QStringLiteral("mediatype"));
+    QStringList provided =
+        XmlTexts(InstalledFile("/usr/share/metainfo/" + kAppId + ".metainfo.xml"), QStringLiteral("mediatype"));
     provided.sort();
     QCOMPARE(provided, types);
     QCOMPARE(DesktopEntryList(QStringLiteral("Exec")), QStringList{"vellgard-editor %f"});
@@ -115,7 +117,8 @@ void InstalledFilesTest::iconAtEverySize_data()
 void InstalledFilesTest::iconAtEverySize()
 {
     QFETCH(int, size);
-    const QImage icon(QStringLiteral("%1/usr/share/icons/hicolor/%2x%2/apps/%3.png").arg(InstallRoot()).arg(size).arg(kAppId));
+    const QImage icon(
+        QStringLiteral("%1/usr/share/icons/hicolor/%2x%2/apps/%3.png").arg(InstallRoot()).arg(size).arg(kAppId));
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
 }

@@ -36,7 +36,8 @@ void ItemFormatTest::fieldsEncodeAtTheirOffsets_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("stored");
     QTest::newRow("name") << 0 << QByteArray("Sword of Flames \xA7").leftJustified(32, '\0');
-    QTest::newRow("description") << 32 << QByteArray("Forged in the\r\n\xE9mbers of the mountain").leftJustified(128, '\0');
+    QTest::newRow("description") << 32
+                                 << QByteArray("Forged in the\r\n\xE9mbers of the mountain").leftJustified(128, '\0');
     QTest::newRow("record name") << 160 << QByteArray("flamebld").leftJustified(16, '\0');
     QTest::newRow("picture 31, reserved") << 176 << QByteArray("\x7C\0", 2);
     QTest::newRow("relative power 4, reserved") << 178 << QByteArray("\x04\0", 2);
@@ -168,7 +169,8 @@ void ItemFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
         QCOMPARE(load.stoppedAt, expectedStop);
         // Texts before the stop give what is there.
         QCOMPARE(QByteArray::fromStdString(item.name), full.left(std::min(length, 17)));
-        QCOMPARE(QByteArray::fromStdString(item.description), full.mid(32, std::clamp(length - 32, 0, descriptionSize)));
+        QCOMPARE(QByteArray::fromStdString(item.description),
+                 full.mid(32, std::clamp(length - 32, 0, descriptionSize)));
         QCOMPARE(item.picture, length > 176 ? 31 : fresh.picture);
         QCOMPARE(item.relativePower, length > 178 ? 4 : fresh.relativePower);
         // The cost takes the bytes present.

@@ -43,8 +43,8 @@ bool FrameShowsPicture(EditorFixture &editor, int number)
     int ownPixels = 0;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
-            const QRgb expected = picture.pixel(x, y) == seeThrough ? frameAlone.pixel(inFrame + QPoint(x, y))
-                                                                    : picture.pixel(x, y);
+            const QRgb expected =
+                picture.pixel(x, y) == seeThrough ? frameAlone.pixel(inFrame + QPoint(x, y)) : picture.pixel(x, y);
             ownPixels += picture.pixel(x, y) != seeThrough;
             if (drawn.pixel(inFrame + QPoint(x, y)) != expected)
                 return false;
@@ -117,8 +117,8 @@ void ItemPageTest::labels()
     QFETCH(int, pixelSize);
     EditorFixture editor;
     const QList<QLabel *> found = ShownItemPage(editor)->findChildren<QLabel *>();
-    const auto label = std::find_if(found.begin(), found.end(),
-                                    [&](QLabel *l) { return l->text() == caption && l->pos() == at; });
+    const auto label =
+        std::find_if(found.begin(), found.end(), [&](QLabel *l) { return l->text() == caption && l->pos() == at; });
     QVERIFY(label != found.end());
     QCOMPARE((*label)->font().pixelSize(), pixelSize);
     QVERIFY((*label)->fontMetrics().horizontalAdvance(caption) <= (*label)->width());
@@ -134,10 +134,14 @@ void ItemPageTest::numberControls_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("newValue");
-    QTest::newRow("power value 1") << "Edit8" << "ItemPowerUD1" << QRect(141, 104, 25, 21) << 0 << 255 << 1 << 0;
-    QTest::newRow("power value 2") << "Edit9" << "ItemPowerUD2" << QRect(141, 152, 25, 21) << 0 << 255 << 1 << 0;
-    QTest::newRow("cost") << "Edit10" << "ItemCostUD" << QRect(464, 72, 33, 21) << 100 << 9900 << 25 << 100;
-    QTest::newRow("relative power") << "Edit11" << "ItemRelPowerUD" << QRect(464, 120, 33, 21) << 1 << 4 << 1 << 1;
+    QTest::newRow("power value 1") << "Edit8"
+                                   << "ItemPowerUD1" << QRect(141, 104, 25, 21) << 0 << 255 << 1 << 0;
+    QTest::newRow("power value 2") << "Edit9"
+                                   << "ItemPowerUD2" << QRect(141, 152, 25, 21) << 0 << 255 << 1 << 0;
+    QTest::newRow("cost") << "Edit10"
+                          << "ItemCostUD" << QRect(464, 72, 33, 21) << 100 << 9900 << 25 << 100;
+    QTest::newRow("relative power") << "Edit11"
+                                    << "ItemRelPowerUD" << QRect(464, 120, 33, 21) << 1 << 4 << 1 << 1;
 }
 
 void ItemPageTest::numberControls()
@@ -151,7 +155,8 @@ void ItemPageTest::numberControls()
     QFETCH(int, newValue);
     EditorFixture editor;
     const auto *numberEdit = editor.find<QLineEdit>(qPrintable(editName));
-    CheckNumberControl(numberEdit, editor.find<UpDown>(qPrintable(upDownName)), edit, {minimum, maximum, step}, newValue);
+    CheckNumberControl(numberEdit, editor.find<UpDown>(qPrintable(upDownName)), edit, {minimum, maximum, step},
+                       newValue);
     QCOMPARE(numberEdit->palette().color(QPalette::Base), numberEdit->palette().color(QPalette::Button));
 }
 
@@ -221,8 +226,9 @@ void ItemPageTest::tabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != first);
     const QStringList expected = {
-        "ItemName", "ItemPower1",      "Edit8",      "ItemPowerUD1", "ItemPower2",     "Edit9",         "ItemPowerUD2",
-        "ItemDescription", "Edit10",   "ItemCostUD", "Edit11",       "ItemRelPowerUD", "ItemPictureUD",
+        "ItemName", "ItemPower1",     "Edit8",           "ItemPowerUD1", "ItemPower2",
+        "Edit9",    "ItemPowerUD2",   "ItemDescription", "Edit10",       "ItemCostUD",
+        "Edit11",   "ItemRelPowerUD", "ItemPictureUD",
     };
     QCOMPARE(order, expected);
 }
@@ -234,14 +240,22 @@ void ItemPageTest::arrowsWrapAtBothEnds_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("expected");
-    QTest::newRow("cost 9900 up") << "ItemCostUD" << "Edit10" << 9900 << true << 100;
-    QTest::newRow("cost 100 down") << "ItemCostUD" << "Edit10" << 100 << false << 9900;
-    QTest::newRow("cost 100 up") << "ItemCostUD" << "Edit10" << 100 << true << 125;
-    QTest::newRow("cost 9875 up") << "ItemCostUD" << "Edit10" << 9875 << true << 9900;
-    QTest::newRow("relative power 4 up") << "ItemRelPowerUD" << "Edit11" << 4 << true << 1;
-    QTest::newRow("relative power 1 down") << "ItemRelPowerUD" << "Edit11" << 1 << false << 4;
-    QTest::newRow("value 1 255 up") << "ItemPowerUD1" << "Edit8" << 255 << true << 0;
-    QTest::newRow("value 2 0 down") << "ItemPowerUD2" << "Edit9" << 0 << false << 255;
+    QTest::newRow("cost 9900 up") << "ItemCostUD"
+                                  << "Edit10" << 9900 << true << 100;
+    QTest::newRow("cost 100 down") << "ItemCostUD"
+                                   << "Edit10" << 100 << false << 9900;
+    QTest::newRow("cost 100 up") << "ItemCostUD"
+                                 << "Edit10" << 100 << true << 125;
+    QTest::newRow("cost 9875 up") << "ItemCostUD"
+                                  << "Edit10" << 9875 << true << 9900;
+    QTest::newRow("relative power 4 up") << "ItemRelPowerUD"
+                                         << "Edit11" << 4 << true << 1;
+    QTest::newRow("relative power 1 down") << "ItemRelPowerUD"
+                                           << "Edit11" << 1 << false << 4;
+    QTest::newRow("value 1 255 up") << "ItemPowerUD1"
+                                    << "Edit8" << 255 << true << 0;
+    QTest::newRow("value 2 0 down") << "ItemPowerUD2"
+                                    << "Edit9" << 0 << false << 255;
 }
 
 void ItemPageTest::arrowsWrapAtBothEnds()
@@ -253,8 +267,8 @@ void ItemPageTest::arrowsWrapAtBothEnds()
     QFETCH(int, expected);
     EditorFixture editor;
     ShownItemPage(editor);
-    CheckArrowClick(editor.find<UpDown>(qPrintable(upDownName)), editor.find<QLineEdit>(qPrintable(editName)), start, up,
-                    expected);
+    CheckArrowClick(editor.find<UpDown>(qPrintable(upDownName)), editor.find<QLineEdit>(qPrintable(editName)), start,
+                    up, expected);
 }
 
 void ItemPageTest::pictureArrowsShowTheirPictureInTheFrame_data()
@@ -415,8 +429,8 @@ void ItemPageTest::openedPictureShowsInTheFrame()
     ShownItemPage(editor);
     QByteArray bytes = NewSwordBytes();
     bytes[176] = char(storedByte);
-    bytes[178] = 0;        // relative power 0 shows 1
-    bytes[180] = 50;       // cost 50 shows 100
+    bytes[178] = 0;  // relative power 0 shows 1
+    bytes[180] = 50; // cost 50 shows 100
     const QString path = editor.pathOf(QStringLiteral("SWORD.ITM"));
     WriteBytes(path, bytes);
     editor.dialogs.fileAnswers = {path, path};
@@ -485,15 +499,9 @@ void ItemPageTest::accessibleNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     const std::pair<const char *, const char *> names[] = {
-        {"ItemName", "Item Name"},
-        {"ItemPower1", "Power Type 1"},
-        {"ItemPower2", "Power Type 2"},
-        {"Edit8", "Power Value 1"},
-        {"Edit9", "Power Value 2"},
-        {"ItemDescription", "Description"},
-        {"Edit10", "Item Cost"},
-        {"Edit11", "Item Relative Power"},
-        {"ItemPictureUD", "Item Picture"},
+        {"ItemName", "Item Name"},   {"ItemPower1", "Power Type 1"},    {"ItemPower2", "Power Type 2"},
+        {"Edit8", "Power Value 1"},  {"Edit9", "Power Value 2"},        {"ItemDescription", "Description"},
+        {"Edit10", "Item Cost"},     {"Edit11", "Item Relative Power"}, {"ItemPictureUD", "Item Picture"},
         {"ItemCostUD", "Item Cost"},
     };
     for (const auto &[control, name] : names)

@@ -58,8 +58,8 @@ QByteArray EncodeJpeg(int width, int height, int components, J_COLOR_SPACE color
 qsizetype ScanDataStart(const QByteArray &jpeg)
 {
     const qsizetype marker = jpeg.indexOf("\xFF\xDA");
-    const int headerLength = (static_cast<unsigned char>(jpeg.at(marker + 2)) << 8)
-                             | static_cast<unsigned char>(jpeg.at(marker + 3));
+    const int headerLength =
+        (static_cast<unsigned char>(jpeg.at(marker + 2)) << 8) | static_cast<unsigned char>(jpeg.at(marker + 3));
     return marker + 2 + headerLength;
 }
 
@@ -149,8 +149,7 @@ void JpegPictureTest::unsupportedComponentCountsFail()
 {
     QFETCH(int, components);
     QFETCH(int, colorSpace);
-    const JpegPicture picture =
-        DecodeJpeg(EncodeJpeg(16, 16, components, static_cast<J_COLOR_SPACE>(colorSpace)));
+    const JpegPicture picture = DecodeJpeg(EncodeJpeg(16, 16, components, static_cast<J_COLOR_SPACE>(colorSpace)));
     QVERIFY(picture.image.isNull());
     QCOMPARE(picture.components, 0);
 }

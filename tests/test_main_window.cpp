@@ -61,7 +61,8 @@ void MainWindowTest::startsAsTheEditorMeetsTheUser()
     QCOMPARE(editor.find<QTabWidget>("PageControl1")->geometry(), QRect(0, 50, 548, 356));
     QCOMPARE(editor.find<QLineEdit>("CostEdit")->text(), QStringLiteral("1"));
     QCOMPARE(editor.find<QLineEdit>("SetupEdit")->text(), QStringLiteral("10"));
-    QVERIFY(std::all_of(window.lastFiles().begin(), window.lastFiles().end(), [](const QString &path) { return path.isEmpty(); }));
+    QVERIFY(std::all_of(window.lastFiles().begin(), window.lastFiles().end(),
+                        [](const QString &path) { return path.isEmpty(); }));
 }
 
 namespace {
@@ -186,11 +187,16 @@ void MainWindowTest::menuCaptionsAndShortcuts_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
-    QTest::newRow("New") << "New1" << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
-    QTest::newRow("Open") << "Open1" << "&Open..." << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("Save As") << "SaveAs1" << "&Save As..." << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("Exit") << "Exit1" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_X);
-    QTest::newRow("About") << "About1" << "&About" << QKeySequence();
+    QTest::newRow("New") << "New1"
+                         << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Open") << "Open1"
+                          << "&Open..." << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Save As") << "SaveAs1"
+                             << "&Save As..." << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Exit") << "Exit1"
+                          << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_X);
+    QTest::newRow("About") << "About1"
+                           << "&About" << QKeySequence();
 }
 
 void MainWindowTest::menuCaptionsAndShortcuts()
@@ -268,11 +274,16 @@ void MainWindowTest::toolButtonsRunTheirMenuCommands_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("new") << "SpeedButton1" << "caption reset";
-    QTest::newRow("open") << "SpeedButton2" << "open dialog";
-    QTest::newRow("save as") << "SpeedButton3" << "save dialog";
-    QTest::newRow("exit") << "SpeedButton6" << "closed";
-    QTest::newRow("about") << "SpeedButton5" << "About";
+    QTest::newRow("new") << "SpeedButton1"
+                         << "caption reset";
+    QTest::newRow("open") << "SpeedButton2"
+                          << "open dialog";
+    QTest::newRow("save as") << "SpeedButton3"
+                             << "save dialog";
+    QTest::newRow("exit") << "SpeedButton6"
+                          << "closed";
+    QTest::newRow("about") << "SpeedButton5"
+                           << "About";
 }
 
 void MainWindowTest::toolButtonsRunTheirMenuCommands()
@@ -297,11 +308,16 @@ void MainWindowTest::toolButtonsAreNamedWithoutHints_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
-    QTest::newRow("New") << "SpeedButton1" << "New";
-    QTest::newRow("Open") << "SpeedButton2" << "Open";
-    QTest::newRow("Save As") << "SpeedButton3" << "Save As";
-    QTest::newRow("Exit") << "SpeedButton6" << "Exit";
-    QTest::newRow("About") << "SpeedButton5" << "About";
+    QTest::newRow("New") << "SpeedButton1"
+                         << "New";
+    QTest::newRow("Open") << "SpeedButton2"
+                          << "Open";
+    QTest::newRow("Save As") << "SpeedButton3"
+                             << "Save As";
+    QTest::newRow("Exit") << "SpeedButton6"
+                          << "Exit";
+    QTest::newRow("About") << "SpeedButton5"
+                           << "About";
 }
 
 // A screen reader names each picture button after its command; a mouse
@@ -371,14 +387,22 @@ void MainWindowTest::errorReportText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Range check error" << "Range check error.";
-    QTest::newRow("exclamation mark") << "Done!" << "Done!";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("comma") << "Done," << "Done,";
-    QTest::newRow("question mark") << "Why?" << "Why?.";
-    QTest::newRow("digit") << "Error 9" << "Error 9.";
-    QTest::newRow("slash comes before the full stop") << "Unable to write to /" << "Unable to write to /.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Range check error"
+                            << "Range check error.";
+    QTest::newRow("exclamation mark") << "Done!"
+                                      << "Done!";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("comma") << "Done,"
+                           << "Done,";
+    QTest::newRow("question mark") << "Why?"
+                                   << "Why?.";
+    QTest::newRow("digit") << "Error 9"
+                           << "Error 9.";
+    QTest::newRow("slash comes before the full stop") << "Unable to write to /"
+                                                      << "Unable to write to /.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void MainWindowTest::errorReportText()

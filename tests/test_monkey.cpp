@@ -86,15 +86,9 @@ private:
     {
         const QPoint at(random.bounded(std::max(target->width(), 1)), random.bounded(std::max(target->height(), 1)));
         switch (random.bounded(7)) {
-        case 0:
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
-            break;
-        case 1:
-            wheel(target, at);
-            break;
-        case 2:
-            paste(target);
-            break;
+        case 0: QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at); break;
+        case 1: wheel(target, at); break;
+        case 2: paste(target); break;
         case 3:
             editor.find<QTabWidget>("PageControl1")
                 ->setCurrentIndex(random.bounded(static_cast<int>(kRecordKindCount)));
@@ -104,17 +98,16 @@ private:
             editor.trigger(commands[random.bounded(4)]);
             break;
         }
-        default:
-            QTest::keyClick(target, randomKey(), randomModifiers());
+        default: QTest::keyClick(target, randomKey(), randomModifiers());
         }
     }
 
     Qt::Key randomKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape,
-                                       Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_A, Qt::Key_Z,
-                                       Qt::Key_1, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_N,
-                                       Qt::Key_O, Qt::Key_S, Qt::Key_V, Qt::Key_F};
+        static const Qt::Key keys[] = {
+            Qt::Key_Up,     Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_Backspace,
+            Qt::Key_Delete, Qt::Key_A,    Qt::Key_Z,   Qt::Key_1,      Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageDown,
+            Qt::Key_N,      Qt::Key_O,    Qt::Key_S,   Qt::Key_V,      Qt::Key_F};
         return keys[random.bounded(static_cast<int>(std::size(keys)))];
     }
 
@@ -128,8 +121,8 @@ private:
     void wheel(QWidget *target, QPoint at)
     {
         const QPoint angle(0, random.bounded(2) ? 120 : -120);
-        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), angle, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(target, &event);
     }
 
@@ -203,8 +196,10 @@ void MonkeyTest::randomInputNeverBreaksTheEditor()
         monkey.act(editor.window.get());
     QVERIFY2(editor.window->isVisible(), "the window closed during the storm");
     qInfo("%lld file dialogs, %lld messages, %lld error reports, %lld windows shown",
-          static_cast<long long>(editor.dialogs.fileDialogs.size()), static_cast<long long>(editor.dialogs.messages.size()),
-          static_cast<long long>(editor.dialogs.errorReports.size()), static_cast<long long>(editor.dialogs.shownWindows.size()));
+          static_cast<long long>(editor.dialogs.fileDialogs.size()),
+          static_cast<long long>(editor.dialogs.messages.size()),
+          static_cast<long long>(editor.dialogs.errorReports.size()),
+          static_cast<long long>(editor.dialogs.shownWindows.size()));
 
     // Still sound: on every page New and Save As give the New bytes, and a
     // record opened now saves back unchanged.

@@ -28,7 +28,7 @@ struct KindSample {
 };
 
 const KindSample kKindSamples[] = {
-    {"KNIGHT.arm", "ArmySheet", "NameEdit"},   {"PALADIN.HER", "HeroSheet", "MaleName"},
+    {"KNIGHT.arm", "ArmySheet", "NameEdit"},    {"PALADIN.HER", "HeroSheet", "MaleName"},
     {"FIREBALL.SPL", "ItemSheet", "SpellName"}, {"sword.Itm", "SiteSheet", "ItemName"},
     {"RUINS.SIT", "TabSheet1", "SiteName"},
 };
@@ -117,7 +117,6 @@ std::array<RecordKindEntry, kRecordKindCount> KindTable()
     return kinds;
 }
 
-
 } // namespace
 
 class OpeningFilesTest : public QObject {
@@ -150,7 +149,8 @@ void OpeningFilesTest::fileOpensOnThePageOfItsKind_data()
     QTest::addColumn<QString>("nameEdit");
     for (const char *way : kWays) {
         for (const KindSample &sample : kKindSamples)
-            QTest::addRow("%s by %s", sample.fileName, way) << way << sample.fileName << sample.sheet << sample.nameEdit;
+            QTest::addRow("%s by %s", sample.fileName, way)
+                << way << sample.fileName << sample.sheet << sample.nameEdit;
     }
 }
 

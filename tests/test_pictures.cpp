@@ -102,8 +102,8 @@ void PicturesTest::picturesAtTwiceTheSizeKeepTheirSeeThroughColour_data()
     for (int number = 0; number < 4; ++number)
         QTest::addRow("banner_%d", number) << QStringLiteral(":/pictures/banner_%1").arg(number) << false;
     for (int number = 0; number < 32; ++number)
-        QTest::addRow("item_%02d", number) << QStringLiteral(":/pictures/items/item_%1").arg(number, 2, 10, QLatin1Char('0'))
-                                           << true;
+        QTest::addRow("item_%02d", number)
+            << QStringLiteral(":/pictures/items/item_%1").arg(number, 2, 10, QLatin1Char('0')) << true;
     QTest::newRow("item_frame") << ":/pictures/item_frame" << true;
 }
 

@@ -28,11 +28,21 @@ void RecordDialogsTest::defaultExtension_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("path");
-    QTest::newRow("bare name") << "/m/knight" << "ARM" << "/m/knight.ARM";
-    QTest::newRow("own extension") << "/m/knight.arm" << "ARM" << "/m/knight.arm";
-    QTest::newRow("dot in a folder only") << "/m.d/knight" << "SPL" << "/m.d/knight.SPL";
-    QTest::newRow("no default extension") << "/m/knight" << "" << "/m/knight";
-    QTest::newRow("no default, own dot") << "/m/KNIGHTS.ARM" << "" << "/m/KNIGHTS.ARM";
+    QTest::newRow("bare name") << "/m/knight"
+                               << "ARM"
+                               << "/m/knight.ARM";
+    QTest::newRow("own extension") << "/m/knight.arm"
+                                   << "ARM"
+                                   << "/m/knight.arm";
+    QTest::newRow("dot in a folder only") << "/m.d/knight"
+                                          << "SPL"
+                                          << "/m.d/knight.SPL";
+    QTest::newRow("no default extension") << "/m/knight"
+                                          << ""
+                                          << "/m/knight";
+    QTest::newRow("no default, own dot") << "/m/KNIGHTS.ARM"
+                                         << ""
+                                         << "/m/KNIGHTS.ARM";
 }
 
 void RecordDialogsTest::defaultExtension()
@@ -58,8 +68,9 @@ void RecordDialogsTest::pickerRemembersThePathBeforeChecking_data()
     QTest::newRow("nine characters") << "/m/PALADINS1.ARM" << QByteArray() << tooLong;
     QTest::newRow("nine typed without extension") << "/m/PALADINS1" << QByteArray() << tooLong;
     QTest::newRow("Western accents") << "/m/Ch\u00E2teau.ARM" << QByteArray("Ch\xE2teau") << QString();
-    QTest::newRow("Cyrillic") << "/m/\u0429.ARM" << QByteArray()
-                              << "The filename can only hold characters of the Western European (Windows-1252) code page!";
+    QTest::newRow("Cyrillic")
+        << "/m/\u0429.ARM" << QByteArray()
+        << "The filename can only hold characters of the Western European (Windows-1252) code page!";
 }
 
 void RecordDialogsTest::pickerRemembersThePathBeforeChecking()

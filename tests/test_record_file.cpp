@@ -241,7 +241,8 @@ void RecordFileTest::fileInAFolderClosedToNewFilesIsWrittenInPlace()
     QVERIFY(GiveToUnprivileged(folder, 0555));
     const ino_t before = InodeOf(path);
 
-    const auto createdNewFile = AsUnprivileged([&] { return QFile(folder + QStringLiteral("/NEW")).open(QIODevice::WriteOnly); });
+    const auto createdNewFile =
+        AsUnprivileged([&] { return QFile(folder + QStringLiteral("/NEW")).open(QIODevice::WriteOnly); });
     if (!createdNewFile)
         QSKIP("root could not become the user nobody to be bound by permission bits");
     if (*createdNewFile)
@@ -313,10 +314,14 @@ void RecordFileTest::aLinkStaysALinkToTheReplacedFile_data()
 {
     QTest::addColumn<QString>("linkTarget"); // as the link holds it
     QTest::addColumn<QString>("file");       // the file it leads to, in the test's folder
-    QTest::newRow("relative") << "UNIT.ARM" << "UNIT.ARM";
-    QTest::newRow("into another folder") << "units/UNIT.ARM" << "units/UNIT.ARM";
-    QTest::newRow("absolute") << "%1/units/UNIT.ARM" << "units/UNIT.ARM";
-    QTest::newRow("through another link") << "MIDDLE.ARM" << "units/UNIT.ARM";
+    QTest::newRow("relative") << "UNIT.ARM"
+                              << "UNIT.ARM";
+    QTest::newRow("into another folder") << "units/UNIT.ARM"
+                                         << "units/UNIT.ARM";
+    QTest::newRow("absolute") << "%1/units/UNIT.ARM"
+                              << "units/UNIT.ARM";
+    QTest::newRow("through another link") << "MIDDLE.ARM"
+                                          << "units/UNIT.ARM";
 }
 
 void RecordFileTest::aLinkStaysALinkToTheReplacedFile()
@@ -328,7 +333,8 @@ void RecordFileTest::aLinkStaysALinkToTheReplacedFile()
     const QString filePath = folder.filePath(file);
     const QString link = folder.filePath(QStringLiteral("LINK.ARM"));
     WriteBytes(filePath, kOldBytes);
-    QVERIFY(::symlink(QFile::encodeName(linkTarget.arg(folder.path())).constData(), QFile::encodeName(link).constData()) == 0);
+    QVERIFY(::symlink(QFile::encodeName(linkTarget.arg(folder.path())).constData(),
+                      QFile::encodeName(link).constData()) == 0);
     QVERIFY(QFile::link(QStringLiteral("units/UNIT.ARM"), folder.filePath(QStringLiteral("MIDDLE.ARM"))));
     const Node linkBefore = NodeAt(link);
     const ino_t fileBefore = InodeOf(filePath);
@@ -337,7 +343,8 @@ void RecordFileTest::aLinkStaysALinkToTheReplacedFile()
     QVERIFY(NodeAt(link) == linkBefore);
     QCOMPARE(FileBytes(filePath), kNewBytes);
     QVERIFY(InodeOf(filePath) != fileBefore); // replaced, not written over
-    const QStringList files = QDir(QFileInfo(filePath).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList files =
+        QDir(QFileInfo(filePath).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QVERIFY2(files.filter(QStringLiteral("UNIT.ARM.")).isEmpty(), qPrintable(files.join(' ')));
 }
 
@@ -350,14 +357,13 @@ void RecordFileTest::replacedFileKeepsOwnerGroupAndMode_data()
     QTest::addColumn<uid_t>("ownerAfter");
     QTest::addColumn<gid_t>("groupAfter");
     // root saving a user's record gives it back to the user.
-    QTest::newRow("root saves a user's file") << true << kNobody << gid_t(kNobody) << 0600 << kNobody
-                                              << gid_t(kNobody);
+    QTest::newRow("root saves a user's file") << true << kNobody << gid_t(kNobody) << 0600 << kNobody << gid_t(kNobody);
     QTest::newRow("root saves a shared file") << true << kNobody << gid_t(0) << 0664 << kNobody << gid_t(0);
     // A user may keep a group of their own, never another owner.
-    QTest::newRow("a user saves root's open file") << false << uid_t(0) << gid_t(kNobody) << 0666 << kNobody
-                                                   << gid_t(kNobody);
-    QTest::newRow("a user saves their own file") << false << kNobody << gid_t(kNobody) << 0640 << kNobody
-                                                 << gid_t(kNobody);
+    QTest::newRow("a user saves root's open file")
+        << false << uid_t(0) << gid_t(kNobody) << 0666 << kNobody << gid_t(kNobody);
+    QTest::newRow("a user saves their own file")
+        << false << kNobody << gid_t(kNobody) << 0640 << kNobody << gid_t(kNobody);
 }
 
 void RecordFileTest::replacedFileKeepsOwnerGroupAndMode()
@@ -378,8 +384,8 @@ void RecordFileTest::replacedFileKeepsOwnerGroupAndMode()
     // The folder open to the user, who saves in a child of its own.
     QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0777) == 0);
     const ino_t before = InodeOf(path);
-    const auto saved = asRoot ? std::optional<bool>(Write(path, kNewBytes))
-                              : AsUnprivileged([&] { return Write(path, kNewBytes); });
+    const auto saved =
+        asRoot ? std::optional<bool>(Write(path, kNewBytes)) : AsUnprivileged([&] { return Write(path, kNewBytes); });
     QCOMPARE(saved, std::optional<bool>(true));
 
     struct stat status {};

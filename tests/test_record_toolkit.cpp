@@ -177,12 +177,12 @@ void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
     const Run checked = Records({QStringLiteral("check"), QStringLiteral("in")}, folder.path());
     QVERIFY2(!checked.out.contains(QLatin1String(": warning: ")), qPrintable(checked.out));
 
-    const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("in/") + file},
-                              folder.path());
+    const Run shown =
+        Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("in/") + file}, folder.path());
     QCOMPARE(shown.status, 0);
     WriteAll(folder.filePath(QStringLiteral("record.json")), shown.out.toUtf8());
-    const Run built = Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), file},
-                              folder.path());
+    const Run built =
+        Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), file}, folder.path());
     QCOMPARE(built.err, QString());
     QCOMPARE(built.status, 0);
     QCOMPARE(ReadAll(folder.filePath(file)), bytes);
@@ -210,9 +210,9 @@ void RecordToolkitTest::buildGivesMissingFieldsTheirNewValues()
     WriteAll(folder.filePath(QStringLiteral("army.json")), R"({"kind": "army", "fields": {"strength": 3}})");
     WriteAll(folder.filePath(QStringLiteral("site.json")), R"([{"kind": "site", "fields": {"name": "Keep"}}])");
     for (const auto &[json, output] : {std::pair{"army.json", "NEWONE.ARM"}, {"site.json", "KEEP.SIT"}}) {
-        const Run built = Records({QStringLiteral("build"), QString::fromLatin1(json), QStringLiteral("-o"),
-                                   QString::fromLatin1(output)},
-                                  folder.path());
+        const Run built = Records(
+            {QStringLiteral("build"), QString::fromLatin1(json), QStringLiteral("-o"), QString::fromLatin1(output)},
+            folder.path());
         QCOMPARE(built.err, QString());
         QCOMPARE(built.status, 0);
     }
@@ -231,8 +231,7 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("refusal");
     const QString army = QStringLiteral("OUT.ARM");
-    QTest::newRow("not JSON") << QByteArray(R"({"kind": "army",)") << army
-                              << QStringLiteral("record.json: not JSON: ");
+    QTest::newRow("not JSON") << QByteArray(R"({"kind": "army",)") << army << QStringLiteral("record.json: not JSON: ");
     QTest::newRow("too large") << QByteArray((1 << 20) + 1, ' ') + R"({"kind": "army"})" << army
                                << QStringLiteral("record.json: 1048593 bytes, too large for one record");
     QTest::newRow("two records") << QByteArray(R"([{"kind": "army"}, {"kind": "army"}])") << army
@@ -246,18 +245,18 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
     QTest::newRow("key twice") << QByteArray(R"({"kind": "army", "fields": {"strength": 3, "strength": 4}})") << army
                                << QStringLiteral("record.json: fields.strength: the key appears twice");
     QTest::newRow("key twice, spelt apart")
-        << QByteArray(R"([{"kind": "army", "fields": {"levels": [{}, {"xp": 3, "\u0078p": 4}]}, "kind": "x"}])")
-        << army << QStringLiteral("record.json: [0].fields.levels[1].xp: the key appears twice");
+        << QByteArray(R"([{"kind": "army", "fields": {"levels": [{}, {"xp": 3, "\u0078p": 4}]}, "kind": "x"}])") << army
+        << QStringLiteral("record.json: [0].fields.levels[1].xp: the key appears twice");
     QTest::newRow("unknown kind") << QByteArray(R"({"kind": "dragon"})") << army
                                   << QStringLiteral("record.json: kind: expected one of army, hero, spell, item, site");
     QTest::newRow("unknown field") << QByteArray(R"({"kind": "army", "fields": {"colour": "red"}})") << army
                                    << QStringLiteral("record.json: colour: no such field");
-    QTest::newRow("unknown member")
-        << QByteArray(R"({"kind": "spell", "fields": {"powerSlots": [{"colour": 1}]}})") << QStringLiteral("OUT.SPL")
-        << QStringLiteral("record.json: powerSlots[0].colour: no such field");
+    QTest::newRow("unknown member") << QByteArray(R"({"kind": "spell", "fields": {"powerSlots": [{"colour": 1}]}})")
+                                    << QStringLiteral("OUT.SPL")
+                                    << QStringLiteral("record.json: powerSlots[0].colour: no such field");
     QTest::newRow("too many entries")
-        << QByteArray(R"({"kind": "army", "fields": {"moveBonuses": ["Ice", "Fly", "None", "None", "None"]}})")
-        << army << QStringLiteral("record.json: moveBonuses: 5 entries, at most 4");
+        << QByteArray(R"({"kind": "army", "fields": {"moveBonuses": ["Ice", "Fly", "None", "None", "None"]}})") << army
+        << QStringLiteral("record.json: moveBonuses: 5 entries, at most 4");
     QTest::newRow("outside the range") << QByteArray(R"({"kind": "army", "fields": {"strength": 12}})") << army
                                        << QStringLiteral("record.json: strength: 12 is outside 1..9");
     QTest::newRow("wrong type") << QByteArray(R"({"kind": "army", "fields": {"strength": "9"}})") << army
@@ -270,14 +269,15 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
                               << QStringLiteral("OUT.SIT")
                               << QStringLiteral("record.json: power: expected a power name such as \"None\" or "
                                                 "\"Summon Army\"");
-    QTest::newRow("text too long") << QByteArray(R"({"kind": "army", "fields": {"name": "Sixteen letters!"}})")
-                                   << army << QStringLiteral("record.json: name: 16 characters, at most 15");
+    QTest::newRow("text too long") << QByteArray(R"({"kind": "army", "fields": {"name": "Sixteen letters!"}})") << army
+                                   << QStringLiteral("record.json: name: 16 characters, at most 15");
     QTest::newRow("outside the code page")
         << QByteArray(R"({"kind": "army", "fields": {"name": "\u03A9"}})") << army
         << QStringLiteral("record.json: name: holds a character the Windows-1252 code page cannot store");
-    QTest::newRow("zero character")
-        << QByteArray(R"({"kind": "item", "fields": {"name": "Sword\u0000of Flames"}})") << QStringLiteral("OUT.ITM")
-        << QStringLiteral("record.json: name: holds a zero character, which ends a stored text");
+    QTest::newRow("zero character") << QByteArray(R"({"kind": "item", "fields": {"name": "Sword\u0000of Flames"}})")
+                                    << QStringLiteral("OUT.ITM")
+                                    << QStringLiteral(
+                                           "record.json: name: holds a zero character, which ends a stored text");
     QTest::newRow("lone line break")
         << QByteArray(R"({"kind": "army", "fields": {"description": "a\nb"}})") << army
         << QStringLiteral("record.json: description: the editor saves \"a\\r\\nb\" instead of \"a\\nb\"");
@@ -317,8 +317,8 @@ void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
     QTemporaryDir folder;
     QProcess process;
     process.setWorkingDirectory(folder.path());
-    process.start(QStringLiteral(VELLGARD_RECORDS),
-                  {QStringLiteral("build"), QStringLiteral("/dev/stdin"), QStringLiteral("-o"), QStringLiteral("OUT.ARM")});
+    process.start(QStringLiteral(VELLGARD_RECORDS), {QStringLiteral("build"), QStringLiteral("/dev/stdin"),
+                                                     QStringLiteral("-o"), QStringLiteral("OUT.ARM")});
     // A record padded with blanks, valid once cut at 1 MiB.
     process.write(R"({"kind": "army"})" + QByteArray((1 << 20) + 1, ' '));
     process.closeWriteChannel();
@@ -387,8 +387,8 @@ void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
     const QDir dir(folder.path());
     WriteAll(dir.filePath(QStringLiteral("record.json")), R"({"kind": "army"})");
     QVERIFY(dir.mkdir(QStringLiteral("locked")));
-    const auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    const auto everyoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(dir.path(), everyoneReads));
     QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), everyoneReads & ~QFile::WriteOwner));
     const Run run = Records({QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), output},
@@ -400,7 +400,8 @@ void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
     QCOMPARE(run.out, QString());
     QCOMPARE(dir.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              (QStringList{"locked", "record.json"}));
-    QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
+    QVERIFY(
+        QDir(dir.filePath(QStringLiteral("locked"))).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
 }
 
 void RecordToolkitTest::showSaysWhereAShortFileStops()
@@ -417,8 +418,8 @@ void RecordToolkitTest::showSaysWhereAShortFileStops()
     QVERIFY(lines.contains(QStringLiteral("   228  setup           9990")));
     QVERIFY(lines.contains(QStringLiteral("   230  power           None")));
 
-    const Run json = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("SHORT.ARM")},
-                             folder.path());
+    const Run json =
+        Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("SHORT.ARM")}, folder.path());
     const QJsonObject record = QJsonDocument::fromJson(json.out.toUtf8()).array().first().toObject();
     QCOMPARE(record.value(QStringLiteral("stoppedAt")).toInt(), 230);
     QCOMPARE(record.value(QStringLiteral("fields")).toObject().value(QStringLiteral("power")).toString(),
@@ -446,8 +447,8 @@ void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()
     QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), kCraftedFindings);
     QCOMPARE(run.status, 2);
 
-    const Run json = Records({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("game")},
-                             folder.path());
+    const Run json =
+        Records({QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("game")}, folder.path());
     QCOMPARE(json.status, 2);
     const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
     QCOMPARE(report.value(QStringLiteral("files")).toInt(), 9);
@@ -503,8 +504,8 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead_data()
                                              << QStringLiteral("game/LOCKED.ARM:0: error: cannot read the file: "
                                                                "Permission denied")
                                              << 2;
-    QTest::newRow("folder without permission") << QStringLiteral("locked") << true
-                                               << QStringLiteral("game/locked:0: error: cannot read the folder") << 1;
+    QTest::newRow("folder without permission")
+        << QStringLiteral("locked") << true << QStringLiteral("game/locked:0: error: cannot read the folder") << 1;
 }
 
 void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
@@ -522,8 +523,8 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
     const QString entryPath = game.filePath(entry);
     QStringList arguments{QStringLiteral("check"), QStringLiteral("game")};
     if (entry == QLatin1String("none.ARM")) {
-        arguments = QStringList{QStringLiteral("check"), QStringLiteral("game/none.ARM"),
-                                QStringLiteral("game/KNIGHT.ARM")};
+        arguments =
+            QStringList{QStringLiteral("check"), QStringLiteral("game/none.ARM"), QStringLiteral("game/KNIGHT.ARM")};
     } else if (entry == QLatin1String("GONE.ARM")) {
         QVERIFY(QFile::link(game.filePath(QStringLiteral("gone-target")), entryPath));
     } else if (entry == QLatin1String("PIPE.ARM")) {
@@ -548,8 +549,9 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
     const Run run = Records(arguments, folder.path(), asNobody ? DropPrivileges : std::function<void()>());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{finding, QStringLiteral("%1 checked: 1 error, 0 warnings")
-                                       .arg(files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files))}));
+             (QStringList{finding,
+                          QStringLiteral("%1 checked: 1 error, 0 warnings")
+                              .arg(files == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(files))}));
     QCOMPARE(run.status, 2);
     QFile::setPermissions(entryPath, everyoneReads);
 }
@@ -560,16 +562,16 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("finding");
     QTest::addColumn<QString>("printedName");
-    const QString cutShort = QStringLiteral(
-        ":153: error: medalChance: the file ends after 100 bytes of the record's 252 bytes; the editor's load stops here");
+    const QString cutShort = QStringLiteral(":153: error: medalChance: the file ends after 100 bytes of the record's "
+                                            "252 bytes; the editor's load stops here");
     const QString refused = QStringLiteral(":0: warning: the editor refuses this file name: ");
     QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(EncodeArmy(SampleArmy(), "A\nB")).left(100)
                                 << cutShort << QStringLiteral("A\\nB.ARM");
     QTest::newRow("escape sequence") << QByteArray("\x1b[1mX.ARM")
                                      << AsBytes(EncodeArmy(SampleArmy(), "\x1b[1mX")).left(100) << cutShort
                                      << QStringLiteral("\\u001b[1mX.ARM");
-    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100)
-                               << cutShort << QStringLiteral("A\\\\B.ARM");
+    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100) << cutShort
+                               << QStringLiteral("A\\\\B.ARM");
     QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(EncodeArmy(SampleArmy(), "\xff\xfe"))
                                << refused + QStringLiteral("The filename can only hold characters of the Western "
                                                            "European (Windows-1252) code page!")
@@ -637,10 +639,11 @@ void RecordToolkitTest::commandLine_data()
     QTest::addColumn<QString>("err");
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0
                           << QStringLiteral("  show [--json | --csv] FILE...") << QString();
-    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0
-                             << QStringLiteral("vellgard-records 1.0") << QString();
-    QTest::newRow("no command") << QStringList() << 2 << QString()
-                                << QStringLiteral("no command given: show, check, build, export, import, set, diff, links (see --help)");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << QStringLiteral("vellgard-records 1.0")
+                             << QString();
+    QTest::newRow("no command")
+        << QStringList() << 2 << QString()
+        << QStringLiteral("no command given: show, check, build, export, import, set, diff, links (see --help)");
     QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2 << QString()
                                      << QStringLiteral("unknown command \"frobnicate\"");
     QTest::newRow("json and csv") << QStringList{QStringLiteral("show"), QStringLiteral("--json"),
@@ -648,12 +651,11 @@ void RecordToolkitTest::commandLine_data()
                                   << 2 << QString() << QStringLiteral("show takes --json or --csv, not both");
     // A JSON file that is not there, so that nothing lands in the data folder.
     QTest::newRow("output twice") << QStringList{QStringLiteral("build"), QStringLiteral("none.json"),
-                                                 QStringLiteral("-o"), QStringLiteral("A.ARM"), QStringLiteral("-o"),
-                                                 QStringLiteral("B.ARM")}
+                                                 QStringLiteral("-o"),    QStringLiteral("A.ARM"),
+                                                 QStringLiteral("-o"),    QStringLiteral("B.ARM")}
                                   << 2 << QString() << QStringLiteral("build takes one -o");
     QTest::newRow("build without output") << QStringList{QStringLiteral("build"), QStringLiteral("BLACKKN.ARM.json")}
-                                          << 2 << QString()
-                                          << QStringLiteral("build needs one JSON file and -o OUT");
+                                          << 2 << QString() << QStringLiteral("build needs one JSON file and -o OUT");
     QTest::newRow("csv of two kinds") << QStringList{QStringLiteral("show"), QStringLiteral("--csv"),
                                                      QStringLiteral("BLACKKN.ARM"), QStringLiteral("ORCCALL.SPL")}
                                       << 2 << QString()

@@ -30,7 +30,6 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-
 // Runs the work in a child process and gives its exit status, or -1 when
 // it did not exit by itself.
 template <typename Work>
@@ -153,8 +152,8 @@ void SaveFaultsTest::killedSavesLeaveOldOrNewBytesOnly()
             delay = std::min<std::chrono::nanoseconds>(delay * 3 / 2 + 1us, 50ms);
         current = found;
     }
-    qInfo("kills before the save %d, during it %d (%d before the file was replaced), after it %d",
-          landed[kBefore], landed[kDuring], cutBeforeReplacing, landed[kAfter]);
+    qInfo("kills before the save %d, during it %d (%d before the file was replaced), after it %d", landed[kBefore],
+          landed[kDuring], cutBeforeReplacing, landed[kAfter]);
     QVERIFY2(cutBeforeReplacing >= 20, "too few kills landed inside a save to prove anything");
 }
 

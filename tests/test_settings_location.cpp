@@ -17,7 +17,8 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr int kCannotDropRoot = 77;
 const QString kIniName = QStringLiteral("vellgard-editor.INI");
-const QString kBesideText = QStringLiteral("[WINDOW]\nLeft=10\n[FILES]\nLastArmy=/units/BESIDE.ARM\nLastHero=/units/BESIDE.HER\n");
+const QString kBesideText =
+    QStringLiteral("[WINDOW]\nLeft=10\n[FILES]\nLastArmy=/units/BESIDE.ARM\nLastHero=/units/BESIDE.HER\n");
 
 // A program folder only its owner may write to, and the home of the user who
 // runs the editor from it.
@@ -30,12 +31,16 @@ struct InstalledEditor {
 
     InstalledEditor()
     {
-        QFile(root.path()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        QFile(root.path())
+            .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                            QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
         QDir().mkpath(QFileInfo(program).absolutePath());
         QDir().mkpath(configHome);
     }
-    ~InstalledEditor() { QFile(QFileInfo(program).absolutePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); }
+    ~InstalledEditor()
+    {
+        QFile(QFileInfo(program).absolutePath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
     // Hands the home to the user who runs the editor and closes the program
     // folder to that user.
@@ -133,9 +138,10 @@ void SettingsLocationTest::readOnlyProgramFolderUsesTheConfigurationFolder_data(
     QTest::addColumn<QString>("armyAtStart");
     QTest::addColumn<QString>("heroAfterwards");
     QTest::newRow("first start") << QString() << QString() << QString() << QString();
-    QTest::newRow("file beside the program") << kBesideText << QString() << "/units/BESIDE.ARM" << "/units/BESIDE.HER";
-    QTest::newRow("file in both") << kBesideText << "[FILES]\nLastArmy=/units/CONFIG.ARM\n" << "/units/CONFIG.ARM"
-                                  << QString();
+    QTest::newRow("file beside the program") << kBesideText << QString() << "/units/BESIDE.ARM"
+                                             << "/units/BESIDE.HER";
+    QTest::newRow("file in both") << kBesideText << "[FILES]\nLastArmy=/units/CONFIG.ARM\n"
+                                  << "/units/CONFIG.ARM" << QString();
 }
 
 // As a system-wide install runs: the settings go to the configuration folder,
@@ -161,7 +167,8 @@ void SettingsLocationTest::readOnlyProgramFolderUsesTheConfigurationFolder()
         const SettingsLocation location = EditorSettingsLocation(editor.program);
         ScriptedDialogs dialogs;
         dialogs.fileAnswers = {opened};
-        bool held = Expect(location.writePath == editor.configFile, "the settings are not written to the configuration folder");
+        bool held =
+            Expect(location.writePath == editor.configFile, "the settings are not written to the configuration folder");
         {
             TForm1 window(location);
             window.show();

@@ -140,9 +140,12 @@ void SiteFormatTest::siteNameFileBesideTheSiteFile_data()
 {
     QTest::addColumn<QString>("sitePath");
     QTest::addColumn<QString>("namePath");
-    QTest::newRow("upper case") << "/maps/RUINS.SIT" << "/maps/RUINS.TXT";
-    QTest::newRow("lower case keeps its case") << "/maps/old/tower.sit" << "/maps/old/tower.TXT";
-    QTest::newRow("dots in the folder") << "/maps.v2/a.b/KEEP.SIT" << "/maps.v2/a.b/KEEP.TXT";
+    QTest::newRow("upper case") << "/maps/RUINS.SIT"
+                                << "/maps/RUINS.TXT";
+    QTest::newRow("lower case keeps its case") << "/maps/old/tower.sit"
+                                               << "/maps/old/tower.TXT";
+    QTest::newRow("dots in the folder") << "/maps.v2/a.b/KEEP.SIT"
+                                        << "/maps.v2/a.b/KEEP.TXT";
 }
 
 void SiteFormatTest::siteNameFileBesideTheSiteFile()
@@ -193,19 +196,32 @@ void SiteFormatTest::eitherFileUnwritableLeavesBoth_data()
     QTest::addColumn<QString>("atNameFile");
     QTest::addColumn<bool>("nameFileFails");
     QTest::addColumn<QString>("reason"); // %1: the folder
-    QTest::newRow("no folder") << "no/such/folder/TOWER.SIT" << "" << "" << false << "No such file or directory";
-    QTest::newRow("a folder named like the site file") << "TOWER.SIT" << "folder" << "old file" << false
-                                                       << "Is a folder, not a file";
-    QTest::newRow("a folder named like the site name file") << "TOWER.SIT" << "old file" << "folder" << true
-                                                            << "Is a folder, not a file";
-    QTest::newRow("site name file linking to nothing") << "TOWER.SIT" << "old file" << "link to nothing" << true
-                                                       << "Links to %1/nowhere, which does not exist";
+    QTest::newRow("no folder") << "no/such/folder/TOWER.SIT"
+                               << ""
+                               << "" << false << "No such file or directory";
+    QTest::newRow("a folder named like the site file") << "TOWER.SIT"
+                                                       << "folder"
+                                                       << "old file" << false << "Is a folder, not a file";
+    QTest::newRow("a folder named like the site name file") << "TOWER.SIT"
+                                                            << "old file"
+                                                            << "folder" << true << "Is a folder, not a file";
+    QTest::newRow("site name file linking to nothing")
+        << "TOWER.SIT"
+        << "old file"
+        << "link to nothing" << true << "Links to %1/nowhere, which does not exist";
     // The name file would replace the record it was just saved with.
-    QTest::newRow("site file linking to its name file") << "TOWER.SIT" << "link to the name file" << "old file"
-                                                        << true << "Leads to the same file as %1/TOWER.SIT";
-    const QString ownNameFile = QStringLiteral("A site file ending in .TXT would be replaced by its own site name file");
-    QTest::newRow("site file ending in .TXT") << "TOWER.TXT" << "old file" << "" << false << ownNameFile;
-    QTest::newRow("in any case") << "tower.txt" << "" << "" << false << ownNameFile;
+    QTest::newRow("site file linking to its name file")
+        << "TOWER.SIT"
+        << "link to the name file"
+        << "old file" << true << "Leads to the same file as %1/TOWER.SIT";
+    const QString ownNameFile =
+        QStringLiteral("A site file ending in .TXT would be replaced by its own site name file");
+    QTest::newRow("site file ending in .TXT") << "TOWER.TXT"
+                                              << "old file"
+                                              << "" << false << ownNameFile;
+    QTest::newRow("in any case") << "tower.txt"
+                                 << ""
+                                 << "" << false << ownNameFile;
 }
 
 // Both files are written beside their places first; a failure with either
@@ -233,7 +249,9 @@ void SiteFormatTest::eitherFileUnwritableLeavesBoth()
     plant(sitePath, atSiteFile);
     plant(namePath, atNameFile);
     QDir folder(dir.path());
-    const auto entries = [&] { return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System); };
+    const auto entries = [&] {
+        return folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    };
     const QStringList before = entries();
     QMap<QString, QByteArray> oldBytes;
     for (const QString &name : before)

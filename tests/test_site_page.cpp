@@ -290,8 +290,7 @@ void SitePageTest::unwritableFilesAreReportedByName()
     QVERIFY(!QFile::exists(editor.pathOf(QStringLiteral("KEEP.TXT"))));
     QCOMPARE(FileBytes(tower), QByteArray("old tower"));
     QCOMPARE(FileBytes(ownNameFile), QByteArray("Old Ruins"));
-    QCOMPARE(QDir(editor.folder.path()).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{"RUINS.TXT", "TOWER.SIT"}));
+    QCOMPARE(QDir(editor.folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"RUINS.TXT", "TOWER.SIT"}));
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<SiteRecord>], ownNameFile);
 }

@@ -120,14 +120,14 @@ void SpellFormatTest::decodeGivesBackWhatWasEncoded()
 void SpellFormatTest::storedBytesLoadAsTheyAreAndSaveAsThePageShows()
 {
     QByteArray bytes = NewSpellBytes();
-    bytes.replace(0, 16, "Sixteen letters!");         // no closing zero byte
-    bytes[144] = 0;                                     // mana 0
+    bytes.replace(0, 16, "Sixteen letters!"); // no closing zero byte
+    bytes[144] = 0;                           // mana 0
     for (const int reserved : {145, 147, 149, 151, 177, 209})
         bytes[reserved] = char(0xAA);
-    bytes.replace(152, 10, "ABCDEFGHIJ");               // a ninth and tenth name byte
+    bytes.replace(152, 10, "ABCDEFGHIJ"); // a ninth and tenth name byte
     bytes[146] = 22;
     bytes.replace(162, 16, QByteArray("\x19\0\0\0\x09\0ELVES", 11)); // Bless with an army
-    bytes[178] = 34;                                    // no power has code 34
+    bytes[178] = 34;                                                 // no power has code 34
     bytes[180] = char(200);
     const auto load = DecodeSpell(AsBuffer(bytes));
     QVERIFY(!load.stoppedAt);

@@ -40,7 +40,10 @@ struct SpellEditor {
 
     SpellPage *page() const { return editor.find<SpellPage>("ItemSheet"); }
     template <typename Widget = QWidget>
-    Widget *find(const QString &name) const { return editor.find<Widget>(qPrintable(name)); }
+    Widget *find(const QString &name) const
+    {
+        return editor.find<Widget>(qPrintable(name));
+    }
     QComboBox *power(int slot) const { return find<QComboBox>(Numbered("SpellPower", slot)); }
     QLineEdit *army(int slot) const { return find<QLineEdit>(Numbered("Summon", slot)); }
     QLineEdit *summonValue(int slot) const { return find<QLineEdit>(Numbered("SEdit", slot)); }
@@ -103,9 +106,12 @@ void SpellPageTest::labels_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QPoint>("at");
-    QTest::newRow("Label32") << "Label32" << "Spell Name:" << QPoint(8, 24);
-    QTest::newRow("Label34") << "Label34" << "Description:" << QPoint(8, 248);
-    QTest::newRow("Label35") << "Label35" << "Mana Consumption:" << QPoint(352, 288);
+    QTest::newRow("Label32") << "Label32"
+                             << "Spell Name:" << QPoint(8, 24);
+    QTest::newRow("Label34") << "Label34"
+                             << "Description:" << QPoint(8, 248);
+    QTest::newRow("Label35") << "Label35"
+                             << "Mana Consumption:" << QPoint(352, 288);
     const char *const powerLabels[] = {"Label33", "Label36", "Label37", "Label38"};
     for (int slot = 1; slot <= 4; ++slot) {
         const int top = kSlotTops[slot - 1] - 16;
@@ -135,14 +141,15 @@ void SpellPageTest::numberControls_data()
     QTest::addColumn<QRect>("editGeometry");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<bool>("tabStop");
-    QTest::newRow("mana") << "Edit4" << "ManaUD" << QRect(472, 280, 33, 21) << 1 << true;
+    QTest::newRow("mana") << "Edit4"
+                          << "ManaUD" << QRect(472, 280, 33, 21) << 1 << true;
     const char *const valueEdits[] = {"Edit3", "Edit5", "Edit6", "Edit7"};
     for (int slot = 1; slot <= 4; ++slot) {
         const int top = kSlotTops[slot - 1];
         QTest::addRow("value %d", slot) << valueEdits[slot - 1] << Numbered("SpellPowerUD", slot)
                                         << QRect(141, top, 25, 21) << 0 << false;
-        QTest::addRow("summon value %d", slot) << Numbered("SEdit", slot) << Numbered("SummonUD", slot)
-                                               << QRect(360, top, 33, 21) << 0 << false;
+        QTest::addRow("summon value %d", slot)
+            << Numbered("SEdit", slot) << Numbered("SummonUD", slot) << QRect(360, top, 33, 21) << 0 << false;
     }
 }
 
@@ -210,10 +217,10 @@ void SpellPageTest::tabOrder()
         widget = widget->nextInFocusChain();
     } while (widget != first);
     const QStringList expected = {
-        "SpellName",   "SpellDescription", "Edit4",       "ManaUD",    "SpellPower1", "Edit3",
-        "SpellPower2", "Edit5",            "SpellPower3", "Edit6",     "SpellPower4", "Edit7",
-        "Summon1",     "SummonBtn1",       "SEdit1",      "Summon2",   "SummonBtn2",  "SEdit2",
-        "Summon3",     "SummonBtn3",       "SEdit3",      "Summon4",   "SummonBtn4",  "SEdit4",
+        "SpellName", "SpellDescription", "Edit4",      "ManaUD",      "SpellPower1", "Edit3",      "SpellPower2",
+        "Edit5",     "SpellPower3",      "Edit6",      "SpellPower4", "Edit7",       "Summon1",    "SummonBtn1",
+        "SEdit1",    "Summon2",          "SummonBtn2", "SEdit2",      "Summon3",     "SummonBtn3", "SEdit3",
+        "Summon4",   "SummonBtn4",       "SEdit4",
     };
     QCOMPARE(order, expected);
 }
@@ -245,13 +252,20 @@ void SpellPageTest::arrowsWrapAtBothEnds_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("expected");
-    QTest::newRow("mana 255 up") << "ManaUD" << "Edit4" << 255 << true << 1;
-    QTest::newRow("mana 1 down") << "ManaUD" << "Edit4" << 1 << false << 255;
-    QTest::newRow("mana 1 up") << "ManaUD" << "Edit4" << 1 << true << 2;
-    QTest::newRow("value 255 up") << "SpellPowerUD3" << "Edit6" << 255 << true << 0;
-    QTest::newRow("value 0 down") << "SpellPowerUD1" << "Edit3" << 0 << false << 255;
-    QTest::newRow("summon value 255 up") << "SummonUD4" << "SEdit4" << 255 << true << 0;
-    QTest::newRow("summon value 0 down") << "SummonUD2" << "SEdit2" << 0 << false << 255;
+    QTest::newRow("mana 255 up") << "ManaUD"
+                                 << "Edit4" << 255 << true << 1;
+    QTest::newRow("mana 1 down") << "ManaUD"
+                                 << "Edit4" << 1 << false << 255;
+    QTest::newRow("mana 1 up") << "ManaUD"
+                               << "Edit4" << 1 << true << 2;
+    QTest::newRow("value 255 up") << "SpellPowerUD3"
+                                  << "Edit6" << 255 << true << 0;
+    QTest::newRow("value 0 down") << "SpellPowerUD1"
+                                  << "Edit3" << 0 << false << 255;
+    QTest::newRow("summon value 255 up") << "SummonUD4"
+                                         << "SEdit4" << 255 << true << 0;
+    QTest::newRow("summon value 0 down") << "SummonUD2"
+                                         << "SEdit2" << 0 << false << 255;
 }
 
 void SpellPageTest::arrowsWrapAtBothEnds()
@@ -305,17 +319,26 @@ void SpellPageTest::armyPicker_data()
     QTest::addColumn<QString>("chosen"); // a file name in the test folder; empty for a cancel
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("KNIGHT.ARM in slot 1") << 1 << "KNIGHT.ARM" << "KNIGHT" << QStringList();
-    QTest::newRow("case kept in slot 3") << 3 << "Orcs.arm" << "Orcs" << QStringList();
-    QTest::newRow("eight characters in slot 4") << 4 << "PALADINS.ARM" << "PALADINS" << QStringList();
+    QTest::newRow("KNIGHT.ARM in slot 1") << 1 << "KNIGHT.ARM"
+                                          << "KNIGHT" << QStringList();
+    QTest::newRow("case kept in slot 3") << 3 << "Orcs.arm"
+                                         << "Orcs" << QStringList();
+    QTest::newRow("eight characters in slot 4") << 4 << "PALADINS.ARM"
+                                                << "PALADINS" << QStringList();
     // Only the army extension is taken off, in any case; a name typed
     // without it is the name, under the same limit.
-    QTest::newRow("typed without extension") << 2 << "KNIGHTS" << "KNIGHTS" << QStringList();
-    QTest::newRow("nine characters typed without extension") << 2 << "PALADINS1" << "ELVES" << QStringList{kTooLong};
-    QTest::newRow("another extension stays") << 4 << "ORC.SPL" << "ORC.SPL" << QStringList();
-    QTest::newRow("NONE.ARM names no army") << 1 << "NONE.ARM" << "NONE" << QStringList();
-    QTest::newRow("nine characters refused") << 3 << "PALADINS1.ARM" << "ELVES" << QStringList{kTooLong};
-    QTest::newRow("cancel") << 2 << "" << "ELVES" << QStringList();
+    QTest::newRow("typed without extension") << 2 << "KNIGHTS"
+                                             << "KNIGHTS" << QStringList();
+    QTest::newRow("nine characters typed without extension") << 2 << "PALADINS1"
+                                                             << "ELVES" << QStringList{kTooLong};
+    QTest::newRow("another extension stays") << 4 << "ORC.SPL"
+                                             << "ORC.SPL" << QStringList();
+    QTest::newRow("NONE.ARM names no army") << 1 << "NONE.ARM"
+                                            << "NONE" << QStringList();
+    QTest::newRow("nine characters refused") << 3 << "PALADINS1.ARM"
+                                             << "ELVES" << QStringList{kTooLong};
+    QTest::newRow("cancel") << 2 << ""
+                            << "ELVES" << QStringList();
 }
 
 void SpellPageTest::armyPicker()
@@ -396,7 +419,7 @@ void SpellPageTest::loadedRowsFollowThePowers()
 {
     SpellEditor spell;
     QByteArray bytes = NewSpellBytes();
-    bytes.replace(146, 6, QByteArray("\x16\0\0\0\x02\0", 6));              // Summon Army, no army
+    bytes.replace(146, 6, QByteArray("\x16\0\0\0\x02\0", 6));               // Summon Army, no army
     bytes.replace(162, 11, QByteArray("\x19\0\0\0\x09\0ELVES", 11));        // Bless with an army
     bytes.replace(178, 16, QByteArray("\x16\0\0\0\0\0GIANTS\0\0\0\0", 16)); // Summon Army GIANTS
     bytes[144] = 0;
@@ -552,30 +575,14 @@ void SpellPageTest::accessibleNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     const std::pair<const char *, const char *> names[] = {
-        {"SpellName", "Spell Name"},
-        {"SpellDescription", "Description"},
-        {"Edit4", "Mana Consumption"},
-        {"SpellPower1", "Power Type 1"},
-        {"SpellPower2", "Power Type 2"},
-        {"SpellPower3", "Power Type 3"},
-        {"SpellPower4", "Power Type 4"},
-        {"Edit3", "Power Value 1"},
-        {"Edit5", "Power Value 2"},
-        {"Edit6", "Power Value 3"},
-        {"Edit7", "Power Value 4"},
-        {"Summon1", "Armies to Summon 1"},
-        {"Summon2", "Armies to Summon 2"},
-        {"Summon3", "Armies to Summon 3"},
-        {"Summon4", "Armies to Summon 4"},
-        {"SummonBtn1", "Choose Army 1"},
-        {"SummonBtn2", "Choose Army 2"},
-        {"SummonBtn3", "Choose Army 3"},
-        {"SummonBtn4", "Choose Army 4"},
-        {"SEdit1", "Summon Value 1"},
-        {"SEdit2", "Summon Value 2"},
-        {"SEdit3", "Summon Value 3"},
-        {"SEdit4", "Summon Value 4"},
-        {"ManaUD", "Mana Consumption"},
+        {"SpellName", "Spell Name"},       {"SpellDescription", "Description"}, {"Edit4", "Mana Consumption"},
+        {"SpellPower1", "Power Type 1"},   {"SpellPower2", "Power Type 2"},     {"SpellPower3", "Power Type 3"},
+        {"SpellPower4", "Power Type 4"},   {"Edit3", "Power Value 1"},          {"Edit5", "Power Value 2"},
+        {"Edit6", "Power Value 3"},        {"Edit7", "Power Value 4"},          {"Summon1", "Armies to Summon 1"},
+        {"Summon2", "Armies to Summon 2"}, {"Summon3", "Armies to Summon 3"},   {"Summon4", "Armies to Summon 4"},
+        {"SummonBtn1", "Choose Army 1"},   {"SummonBtn2", "Choose Army 2"},     {"SummonBtn3", "Choose Army 3"},
+        {"SummonBtn4", "Choose Army 4"},   {"SEdit1", "Summon Value 1"},        {"SEdit2", "Summon Value 2"},
+        {"SEdit3", "Summon Value 3"},      {"SEdit4", "Summon Value 4"},        {"ManaUD", "Mana Consumption"},
     };
     for (const auto &[control, name] : names)
         QTest::newRow(control) << control << name;

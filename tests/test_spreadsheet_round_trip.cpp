@@ -60,9 +60,9 @@ void SpreadsheetRoundTripTest::tablesComeBackThroughCalc()
     QVERIFY(game.mkpath(QStringLiteral(".")));
     for (const char *file : {"BLACKKN.ARM", "ALDERIC.HER", "ORCCALL.SPL", "FLAMES.ITM", "TOWER.SIT", "TOWER.TXT"})
         QVERIFY(QFile::copy(QDir(kData).filePath(QString::fromLatin1(file)), game.filePath(QString::fromLatin1(file))));
-    const Run exported = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"),
-                                  QStringLiteral("tables")},
-                                 folder.path());
+    const Run exported =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                folder.path());
     QCOMPARE(exported.status, 0);
 
     QStringList tables;

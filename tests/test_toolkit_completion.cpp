@@ -60,9 +60,10 @@ void ToolkitCompletionTest::bashCompletes_data()
     QTest::addColumn<QStringList>("offered");
     const QStringList records{QStringLiteral("KNIGHT.ARM"), QStringLiteral("knight.her"), QStringLiteral("sub")};
     QTest::newRow("commands") << QStringList{QString()}
-                              << QStringList{QStringLiteral("build"), QStringLiteral("check"), QStringLiteral("diff"),
-                                             QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("links"),
-                                             QStringLiteral("set"), QStringLiteral("show")};
+                              << QStringList{QStringLiteral("build"),  QStringLiteral("check"),
+                                             QStringLiteral("diff"),   QStringLiteral("export"),
+                                             QStringLiteral("import"), QStringLiteral("links"),
+                                             QStringLiteral("set"),    QStringLiteral("show")};
     QTest::newRow("a command begun") << QStringList{QStringLiteral("sh")} << QStringList{QStringLiteral("show")};
     QTest::newRow("program options") << QStringList{QStringLiteral("--")}
                                      << QStringList{QStringLiteral("--help"), QStringLiteral("--version")};
@@ -75,14 +76,14 @@ void ToolkitCompletionTest::bashCompletes_data()
         << QStringList{QStringLiteral("diff"), QStringLiteral("KNIGHT.ARM"), QString()} << records;
     QTest::newRow("a JSON file") << QStringList{QStringLiteral("build"), QString()}
                                  << QStringList{QStringLiteral("record.json"), QStringLiteral("sub")};
-    QTest::newRow("build's output")
-        << QStringList{QStringLiteral("build"), QStringLiteral("record.json"), QStringLiteral("-o"), QString()}
-        << records;
+    QTest::newRow("build's output") << QStringList{QStringLiteral("build"), QStringLiteral("record.json"),
+                                                   QStringLiteral("-o"), QString()}
+                                    << records;
     QTest::newRow("tables") << QStringList{QStringLiteral("import"), QString()}
                             << QStringList{QStringLiteral("armies.csv"), QStringLiteral("sub")};
-    QTest::newRow("import's folder")
-        << QStringList{QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QString()}
-        << QStringList{QStringLiteral("sub")};
+    QTest::newRow("import's folder") << QStringList{QStringLiteral("import"), QStringLiteral("armies.csv"),
+                                                    QStringLiteral("--into"), QString()}
+                                     << QStringList{QStringLiteral("sub")};
     QTest::newRow("a folder") << QStringList{QStringLiteral("links"), QString()} << QStringList{QStringLiteral("sub")};
     QTest::newRow("inside a folder") << QStringList{QStringLiteral("check"), QStringLiteral("sub/")}
                                      << QStringList{QStringLiteral("sub/LOW.sit")};
@@ -94,8 +95,8 @@ void ToolkitCompletionTest::bashCompletes()
     QFETCH(QStringList, offered);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
-    for (const char *file : {"KNIGHT.ARM", "knight.her", "notes.txt", "record.json", "armies.csv", "sub/LOW.sit",
-                             "sub/notes.txt"})
+    for (const char *file :
+         {"KNIGHT.ARM", "knight.her", "notes.txt", "record.json", "armies.csv", "sub/LOW.sit", "sub/notes.txt"})
         WriteAll(folder.filePath(QString::fromLatin1(file)), "x");
     QCOMPARE(BashCompletes(words, folder.path()), offered);
 }

@@ -131,9 +131,9 @@ void ToolkitEditsTest::exportWritesATablePerKind()
 {
     QTemporaryDir folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
-    const Run run = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"),
-                             QStringLiteral("tables")},
-                            folder.path());
+    const Run run =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                folder.path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QStringLiteral("tables/armies.csv: 2 records\ntables/heroes.csv: 1 record\n"
@@ -148,9 +148,9 @@ void ToolkitEditsTest::exportWritesATablePerKind()
 
     // A table of a kind no longer there is left, and said to be.
     QVERIFY(QFile::remove(folder.filePath(QStringLiteral("game/TOWER.SIT"))));
-    const Run again = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"),
-                               QStringLiteral("tables")},
-                              folder.path());
+    const Run again =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                folder.path());
     QCOMPARE(again.err, QStringLiteral("vellgard-records: tables/sites.csv: left from before: no site record is "
                                        "under game now\n"));
     QCOMPARE(again.status, 0);
@@ -175,9 +175,9 @@ void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
     QVERIFY(QFile::link(QStringLiteral("../kept.csv"), tables.filePath(QStringLiteral("armies.csv"))));
     QCOMPARE(::mkfifo(QFile::encodeName(tables.filePath(QStringLiteral("sites.csv"))).constData(), 0600), 0);
 
-    const Run run = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"),
-                             QStringLiteral("tables")},
-                            folder.path());
+    const Run run =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                folder.path());
     QCOMPARE(run.err, QStringLiteral("vellgard-records: tables/sites.csv: cannot write the file: Is a named pipe, "
                                      "not a file\n"));
     QCOMPARE(run.status, 2);
@@ -199,7 +199,8 @@ void ToolkitEditsTest::exportThenImportRewritesNothing_data()
     QTest::newRow("short file") << QStringLiteral("SHORT.ARM") << army.left(230);
     QTest::newRow("bytes after the record") << QStringLiteral("LONG.ARM") << army + "tail";
     QTest::newRow("another record name") << QStringLiteral("OTHER.ARM") << army;
-    QTest::newRow("reserved bytes") << QStringLiteral("ODD.ARM") << Replaced(army, QByteArray(13, '\0'), "thirteen byte");
+    QTest::newRow("reserved bytes") << QStringLiteral("ODD.ARM")
+                                    << Replaced(army, QByteArray(13, '\0'), "thirteen byte");
     QTest::newRow("a lone line feed") << QStringLiteral("LF.ARM") << Replaced(army, "the\r\n", Bytes("the\n\0"));
     QTest::newRow("no sound item") << QStringLiteral("MUTE.ARM")
                                    << Replaced(army, Bytes("\x0a\x07\0\0\0\0"), Bytes("\x0b\x07\0\0\0\0"));
@@ -220,11 +221,11 @@ void ToolkitEditsTest::exportThenImportRewritesNothing()
                  .status,
              0);
     const FolderState before = AgedState(folder.filePath(QStringLiteral("game")));
-    const Run run = Records({QStringLiteral("import"), QStringLiteral("tables/armies.csv"),
-                             QStringLiteral("tables/heroes.csv"), QStringLiteral("tables/spells.csv"),
-                             QStringLiteral("tables/items.csv"), QStringLiteral("tables/sites.csv"),
-                             QStringLiteral("--into"), QStringLiteral("game")},
-                            folder.path());
+    const Run run =
+        Records({QStringLiteral("import"), QStringLiteral("tables/armies.csv"), QStringLiteral("tables/heroes.csv"),
+                 QStringLiteral("tables/spells.csv"), QStringLiteral("tables/items.csv"),
+                 QStringLiteral("tables/sites.csv"), QStringLiteral("--into"), QStringLiteral("game")},
+                folder.path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, QStringLiteral("0 written, %1 unchanged\n").arg(file.isEmpty() ? 6 : 7));
     QCOMPARE(run.status, 0);
@@ -239,8 +240,7 @@ void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite_data()
     QTest::newRow("as exported") << kArmies << unchanged;
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + kArmies << unchanged;
     QTest::newRow("LF between rows") << Replaced(kArmies, ",facing\r\n", ",facing\n") << unchanged;
-    QTest::newRow("a line break as LF")
-        << Replaced(kArmies, "\"Riders of the\r\n", "\"Riders of the\n") << unchanged;
+    QTest::newRow("a line break as LF") << Replaced(kArmies, "\"Riders of the\r\n", "\"Riders of the\n") << unchanged;
     QTest::newRow("a trailing empty line") << kArmies + "\r\n" << unchanged;
     QTest::newRow("an empty row") << Replaced(kArmies, "\r\nmore/", "\r\n,,,,,,,,,,,,,,,,,,,,,,\r\nmore/") << unchanged;
     QTest::newRow("cells quoted") << Replaced(kArmies, ",Woods,255,", ",\"Woods\",\"255\",") << unchanged;
@@ -257,9 +257,9 @@ void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite()
     QTemporaryDir folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
-    const Run run = Records({QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"),
-                             QStringLiteral("game")},
-                            folder.path());
+    const Run run = Records(
+        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
+        folder.path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, 0);
@@ -278,24 +278,24 @@ void ToolkitEditsTest::importWritesExactlyTheChangedFields_data()
                                << Bytes("\xDC\x05");
     QTest::newRow("army race") << QStringLiteral("armies") << QByteArray(",Machine,") << QByteArray(",elf,")
                                << QStringLiteral("BLACKKN.ARM") << 160 << Bytes("elf\0\0\0\0\0\0\0");
-    QTest::newRow("army name, in a subfolder")
-        << QStringLiteral("armies") << QByteArray("more/KNIGHT.ARM,,") << QByteArray("more/KNIGHT.ARM,Pike\xE2\x82\xAC,")
-        << QStringLiteral("more/KNIGHT.ARM") << 0 << Bytes("Pike\x80\0");
+    QTest::newRow("army name, in a subfolder") << QStringLiteral("armies") << QByteArray("more/KNIGHT.ARM,,")
+                                               << QByteArray("more/KNIGHT.ARM,Pike\xE2\x82\xAC,")
+                                               << QStringLiteral("more/KNIGHT.ARM") << 0 << Bytes("Pike\x80\0");
     QTest::newRow("description with LF") << QStringLiteral("armies") << QByteArray("\"Riders of the\r\n")
                                          << QByteArray("\"Raiders of the\n") << QStringLiteral("BLACKKN.ARM") << 16
                                          << Bytes("Raiders of the\r\n\xA0northern marches\0");
     QTest::newRow("site flag as a spreadsheet writes it")
-        << QStringLiteral("sites") << QByteArray(",200,false,") << QByteArray(",200,TRUE,") << QStringLiteral("TOWER.SIT")
-        << 42 << QByteArray("\x01");
+        << QStringLiteral("sites") << QByteArray(",200,false,") << QByteArray(",200,TRUE,")
+        << QStringLiteral("TOWER.SIT") << 42 << QByteArray("\x01");
     QTest::newRow("hero level") << QStringLiteral("heroes") << QByteArray(",9999,1,30,40,")
                                 << QByteArray(",9999,1,40.0,40,") << QStringLiteral("ALDERIC.HER") << 980
                                 << Bytes("\x28\0");
     QTest::newRow("spell power") << QStringLiteral("spells") << QByteArray(",Bless,200,7,,")
                                  << QByteArray(",Summon Army,200,7,ORCS,") << QStringLiteral("ORCCALL.SPL") << 162
                                  << Bytes("\x16\0\xC8\0\x07\0ORCS\0\0\0\0\0\0");
-    QTest::newRow("item move of a picture") << QStringLiteral("items") << QByteArray(",31,4,9900,")
-                                            << QByteArray(",7,4,9900,") << QStringLiteral("FLAMES.ITM") << 176
-                                            << QByteArray("\x1C");
+    QTest::newRow("item move of a picture")
+        << QStringLiteral("items") << QByteArray(",31,4,9900,") << QByteArray(",7,4,9900,")
+        << QStringLiteral("FLAMES.ITM") << 176 << QByteArray("\x1C");
 }
 
 // One edited cell changes that field's bytes and no others.
@@ -316,12 +316,13 @@ void ToolkitEditsTest::importWritesExactlyTheChangedFields()
     const QString csv = folder.filePath(table + QStringLiteral(".csv"));
     WriteAll(csv, Replaced(ReadAll(csv), before, after));
     const FolderState old = AgedState(folder.filePath(QStringLiteral("game")));
-    const Run run = Records({QStringLiteral("import"), csv, QStringLiteral("--into"), QStringLiteral("game")},
-                            folder.path());
+    const Run run =
+        Records({QStringLiteral("import"), csv, QStringLiteral("--into"), QStringLiteral("game")}, folder.path());
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.out.endsWith(QStringLiteral("1 written, %1 unchanged\n").arg(table == QLatin1String("armies") ? 1 : 0)),
-             qPrintable(run.out));
+    QVERIFY2(
+        run.out.endsWith(QStringLiteral("1 written, %1 unchanged\n").arg(table == QLatin1String("armies") ? 1 : 0)),
+        qPrintable(run.out));
 
     FolderState expected = old;
     expected.bytes[file].replace(offset, bytes.size(), bytes);
@@ -406,9 +407,9 @@ void ToolkitEditsTest::importRefusesAndWritesNothing()
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
     const FolderState before = AgedState(folder.filePath(QStringLiteral("game")));
-    const Run run = Records({QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"),
-                             QStringLiteral("game")},
-                            folder.path());
+    const Run run = Records(
+        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
+        folder.path());
     QCOMPARE(run.err, refusal + QLatin1Char('\n'));
     QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
     QCOMPARE(run.status, 2);
@@ -474,8 +475,8 @@ void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
     if (blocker.endsWith(QLatin1Char('/')))
         QVERIFY(QDir(folder.path()).mkpath(blocker));
     else if (asNobody)
-        QVERIFY(QFile::setPermissions(folder.filePath(blocker), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                                                    QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder.filePath(blocker),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     else
         WriteAll(folder.filePath(blocker), "in the way");
     if (asNobody) {
@@ -488,7 +489,8 @@ void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, 2);
-    QFile::setPermissions(folder.filePath(QStringLiteral("game")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(folder.filePath(QStringLiteral("game")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void ToolkitEditsTest::setChangesFieldsInPlace_data()
@@ -503,8 +505,7 @@ void ToolkitEditsTest::setChangesFieldsInPlace_data()
     QTest::newRow("two fields of two armies")
         << QStringList{QStringLiteral("BLACKKN.ARM"), QStringLiteral("more/KNIGHT.ARM"), QStringLiteral("cost=1500"),
                        QStringLiteral("race=Elf")}
-        << 0
-        << QStringLiteral("BLACKKN.ARM: cost, race\nmore/KNIGHT.ARM: cost, race\n2 written, 0 unchanged\n")
+        << 0 << QStringLiteral("BLACKKN.ARM: cost, race\nmore/KNIGHT.ARM: cost, race\n2 written, 0 unchanged\n")
         << QString() << QStringLiteral("more/KNIGHT.ARM") << 160 << Bytes("elf\0");
     QTest::newRow("a hero level") << QStringList{QStringLiteral("ALDERIC.HER"), QStringLiteral("levels[2].xp=40")} << 0
                                   << QStringLiteral("ALDERIC.HER: levels[2].xp\n1 written, 0 unchanged\n") << QString()
@@ -515,13 +516,14 @@ void ToolkitEditsTest::setChangesFieldsInPlace_data()
         << QByteArray("Mill = Tower");
     QTest::newRow("what the file holds") << QStringList{QStringLiteral("BLACKKN.ARM"), QStringLiteral("cost=9999.0"),
                                                         QStringLiteral("race=machine")}
-                                         << 0 << QStringLiteral("0 written, 1 unchanged\n") << QString() << QString() << 0
-                                         << QByteArray();
-    QTest::newRow("no such field")
-        << QStringList{QStringLiteral("BLACKKN.ARM"), QStringLiteral("ORCCALL.SPL"), QStringLiteral("cost=1500")} << 2
-        << QStringLiteral("1 refused: nothing written\n")
-        << QStringLiteral("vellgard-records: ORCCALL.SPL: cost: the spell record has no such field\n") << QString() << 0
-        << QByteArray();
+                                         << 0 << QStringLiteral("0 written, 1 unchanged\n") << QString() << QString()
+                                         << 0 << QByteArray();
+    QTest::newRow("no such field") << QStringList{QStringLiteral("BLACKKN.ARM"), QStringLiteral("ORCCALL.SPL"),
+                                                  QStringLiteral("cost=1500")}
+                                   << 2 << QStringLiteral("1 refused: nothing written\n")
+                                   << QStringLiteral(
+                                          "vellgard-records: ORCCALL.SPL: cost: the spell record has no such field\n")
+                                   << QString() << 0 << QByteArray();
     QTest::newRow("outside the range") << QStringList{QStringLiteral("BLACKKN.ARM"), QStringLiteral("strength=0")} << 2
                                        << QStringLiteral("1 refused: nothing written\n")
                                        << QStringLiteral("vellgard-records: BLACKKN.ARM: strength: 0 is outside 1..9\n")
@@ -574,9 +576,10 @@ void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer_data()
     QTest::newRow("a field") << QStringLiteral("SAME.ARM") << Replaced(army, "\x64\x09\x63", "\x64\x07\x63") << 1
                              << QStringLiteral("   154  strength  9 -> 7\n");
     QTest::newRow("record name and reserved bytes")
-        << QStringLiteral("SAME.ARM") << Replaced(army, Bytes("BLACKKN\0\0\x64"), Bytes("PALADIN\0\0\x64")).left(248) + "tail"
-        << 1
-        << QStringLiteral("   144  recordName  \"BLACKKN\" -> \"PALADIN\"\n   248  reserved    00 00 00 00 -> 74 61 69 6c\n");
+        << QStringLiteral("SAME.ARM")
+        << Replaced(army, Bytes("BLACKKN\0\0\x64"), Bytes("PALADIN\0\0\x64")).left(248) + "tail" << 1
+        << QStringLiteral(
+               "   144  recordName  \"BLACKKN\" -> \"PALADIN\"\n   248  reserved    00 00 00 00 -> 74 61 69 6c\n");
     QTest::newRow("a short file") << QStringLiteral("SAME.ARM") << army.left(247) << 1
                                   << QStringLiteral("   247  facing     Northwest -> South\n"
                                                     "   247  stoppedAt  SAME.ARM: the load stops here, where the file "
@@ -593,8 +596,8 @@ void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer()
     QFETCH(QString, out);
     QTemporaryDir folder;
     WriteAll(folder.filePath(other), bytes);
-    const Run run = Records({QStringLiteral("diff"), QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")), other},
-                            folder.path());
+    const Run run =
+        Records({QStringLiteral("diff"), QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")), other}, folder.path());
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, status);
     QCOMPARE(run.err.isEmpty(), status < 2);
@@ -606,7 +609,8 @@ void ToolkitEditsTest::linksListsReferencesBothWays()
     QDir game(folder.filePath(QStringLiteral("game")));
     MakeGame(game);
     // The hero's level 1 casts FIREBALL; the spell summons ORCS and DRAGONS.
-    QVERIFY(QFile::copy(QDir(kData).filePath(QStringLiteral("ORCCALL.SPL")), game.filePath(QStringLiteral("fireball.spl"))));
+    QVERIFY(QFile::copy(QDir(kData).filePath(QStringLiteral("ORCCALL.SPL")),
+                        game.filePath(QStringLiteral("fireball.spl"))));
     WriteAll(game.filePath(QStringLiteral("Orcs.arm")), NewKnightBytes());
     const Run run = Records({QStringLiteral("links"), QStringLiteral("game")}, folder.path());
     QCOMPARE(run.err, QString());
@@ -655,12 +659,12 @@ void ToolkitEditsTest::commandLine_data()
         << QStringList{QStringLiteral("links"), QStringLiteral("--json"), QStringLiteral(".")}
         << QStringLiteral("links takes no --json");
     QTest::newRow("import into two folders")
-        << QStringList{QStringLiteral("import"), QStringLiteral("a.csv"), QStringLiteral("--into"), QStringLiteral("x"),
-                       QStringLiteral("--into"), QStringLiteral("y")}
+        << QStringList{QStringLiteral("import"), QStringLiteral("a.csv"),  QStringLiteral("--into"),
+                       QStringLiteral("x"),      QStringLiteral("--into"), QStringLiteral("y")}
         << QStringLiteral("import takes one --into");
-    QTest::newRow("export of no folder")
-        << QStringList{QStringLiteral("export"), QStringLiteral("none"), QStringLiteral("-o"), QStringLiteral("out")}
-        << QStringLiteral("none: not a folder that can be read");
+    QTest::newRow("export of no folder") << QStringList{QStringLiteral("export"), QStringLiteral("none"),
+                                                        QStringLiteral("-o"), QStringLiteral("out")}
+                                         << QStringLiteral("none: not a folder that can be read");
 }
 
 void ToolkitEditsTest::commandLine()

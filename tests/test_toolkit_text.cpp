@@ -123,29 +123,32 @@ void ToolkitTextTest::csvReads_data()
     const QStringList cd{QStringLiteral("c"), QStringLiteral("d")};
     QTest::newRow("CR LF") << QByteArray("a,b\r\nc,d\r\n") << QList<QStringList>{ab, cd} << QList<int>{1, 2}
                            << QString();
-    QTest::newRow("LF, no line end at the end") << QByteArray("a,b\nc,d") << QList<QStringList>{ab, cd}
-                                                << QList<int>{1, 2} << QString();
+    QTest::newRow("LF, no line end at the end")
+        << QByteArray("a,b\nc,d") << QList<QStringList>{ab, cd} << QList<int>{1, 2} << QString();
     QTest::newRow("lone CR") << QByteArray("a,b\rc,d\r") << QList<QStringList>{ab, cd} << QList<int>{1, 2} << QString();
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "a,b\n") << QList<QStringList>{ab} << QList<int>{1}
-                                     << QString();
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "a,b\n")
+                                     << QList<QStringList>{ab} << QList<int>{1} << QString();
     QTest::newRow("quoted, with quotes, commas and line breaks")
         << QByteArray("\"a \"\"b\"\", c\r\nd\",\"\"\nx,y\n")
-        << QList<QStringList>{{QStringLiteral("a \"b\", c\r\nd"), QString()}, {QStringLiteral("x"), QStringLiteral("y")}}
+        << QList<QStringList>{{QStringLiteral("a \"b\", c\r\nd"), QString()},
+                              {QStringLiteral("x"), QStringLiteral("y")}}
         << QList<int>{1, 3} << QString();
     QTest::newRow("empty cells and an empty line")
-        << QByteArray(",,\n\n,x\n") << QList<QStringList>{{QString(), QString(), QString()}, {QString()}, {QString(), QStringLiteral("x")}}
+        << QByteArray(",,\n\n,x\n")
+        << QList<QStringList>{{QString(), QString(), QString()}, {QString()}, {QString(), QStringLiteral("x")}}
         << QList<int>{1, 2, 3} << QString();
-    QTest::newRow("a quote in an unquoted cell") << QByteArray("5\" gun,b\n")
-                                                 << QList<QStringList>{{QStringLiteral("5\" gun"), QStringLiteral("b")}}
-                                                 << QList<int>{1} << QString();
+    QTest::newRow("a quote in an unquoted cell")
+        << QByteArray("5\" gun,b\n") << QList<QStringList>{{QStringLiteral("5\" gun"), QStringLiteral("b")}}
+        << QList<int>{1} << QString();
     QTest::newRow("a quote never closed") << QByteArray("a,b\n\"c,d\nef\n") << QList<QStringList>{ab} << QList<int>{1}
                                           << QStringLiteral("the quote opened on line 2 is never closed");
     QTest::newRow("text after a closing quote") << QByteArray("\"a\"b,c\n") << QList<QStringList>() << QList<int>()
                                                 << QStringLiteral("a quoted cell goes on after its closing quote");
     QByteArray long_(100000, 'x');
-    QTest::newRow("a cell longer than a chunk") << long_ + ",b\n"
-                                                << QList<QStringList>{{QString::fromLatin1(long_), QStringLiteral("b")}}
-                                                << QList<int>{1} << QString();
+    QTest::newRow("a cell longer than a chunk")
+        << long_ + ",b\n"
+        << QList<QStringList>{{QString::fromLatin1(long_), QStringLiteral("b")}} << QList<int>{1} << QString();
 }
 
 void ToolkitTextTest::csvReads()
@@ -174,11 +177,10 @@ void ToolkitTextTest::repeatedKeys_data()
     QTest::newRow("at the top") << QByteArray(R"({"a": 1, "b": 2, "a": 3})") << QStringLiteral("a");
     QTest::newRow("in an entry") << QByteArray(R"([{"c": [{}, {"x": 1, "y": 2, "x": 3}]}])")
                                  << QStringLiteral("[0].c[1].x");
-    QTest::newRow("spelt with an escape") << QByteArray(R"({"fields": {"name": 1, "n\u0061me": 2}})")
-                                          << QStringLiteral("fields.name");
+    QTest::newRow("spelt with an escape")
+        << QByteArray(R"({"fields": {"name": 1, "n\u0061me": 2}})") << QStringLiteral("fields.name");
     QTest::newRow("a key in a value is no key") << QByteArray(R"({"a": "a", "b": ["a", "a"]})") << QString();
-    QTest::newRow("a pair of surrogates") << QByteArray(R"({"\ud83d\ude00": 1, "😀": 2})")
-                                          << QString::fromUtf8("😀");
+    QTest::newRow("a pair of surrogates") << QByteArray(R"({"\ud83d\ude00": 1, "😀": 2})") << QString::fromUtf8("😀");
 }
 
 void ToolkitTextTest::repeatedKeys()
@@ -200,7 +202,8 @@ void ToolkitTextTest::everyFileNameMakesTheRoundTrip()
              {QByteArray(1, char(byte)), "\xC3\xA9" + QByteArray(1, char(byte)) + "\xE2\x82\xAC.ARM"}) {
             const QString path = PathFromNative(name);
             QCOMPARE(NativePath(path), name);
-            QCOMPARE(PrintablePath(path).contains(QLatin1String("\\x")), byte >= 0x80 && !QUtf8StringView(name).isValidUtf8());
+            QCOMPARE(PrintablePath(path).contains(QLatin1String("\\x")),
+                     byte >= 0x80 && !QUtf8StringView(name).isValidUtf8());
         }
     }
     QCOMPARE(PrintablePath(PathFromNative("a\nb\x1b\\\xff.ARM")), QStringLiteral("a\\nb\\u001b\\\\\\xff.ARM"));

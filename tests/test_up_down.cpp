@@ -1,10 +1,10 @@
 #include "app/editor_look.h"
 #include "common/up_down.h"
 
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWheelEvent>
@@ -86,8 +86,8 @@ bool StepsWithinAFewRepeats(UpDown &upDown)
 void SendWheel(QWidget *target, int angle)
 {
     const QPointF inside(target->width() / 2.0, target->height() / 2.0);
-    QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, angle), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(inside, target->mapToGlobal(inside), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(target, &wheel);
 }
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 TForm2::TForm2(QWidget *parent)
-    : DefaultButtonDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : DefaultButtonDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);

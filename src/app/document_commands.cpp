@@ -24,18 +24,16 @@ std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &ki
         // The caption still takes the path, as after a load.
         ShowMessage(parent, QStringLiteral("Cannot open file ") + path);
         break;
-    case LoadStatus::StoppedShort:
-        ShowErrorReport(parent, QStringLiteral("Range check error"));
-        return std::nullopt;
-    case LoadStatus::Loaded:
-        break;
+    case LoadStatus::StoppedShort: ShowErrorReport(parent, QStringLiteral("Range check error")); return std::nullopt;
+    case LoadStatus::Loaded: break;
     }
     return DocumentCaption(path);
 }
 
 std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
 {
-    const auto path = ChooseRecordFile(parent, FileDialogMode::Save, QStringLiteral("Save As"), kind.fileType, lastFile);
+    const auto path =
+        ChooseRecordFile(parent, FileDialogMode::Save, QStringLiteral("Save As"), kind.fileType, lastFile);
     if (!path || !AcceptedRecordName(parent, *path, kind.fileType.nameLimit))
         return std::nullopt;
     if (const WriteResult result = kind.write(*path); !result.written()) {

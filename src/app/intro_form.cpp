@@ -9,8 +9,8 @@
 #include <QScrollBar>
 
 TIntroForm::TIntroForm(QWidget *parent, const QString &picturePath)
-    : DefaultButtonDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                      | Qt::WindowStaysOnTopHint),
+    : DefaultButtonDialog(parent,
+                          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       ui(std::make_unique<Ui::TIntroForm>())
 {
     ui->setupUi(this);

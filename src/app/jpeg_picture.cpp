@@ -30,19 +30,15 @@ void StaySilent(j_common_ptr) {}
 QImage::Format FormatFor(int components)
 {
     switch (components) {
-    case 1:
-        return QImage::Format_Grayscale8;
-    case 3:
-        return QImage::Format_RGB888;
-    default:
-        return QImage::Format_Invalid;
+    case 1: return QImage::Format_Grayscale8;
+    case 3: return QImage::Format_RGB888;
+    default: return QImage::Format_Invalid;
     }
 }
 
 // Separate from DecodeJpeg so that a longjmp out of libjpeg skips no
 // destructor: every object that has one lives in the caller's frame.
-bool ReadPicture(jpeg_decompress_struct &info, ErrorManager &errors, const QByteArray &data,
-                 JpegPicture &picture)
+bool ReadPicture(jpeg_decompress_struct &info, ErrorManager &errors, const QByteArray &data, JpegPicture &picture)
 {
     if (setjmp(errors.escape))
         return false;
@@ -55,8 +51,7 @@ bool ReadPicture(jpeg_decompress_struct &info, ErrorManager &errors, const QByte
     const QImage::Format format = FormatFor(info.output_components);
     if (format == QImage::Format_Invalid)
         return false;
-    picture.image = QImage(static_cast<int>(info.output_width),
-                           static_cast<int>(info.output_height), format);
+    picture.image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), format);
     if (picture.image.isNull())
         return false;
     while (info.output_scanline < info.output_height) {

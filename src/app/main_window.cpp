@@ -85,10 +85,8 @@ bool IsUserInput(const QEvent &event)
     case QEvent::ContextMenu:
     case QEvent::DragEnter:
     case QEvent::Drop:
-    case QEvent::InputMethod:
-        return true;
-    default:
-        return false;
+    case QEvent::InputMethod: return true;
+    default: return false;
     }
 }
 
@@ -206,7 +204,8 @@ void TForm1::connectCommands()
         {ui->About1, &TForm1::About1Click},
     }};
     for (const auto &[action, handler] : commands)
-        connect(action, &QAction::triggered, this, [this, handler = handler] { runCommand([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler = handler] { runCommand([this, handler] { (this->*handler)(); }); });
     const std::array<std::pair<QToolButton *, QAction *>, 5> buttons = {{
         {ui->SpeedButton1, ui->New1},
         {ui->SpeedButton2, ui->Open1},
@@ -296,7 +295,8 @@ bool TForm1::takeFileDrag(QEvent *event)
         return false;
     drag->acceptProposedAction();
     if (event->type() == QEvent::Drop)
-        QMetaObject::invokeMethod(this, [this, paths] { openRecordFiles(paths); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, paths] { openRecordFiles(paths); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -87,6 +87,6 @@ private:
     QObject *firstInputWatch = nullptr; // while the other pages are to be made
     std::array<QPixmap, 4> BannerList;
     QTimer Timer1;
-    int bannerStep = 0; // 0..20
+    int bannerStep = 0;         // 0..20
     bool bannerPressed = false; // the left button went down on the banner
 };

@@ -2,8 +2,8 @@
 
 #include "common/record_file.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <SimpleIni.h>

@@ -37,7 +37,8 @@ std::optional<int> AnswerWithoutWindow(int argc, char *argv[])
     int probeArgc = argc;
     const QCoreApplication probe(probeArgc, argv);
     const EditorCommandLine commandLine = ParseEditorCommandLine(QCoreApplication::arguments());
-    if (commandLine.answer != EditorCommandLine::Answer::Help && commandLine.answer != EditorCommandLine::Answer::Version)
+    if (commandLine.answer != EditorCommandLine::Answer::Help &&
+        commandLine.answer != EditorCommandLine::Answer::Version)
         return std::nullopt;
     Print(stdout, commandLine.text);
     return 0;
@@ -63,7 +64,8 @@ EditorCommandLine ParseEditorCommandLine(const QStringList &arguments)
         return {EditorCommandLine::Answer::Help, parser.helpText(), {}};
     if (parser.isSet(version))
         return {EditorCommandLine::Answer::Version,
-                kApplicationTitle + QLatin1Char(' ') + QStringLiteral(VELLGARD_VERSION) + QLatin1Char('\n'), {}};
+                kApplicationTitle + QLatin1Char(' ') + QStringLiteral(VELLGARD_VERSION) + QLatin1Char('\n'),
+                {}};
     if (!parsed)
         return {EditorCommandLine::Answer::Error, parser.errorText() + QStringLiteral("\nTry --help.\n"), {}};
     QStringList files;

@@ -73,9 +73,8 @@ FieldBinder::FieldBinder(Job job, const QList<FieldBinding> &rows, const std::ve
 const FieldBinding *FieldBinder::Next(FieldPath path)
 {
     if (noted) {
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const FieldBinding &binding) {
-            return SamePath(binding.field, path);
-        });
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const FieldBinding &binding) { return SamePath(binding.field, path); });
         noted->push_back(row == rows.end() ? -1 : static_cast<int>(row - rows.begin()));
     }
     const int row = rowOfField.at(field++);

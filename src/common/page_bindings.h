@@ -74,13 +74,25 @@ public:
     void Reserved(int) {}
     // Fields of other shapes no page control shows; no row may bind them.
     template <typename Value, typename... Rest>
-    void Byte(vellgard::FieldPath path, Value &, Rest &&...) { Unbound(path); }
+    void Byte(vellgard::FieldPath path, Value &, Rest &&...)
+    {
+        Unbound(path);
+    }
     template <typename Value, typename... Rest>
-    void Word(vellgard::FieldPath path, Value &, Rest &&...) { Unbound(path); }
+    void Word(vellgard::FieldPath path, Value &, Rest &&...)
+    {
+        Unbound(path);
+    }
     template <typename Value>
-    void Power(vellgard::FieldPath path, Value &) { Unbound(path); }
+    void Power(vellgard::FieldPath path, Value &)
+    {
+        Unbound(path);
+    }
     template <typename Value>
-    void Gender(vellgard::FieldPath path, Value &) { Unbound(path); }
+    void Gender(vellgard::FieldPath path, Value &)
+    {
+        Unbound(path);
+    }
 
     // Ends the SetUp job: every row has met its field.
     void CheckEveryRowBound() const;

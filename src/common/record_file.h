@@ -22,9 +22,9 @@ std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::si
 
 // A record file through its kind's decoder; empty when it cannot be opened.
 template <typename Record>
-std::optional<vellgard::RecordLoad<Record>> ReadRecordFile(
-    const QString &path, std::size_t recordSize,
-    vellgard::RecordLoad<Record> (*decode)(std::span<const std::uint8_t>))
+std::optional<vellgard::RecordLoad<Record>>
+ReadRecordFile(const QString &path, std::size_t recordSize,
+               vellgard::RecordLoad<Record> (*decode)(std::span<const std::uint8_t>))
 {
     const auto bytes = ReadRecordBytes(path, recordSize);
     if (!bytes)

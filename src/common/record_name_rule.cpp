@@ -43,9 +43,8 @@ RecordNameVerdict CheckRecordName(const QString &path, int nameLimit)
 RecordNameVerdict CheckLinkedRecordName(const QString &path, const QString &extension, int nameLimit)
 {
     const ByteText kindExtension = ToAnsi(extension);
-    return CheckName(NameCharacters(path,
-                                    [&](std::string_view bytes) {
-                                        return vellgard::LinkedRecordNameIn(bytes, kindExtension);
-                                    }),
-                     nameLimit);
+    return CheckName(
+        NameCharacters(path,
+                       [&](std::string_view bytes) { return vellgard::LinkedRecordNameIn(bytes, kindExtension); }),
+        nameLimit);
 }

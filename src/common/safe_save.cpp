@@ -179,8 +179,8 @@ WriteResult PendingFile::find()
         if (!S_ISREG(status.st_mode)) {
             if (links == 0)
                 return failure(QStringLiteral("Is %1, not a file").arg(KindOfNonFile(status.st_mode)));
-            return failure(QStringLiteral("Links to %1, %2, not a file")
-                               .arg(ShownPath(current), KindOfNonFile(status.st_mode)));
+            return failure(
+                QStringLiteral("Links to %1, %2, not a file").arg(ShownPath(current), KindOfNonFile(status.st_mode)));
         }
         // A file this user may not change is not replaced either.
         if (::faccessat(folder, entry.constData(), W_OK, AT_EACCESS) != 0)
@@ -194,7 +194,8 @@ WriteResult PendingFile::find()
 
 bool PendingFile::sharesPlaceWith(const PendingFile &other) const
 {
-    struct stat mine {}, theirs {};
+    struct stat mine {
+    }, theirs{};
     return name == other.name && ::fstat(folder, &mine) == 0 && ::fstat(other.folder, &theirs) == 0 &&
            mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }

@@ -40,10 +40,8 @@ bool EndsHolding(QEvent::Type type)
     case QEvent::UngrabMouse:
     case QEvent::WindowDeactivate:
     case QEvent::WindowBlocked:
-    case QEvent::EnabledChange:
-        return true;
-    default:
-        return false;
+    case QEvent::EnabledChange: return true;
+    default: return false;
     }
 }
 

@@ -56,8 +56,10 @@ THeroForm::THeroForm(QString *lastSpellFile, QWidget *parent)
     FillChoiceBox(ui->PowerComboBox, PowerChoiceList);
     FillChoiceBox(ui->GenderComboBox, GenderList);
     BindNumberEdits({
-        {ui->LevelUD, ui->LevelEdit},           {ui->LevelXPUD, ui->LevelXPEdit},
-        {ui->LevelAPUD, ui->LevelAPEdit},       {ui->PowerValueUD, ui->PowerValueEdit},
+        {ui->LevelUD, ui->LevelEdit},
+        {ui->LevelXPUD, ui->LevelXPEdit},
+        {ui->LevelAPUD, ui->LevelAPEdit},
+        {ui->PowerValueUD, ui->PowerValueEdit},
         {ui->PowerCostUD, ui->PowerCostEdit},
     });
     setRanges();

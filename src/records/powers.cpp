@@ -66,14 +66,16 @@ const std::array<PowerEntry, 56> PowerTable = {{
 }};
 
 const std::array<std::string_view, 57> PowerChoiceList = {
-    "None", "Acid", "Assassin", "Banding", "Bless", "Chaos", "Curse", "Deathslayer",
-    "Demonslayer", "Disease", "Dragonslayer", "Dwarfslayer", "Elfslayer", "Engineer", "Fear",
-    "Flight", "Fortify", "Gnollslayer", "Gold", "Gold per City", "Group Acid", "Group Hits",
-    "Group Lightning", "Group Movement", "Group View", "Group Warding", "Hits", "Humanslayer",
-    "Invisibility", "Leadership", "Life Drain", "Lightning", "Mana Drain", "Medals", "Missiles",
-    "Morale", "Move Bonus", "Movement", "Necromancy", "Orcslayer", "Paralysis", "Poison", "Port",
-    "Production", "Questing", "Renown", "Reveal Map", "Siege", "Speed", "Spell", "Strength",
-    "Summon Army", "Summon Item", "Teleport", "Trample", "View", "Warding",
+    "None",       "Acid",          "Assassin",    "Banding",     "Bless",           "Chaos",
+    "Curse",      "Deathslayer",   "Demonslayer", "Disease",     "Dragonslayer",    "Dwarfslayer",
+    "Elfslayer",  "Engineer",      "Fear",        "Flight",      "Fortify",         "Gnollslayer",
+    "Gold",       "Gold per City", "Group Acid",  "Group Hits",  "Group Lightning", "Group Movement",
+    "Group View", "Group Warding", "Hits",        "Humanslayer", "Invisibility",    "Leadership",
+    "Life Drain", "Lightning",     "Mana Drain",  "Medals",      "Missiles",        "Morale",
+    "Move Bonus", "Movement",      "Necromancy",  "Orcslayer",   "Paralysis",       "Poison",
+    "Port",       "Production",    "Questing",    "Renown",      "Reveal Map",      "Siege",
+    "Speed",      "Spell",         "Strength",    "Summon Army", "Summon Item",     "Teleport",
+    "Trample",    "View",          "Warding",
 };
 
 namespace {

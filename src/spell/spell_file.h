@@ -3,8 +3,8 @@
 #include "common/record_file.h"
 #include "records/field_io.h"
 #include "records/field_layout.h"
-#include "records/powers.h"
 #include "records/number_range.h"
+#include "records/powers.h"
 
 #include <QString>
 
@@ -35,7 +35,8 @@ struct SpellRecord {
 };
 
 constexpr std::size_t kSpellFileSize = 210;
-inline const RecordFileType kSpellFileType{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"), 8};
+inline const RecordFileType kSpellFileType{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"),
+                                           8};
 
 // The power whose slot names an army to summon.
 constexpr vellgard::PowerCode kSummonArmyPower = 22;

@@ -32,8 +32,10 @@ std::optional<QString> ScalarKind(const QByteArray &text)
     if (wrapped.size() != 1)
         return std::nullopt;
     const QJsonValue value = wrapped.first();
-    return value.isNull() ? QStringLiteral("null") : value.isBool() ? QStringLiteral("true or false")
-                          : value.isDouble() ? QStringLiteral("number") : QStringLiteral("text");
+    return value.isNull()     ? QStringLiteral("null")
+           : value.isBool()   ? QStringLiteral("true or false")
+           : value.isDouble() ? QStringLiteral("number")
+                              : QStringLiteral("text");
 }
 
 // The record object of the JSON file: the object itself, or the one object
@@ -63,7 +65,8 @@ std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
                                                  "holding one")
                                       .arg(*scalar));
         else
-            PrintError(jsonPath + QStringLiteral(": not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+            PrintError(jsonPath +
+                       QStringLiteral(": not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
         return std::nullopt;
     }
     if (const auto repeated = RepeatedKey(text)) {

@@ -30,7 +30,10 @@ struct Finding {
     QString field; // empty for the file as a whole
     QString message;
 
-    QString severityText() const { return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"); }
+    QString severityText() const
+    {
+        return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
+    }
 };
 
 QString Counted(qint64 count, const char *one, const char *many)
@@ -93,7 +96,8 @@ void Checker::Report(Severity severity, const QString &path, std::size_t offset,
 
 bool Checker::ReportedInThisFile(const QString &field) const
 {
-    return std::any_of(findings.begin(), findings.end(), [&](const Finding &finding) { return finding.field == field; });
+    return std::any_of(findings.begin(), findings.end(),
+                       [&](const Finding &finding) { return finding.field == field; });
 }
 
 void Checker::CheckPath(const QString &path)
@@ -232,8 +236,9 @@ void Checker::CheckNameFile(const QString &path, const RecordKind &kind, const R
     const std::string_view name = StoredText(*nameField, save.bytes);
     // Enough to tell a longer text from the name.
     if (!nameFileHead.Read(*found, static_cast<std::size_t>(nameField->width) + 1)) {
-        Report(Severity::Error, path, 0, QStringLiteral("name"),
-               QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, nameFileHead.error()));
+        Report(
+            Severity::Error, path, 0, QStringLiteral("name"),
+            QStringLiteral("cannot read the %1 name file %2: %3").arg(kind.name(), quotedName, nameFileHead.error()));
         return;
     }
     const std::span<const std::uint8_t> start = nameFileHead.bytes();

@@ -103,8 +103,8 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
         }
         auto &table = tables[kind];
         if (!table)
-            table = std::make_unique<Table>(
-                QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv")), *kind);
+            table =
+                std::make_unique<Table>(QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv")), *kind);
         table->Add(relative, kind->Load(head.bytes()).fields);
     });
     for (const RecordKind *kind : RecordKinds()) {

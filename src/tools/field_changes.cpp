@@ -79,8 +79,7 @@ QString Explanation(const FieldEntry &held, const FieldEntry &saved, const Field
     if (isText && firstChange > bytes.heldText().size())
         return QStringLiteral("bytes after the text's first zero byte are not zero; the editor writes zeros");
     switch (held.shape) {
-    case FieldShape::Reserved:
-        return QStringLiteral("reserved bytes are not zero; the editor writes zeros");
+    case FieldShape::Reserved: return QStringLiteral("reserved bytes are not zero; the editor writes zeros");
     case FieldShape::RecordName:
         if (EqualIgnoringCase(bytes.heldText(), bytes.savedText()))
             return {};
@@ -90,13 +89,10 @@ QString Explanation(const FieldEntry &held, const FieldEntry &saved, const Field
         if (const QString leftover = LeftoverLink(held); !leftover.isEmpty())
             return leftover + QStringLiteral("; the editor drops it");
         return TextChange(bytes);
-    case FieldShape::Text:
-        return TextChange(bytes);
-    case FieldShape::ListText:
-        return ListTextChange(saved, bytes);
+    case FieldShape::Text: return TextChange(bytes);
+    case FieldShape::ListText: return ListTextChange(saved, bytes);
     case FieldShape::Byte:
-    case FieldShape::Word:
-        return NumberChange(held, saved, bytes);
+    case FieldShape::Word: return NumberChange(held, saved, bytes);
     case FieldShape::ListIndex:
         return QStringLiteral("%1 is beyond the %2 items of its list; the editor saves %3")
             .arg(bytes.heldNumber())
@@ -109,7 +105,9 @@ QString Explanation(const FieldEntry &held, const FieldEntry &saved, const Field
             .arg(Quoted(PowerDisplayName(saved.number).value_or(QString())));
     case FieldShape::Flag:
     case FieldShape::Gender:
-        return QStringLiteral("the file holds %1; the editor saves %2").arg(bytes.heldNumber()).arg(bytes.savedNumber());
+        return QStringLiteral("the file holds %1; the editor saves %2")
+            .arg(bytes.heldNumber())
+            .arg(bytes.savedNumber());
     }
     return {};
 }

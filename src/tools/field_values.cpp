@@ -39,8 +39,8 @@ std::string_view PowerNameText(int code)
 {
     if (code == 0)
         return PowerChoiceList[0];
-    const auto power = std::find_if(PowerTable.begin(), PowerTable.end(),
-                                    [&](const PowerEntry &entry) { return entry.code == code; });
+    const auto power =
+        std::find_if(PowerTable.begin(), PowerTable.end(), [&](const PowerEntry &entry) { return entry.code == code; });
     return power == PowerTable.end() ? std::string_view() : power->displayName;
 }
 
@@ -59,23 +59,18 @@ ShownValue ShownValueOf(const FieldEntry &entry)
     switch (entry.shape) {
     case FieldShape::Text:
     case FieldShape::RecordName:
-    case FieldShape::Link:
-        return {ShownValue::Type::Text, entry.text};
+    case FieldShape::Link: return {ShownValue::Type::Text, entry.text};
     case FieldShape::Byte:
-    case FieldShape::Word:
-        return {ShownValue::Type::Number, {}, entry.number};
+    case FieldShape::Word: return {ShownValue::Type::Number, {}, entry.number};
     case FieldShape::ListText:
     case FieldShape::ListIndex:
-    case FieldShape::Gender:
-        return ItemValue(entry);
+    case FieldShape::Gender: return ItemValue(entry);
     case FieldShape::Power:
         if (const std::string_view name = PowerNameText(entry.number); !name.empty())
             return {ShownValue::Type::Item, name};
         return {ShownValue::Type::Number, {}, entry.number};
-    case FieldShape::Flag:
-        return {ShownValue::Type::Flag, {}, entry.number != 0 ? 1 : 0};
-    case FieldShape::Reserved:
-        break;
+    case FieldShape::Flag: return {ShownValue::Type::Flag, {}, entry.number != 0 ? 1 : 0};
+    case FieldShape::Reserved: break;
     }
     return {ShownValue::Type::Null, {}};
 }
@@ -113,13 +108,10 @@ void PlaceValue(QJsonObject &fields, const FieldPath &path, const QJsonValue &va
     fields.insert(name, entries);
 }
 
-
 void AppendEscaped(std::string &out, char16_t character, EscapeQuotes quotes)
 {
     switch (character) {
-    case '"':
-        out += quotes == EscapeQuotes::Yes ? "\\\"" : "\"";
-        return;
+    case '"': out += quotes == EscapeQuotes::Yes ? "\\\"" : "\""; return;
     case '\\': out += "\\\\"; return;
     case '\r': out += "\\r"; return;
     case '\n': out += "\\n"; return;
@@ -175,15 +167,10 @@ void AppendListingValue(std::string &out, const FieldEntry &entry)
             AppendEscaped(out, CharacterOfByte(static_cast<unsigned char>(byte)), EscapeQuotes::Yes);
         out += '"';
         return;
-    case ShownValue::Type::Flag:
-        out += value.number != 0 ? "yes" : "no";
-        return;
-    case ShownValue::Type::Null:
-        out += "(no item: beyond the list)";
-        return;
+    case ShownValue::Type::Flag: out += value.number != 0 ? "yes" : "no"; return;
+    case ShownValue::Type::Null: out += "(no item: beyond the list)"; return;
     case ShownValue::Type::Item:
-    case ShownValue::Type::Number:
-        break;
+    case ShownValue::Type::Number: break;
     }
     AppendCellText(out, entry);
     if (value.type == ShownValue::Type::Number && entry.shape == FieldShape::Power)
@@ -216,20 +203,11 @@ void AppendCellText(std::string &out, const FieldEntry &entry)
 {
     const ShownValue value = ShownValueOf(entry);
     switch (value.type) {
-    case ShownValue::Type::Text:
-        AppendAnsi(out, value.text);
-        break;
-    case ShownValue::Type::Item:
-        out += value.text;
-        break;
-    case ShownValue::Type::Number:
-        AppendNumber(out, value.number);
-        break;
-    case ShownValue::Type::Flag:
-        out += value.number != 0 ? "true" : "false";
-        break;
-    case ShownValue::Type::Null:
-        break;
+    case ShownValue::Type::Text: AppendAnsi(out, value.text); break;
+    case ShownValue::Type::Item: out += value.text; break;
+    case ShownValue::Type::Number: AppendNumber(out, value.number); break;
+    case ShownValue::Type::Flag: out += value.number != 0 ? "true" : "false"; break;
+    case ShownValue::Type::Null: break;
     }
 }
 

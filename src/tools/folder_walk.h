@@ -9,8 +9,8 @@
 // What a path names, as the toolkit reads it. Files are taken by their
 // names' bytes, whatever the names are.
 enum class EntryType {
-    File,             // a regular file, or a link that names none (reading it says why)
-    SpecialFile,      // a pipe, socket or device: opening or reading it may wait for ever
+    File,        // a regular file, or a link that names none (reading it says why)
+    SpecialFile, // a pipe, socket or device: opening or reading it may wait for ever
     Folder,
     UnreadableFolder, // a folder whose entries cannot be listed
     Missing,

@@ -60,9 +60,14 @@ const RecordKind *KindOfHeader(const QString &csvPath, const QStringList &header
     const QStringList columns = ColumnsOf(*nearest);
     for (qsizetype i = 0; i < std::max(columns.size(), header.size()); ++i) {
         if (i >= header.size())
-            problem = QStringLiteral("the %1 table's column %2 (%3) is missing").arg(nearest->name()).arg(i + 1).arg(Quoted(columns[i]));
+            problem = QStringLiteral("the %1 table's column %2 (%3) is missing")
+                          .arg(nearest->name())
+                          .arg(i + 1)
+                          .arg(Quoted(columns[i]));
         else if (i >= columns.size())
-            problem = QStringLiteral("column %1 (%2) is no column of the %3 table").arg(i + 1).arg(Quoted(header[i]), nearest->name());
+            problem = QStringLiteral("column %1 (%2) is no column of the %3 table")
+                          .arg(i + 1)
+                          .arg(Quoted(header[i]), nearest->name());
         else if (columns[i] != header[i])
             problem = QStringLiteral("column %1 is %2 where the %3 table has %4")
                           .arg(i + 1)
@@ -86,7 +91,8 @@ QString FileProblem(const QString &file, const RecordKind &kind)
             return QStringLiteral("%1 is no path inside the folder").arg(Quoted(file));
     }
     if (KindOfPath(file) != &kind)
-        return QStringLiteral("%1 is no %2 record file (.%3)").arg(Quoted(file), kind.name(), kind.fileType().extension);
+        return QStringLiteral("%1 is no %2 record file (.%3)")
+            .arg(Quoted(file), kind.name(), kind.fileType().extension);
     return {};
 }
 

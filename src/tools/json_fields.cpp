@@ -27,8 +27,7 @@ QString RangeText(NumberRange range)
 
 } // namespace
 
-JsonFieldReader::JsonFieldReader(const QJsonObject &fields, QStringList &refusals)
-    : fields(fields), refusals(refusals)
+JsonFieldReader::JsonFieldReader(const QJsonObject &fields, QStringList &refusals) : fields(fields), refusals(refusals)
 {
 }
 

@@ -41,8 +41,9 @@ std::vector<Link> LinksIn(const QString &folder, int &status)
             !head.Read(entry.path, kind->fileSize())) {
             PrintError(PrintablePath(entry.path) + QStringLiteral(": ") +
                        (entry.type == EntryType::UnreadableFolder ? QStringLiteral("cannot read the folder")
-                        : entry.type == EntryType::SpecialFile    ? QStringLiteral("not a regular file")
-                                                                  : QStringLiteral("cannot read the file: ") + head.error()));
+                        : entry.type == EntryType::SpecialFile
+                            ? QStringLiteral("not a regular file")
+                            : QStringLiteral("cannot read the file: ") + head.error()));
             status = 2;
             return;
         }
@@ -52,8 +53,8 @@ std::vector<Link> LinksIn(const QString &folder, int &status)
             const QString entryFolder = FolderOf(entry.path);
             const QString target = FromAnsi(field.text) + QLatin1Char('.') + QString::fromLatin1(field.link.extension);
             const auto found = folderFiles.Find(entryFolder, target);
-            links.push_back({entry.path, PathText(field.path), found.value_or(entryFolder + QLatin1Char('/') + target),
-                             !found});
+            links.push_back(
+                {entry.path, PathText(field.path), found.value_or(entryFolder + QLatin1Char('/') + target), !found});
         }
     });
     return links;
@@ -103,7 +104,8 @@ void PrintListing(const std::vector<Link> &links)
     for (const QString &record : map.records) {
         PrintLine(PrintablePath(record) + MissingMark(map.missing.contains(record)));
         for (const Link *link : map.outgoing.value(record))
-            PrintLine(QStringLiteral("  %1 -> %2%3").arg(link->field, PrintablePath(link->to), MissingMark(link->missing)));
+            PrintLine(
+                QStringLiteral("  %1 -> %2%3").arg(link->field, PrintablePath(link->to), MissingMark(link->missing)));
         for (const Link *link : map.incoming.value(record))
             PrintLine(QStringLiteral("  <- %1 %2").arg(PrintablePath(link->from), link->field));
     }
@@ -116,8 +118,7 @@ void PrintListing(const std::vector<Link> &links)
 // A Graphviz identifier or label in quotes.
 QString DotQuoted(const QString &text)
 {
-    return QLatin1Char('"') + PrintablePath(text).replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
-           QLatin1Char('"');
+    return QLatin1Char('"') + PrintablePath(text).replace(QLatin1Char('"'), QStringLiteral("\\\"")) + QLatin1Char('"');
 }
 
 void PrintDot(const std::vector<Link> &links)
@@ -127,11 +128,11 @@ void PrintDot(const std::vector<Link> &links)
     PrintLine(QStringLiteral("    node [shape=box];"));
     for (const QString &record : map.records)
         PrintLine(QStringLiteral("    %1%2;")
-                      .arg(DotQuoted(record), map.missing.contains(record) ? QStringLiteral(" [style=dashed, color=red]")
-                                                                           : QString()));
+                      .arg(DotQuoted(record),
+                           map.missing.contains(record) ? QStringLiteral(" [style=dashed, color=red]") : QString()));
     for (const Link &link : links)
-        PrintLine(QStringLiteral("    %1 -> %2 [label=%3];").arg(DotQuoted(link.from), DotQuoted(link.to),
-                                                                 DotQuoted(link.field)));
+        PrintLine(QStringLiteral("    %1 -> %2 [label=%3];")
+                      .arg(DotQuoted(link.from), DotQuoted(link.to), DotQuoted(link.field)));
     PrintLine(QStringLiteral("}"));
 }
 

@@ -13,20 +13,25 @@ namespace {
 QString Description()
 {
     return QStringLiteral("Shows, checks, builds and changes Vellgard record files (") + RecordExtensions() +
-           QStringLiteral(") without the editor's window, and carries a whole folder of them through a spreadsheet.\n"
-           "\n"
-           "Commands:\n"
-           "  show [--json | --csv] FILE...            each record's fields: a listing, one JSON document, or CSV for one kind\n"
-           "  check [--json] PATH...                   files and folders: what the editor would change, short files, names, links\n"
-           "  build FILE.json -o OUT                   writes the record described in the JSON, as show --json prints it\n"
-           "  export FOLDER -o DIR                     one CSV table per kind of the records under the folder\n"
-           "  import CSV... --into FOLDER [--dry-run]  writes the records of the tables' rows that change\n"
-           "  set FILE... FIELD=VALUE...               changes fields of records in place\n"
-           "  diff A B                                 the fields two records of one kind differ in\n"
-           "  links FOLDER [--dot]                     the references between the records, both ways, or a Graphviz graph");
+           QStringLiteral(
+               ") without the editor's window, and carries a whole folder of them through a spreadsheet.\n"
+               "\n"
+               "Commands:\n"
+               "  show [--json | --csv] FILE...            each record's fields: a listing, one JSON document, or CSV "
+               "for one kind\n"
+               "  check [--json] PATH...                   files and folders: what the editor would change, short "
+               "files, names, links\n"
+               "  build FILE.json -o OUT                   writes the record described in the JSON, as show --json "
+               "prints it\n"
+               "  export FOLDER -o DIR                     one CSV table per kind of the records under the folder\n"
+               "  import CSV... --into FOLDER [--dry-run]  writes the records of the tables' rows that change\n"
+               "  set FILE... FIELD=VALUE...               changes fields of records in place\n"
+               "  diff A B                                 the fields two records of one kind differ in\n"
+               "  links FOLDER [--dot]                     the references between the records, both ways, or a "
+               "Graphviz graph");
 }
 
-const QStringList kCommands = {QStringLiteral("show"),   QStringLiteral("check"), QStringLiteral("build"),
+const QStringList kCommands = {QStringLiteral("show"),   QStringLiteral("check"),  QStringLiteral("build"),
                                QStringLiteral("export"), QStringLiteral("import"), QStringLiteral("set"),
                                QStringLiteral("diff"),   QStringLiteral("links")};
 
@@ -70,7 +75,8 @@ int Run(const QCommandLineParser &parser, const Options &options)
         return UsageError(QStringLiteral("no command given: ") + kCommands.join(QStringLiteral(", ")));
     const QString command = arguments.takeFirst();
     if (!kCommands.contains(command))
-        return UsageError(QStringLiteral("unknown command \"%1\": %2").arg(command, kCommands.join(QStringLiteral(", "))));
+        return UsageError(
+            QStringLiteral("unknown command \"%1\": %2").arg(command, kCommands.join(QStringLiteral(", "))));
     static const QHash<QString, QStringList> kTaken = {
         {QStringLiteral("show"), {QStringLiteral("json"), QStringLiteral("csv")}},
         {QStringLiteral("check"), {QStringLiteral("json")}},
@@ -83,9 +89,9 @@ int Run(const QCommandLineParser &parser, const Options &options)
         return UsageError(QStringLiteral("%1 takes no %2").arg(command, stray.join(QStringLiteral(" and no "))));
     for (const QCommandLineOption &option : {options.output, options.into}) {
         if (parser.values(option).size() > 1)
-            return UsageError(QStringLiteral("%1 takes one %2").arg(command, option.names().size() > 1
-                                                                                  ? QStringLiteral("-o")
-                                                                                  : QStringLiteral("--into")));
+            return UsageError(
+                QStringLiteral("%1 takes one %2")
+                    .arg(command, option.names().size() > 1 ? QStringLiteral("-o") : QStringLiteral("--into")));
     }
 
     if (command == QLatin1String("show")) {

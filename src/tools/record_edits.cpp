@@ -129,8 +129,8 @@ RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::ve
         return edit;
     RecordChange change = kind.Change(held, changes, verdict.name.value_or(RecordNameOfPath(path)));
     edit.refusals = change.refusals;
-    if (edit.refusals.isEmpty() && (edit.isNew || !std::equal(held->begin(), held->end(), change.bytes.begin(),
-                                                              change.bytes.end())))
+    if (edit.refusals.isEmpty() &&
+        (edit.isNew || !std::equal(held->begin(), held->end(), change.bytes.begin(), change.bytes.end())))
         edit.bytes = std::move(change.bytes);
     return edit;
 }

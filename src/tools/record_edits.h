@@ -24,7 +24,7 @@ struct Cell {
 };
 
 struct RecordEdit {
-    QStringList refusals;                   // "field: why"; nothing is to be written
+    QStringList refusals;                      // "field: why"; nothing is to be written
     std::optional<vellgard::ByteBuffer> bytes; // the file's new bytes; nothing when it stays as it is
     bool isNew = false;
     QStringList changedFields;

@@ -56,7 +56,7 @@ public:
                std::optional<RecordNameFile> nameFile);
     virtual ~RecordKind() = default;
 
-    const QString &name() const { return kindName; } // "army", as JSON names the kind
+    const QString &name() const { return kindName; }           // "army", as JSON names the kind
     const QString &tableName() const { return kindTableName; } // "armies", as export names the kind's table
     const RecordFileType &fileType() const { return type; }
     std::size_t fileSize() const { return size; }

@@ -22,8 +22,8 @@ struct JsonNode {
 
     JsonNode &Child(std::string_view name)
     {
-        const auto found = std::find_if(children.begin(), children.end(),
-                                        [&](const JsonNode &child) { return child.key == name; });
+        const auto found =
+            std::find_if(children.begin(), children.end(), [&](const JsonNode &child) { return child.key == name; });
         if (found != children.end())
             return *found;
         return children.emplace_back(JsonNode{name, -1, false, {}});

@@ -25,8 +25,8 @@ std::string_view StoredText(const FieldEntry &field, std::span<const std::uint8_
 {
     if (field.offset >= bytes.size())
         return {};
-    return TextUpToZero(
-        bytes.subspan(field.offset, std::min<std::size_t>(static_cast<std::size_t>(field.width), bytes.size() - field.offset)));
+    return TextUpToZero(bytes.subspan(
+        field.offset, std::min<std::size_t>(static_cast<std::size_t>(field.width), bytes.size() - field.offset)));
 }
 
 const FieldEntry *FieldAt(const FieldLog &layout, std::size_t offset)
@@ -39,8 +39,8 @@ const FieldEntry *FieldAt(const FieldLog &layout, std::size_t offset)
 
 const FieldEntry *FieldNamed(const FieldLog &layout, std::string_view name)
 {
-    const auto field = std::find_if(layout.begin(), layout.end(),
-                                    [&](const FieldEntry &entry) { return entry.path.name == name; });
+    const auto field =
+        std::find_if(layout.begin(), layout.end(), [&](const FieldEntry &entry) { return entry.path.name == name; });
     return field == layout.end() ? nullptr : &*field;
 }
 

@@ -22,7 +22,8 @@ struct Assignment {
 // "cost=1500", "levels[0].xp=10", "name=Black Knights"
 std::optional<Assignment> AssignmentOf(const QString &argument)
 {
-    static const QRegularExpression kField(QStringLiteral(R"(^[A-Za-z][A-Za-z0-9]*(\[[0-9]+\])?(\.[A-Za-z][A-Za-z0-9]*)?=)"));
+    static const QRegularExpression kField(
+        QStringLiteral(R"(^[A-Za-z][A-Za-z0-9]*(\[[0-9]+\])?(\.[A-Za-z][A-Za-z0-9]*)?=)"));
     const QRegularExpressionMatch match = kField.match(argument);
     if (!match.hasMatch())
         return std::nullopt;

@@ -47,9 +47,18 @@ HeroRecord SampleHero()
     hero.combatBonus = 255;
     hero.sound = 10;
     hero.facing = 7;
-    hero.levels[0] = {"Squire", "Maiden", 9999, 99, PowerByName::Named("Spell"), 200, "FIREBALL", 255, "Rowan", kFemale};
+    hero.levels[0] = {"Squire", "Maiden",   9999, 99,      PowerByName::Named("Spell"),
+                      200,      "FIREBALL", 255,  "Rowan", kFemale};
     hero.levels[1] = {"Kn\xEEght", "Dame", 0, 1, PowerByName::Named("Fear"), 3, "None", 0, "Default Name", kMale};
-    hero.levels[9] = {std::string(31, 'M'), std::string(31, 'F'), 1, 5, PowerByName::Named("Gold per City"), 1, "None", 9,
-                      std::string(15, 'D'), kFemale};
+    hero.levels[9] = {std::string(31, 'M'),
+                      std::string(31, 'F'),
+                      1,
+                      5,
+                      PowerByName::Named("Gold per City"),
+                      1,
+                      "None",
+                      9,
+                      std::string(15, 'D'),
+                      kFemale};
     return hero;
 }

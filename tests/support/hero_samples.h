@@ -12,4 +12,3 @@ QByteArray NewKnightHeroBytes();
 // A hero with every field away from its New value, texts with bytes beyond
 // ASCII among them, and levels as the level table holds them after "Set".
 HeroRecord SampleHero();
-

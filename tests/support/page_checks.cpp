@@ -103,8 +103,7 @@ void AddMoveBonusSteppingRows()
     QTest::newRow("a free next terrain as before") << QList<int>{5, 0, 0, 0} << 1 << "Down" << 1 << 0;
     QTest::newRow("nothing free below stays put") << QList<int>{4, 5, 6, 7} << 0 << "Down" << 4 << 0;
     QTest::newRow("Home to None") << QList<int>{4, 5, 6, 7} << 3 << "Home" << 0 << 0;
-    QTest::newRow("a repeat from a file still meets the rule")
-        << QList<int>{5, 5, 0, 0} << 2 << "Down" << 0 << 1;
+    QTest::newRow("a repeat from a file still meets the rule") << QList<int>{5, 5, 0, 0} << 2 << "Down" << 0 << 1;
 }
 
 void CheckMoveBonusStep(const std::array<QComboBox *, 4> &boxes, const QStringList &shownMessages)
@@ -117,8 +116,8 @@ void CheckMoveBonusStep(const std::array<QComboBox *, 4> &boxes, const QStringLi
     QComboBox *box = boxes[static_cast<std::size_t>(stepped)];
     QCOMPARE(box->currentIndex(), held[stepped]);
     const std::map<QString, Qt::Key> keys = {
-        {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Page Down", Qt::Key_PageDown}, {"Home", Qt::Key_Home},
-        {"End", Qt::Key_End},
+        {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},   {"Page Down", Qt::Key_PageDown},
+        {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
     };
     if (step.startsWith(QStringLiteral("wheel")))
         TurnWheel(box, step.endsWith(QStringLiteral("up")));

@@ -12,4 +12,3 @@ QByteArray NewSpellBytes();
 // A spell summoning ORCS in slot 1 and DRAGONS in slot 4, with every other
 // field away from its New value and bytes beyond ASCII in its texts.
 SpellRecord SampleSpell();
-
