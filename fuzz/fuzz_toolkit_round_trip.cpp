@@ -16,7 +16,7 @@
 #include <QJsonObject>
 
 // What check passes comes back unchanged through the toolkit's other doors:
-// show --json then build gives the same bytes, and an export row taken back
+// show --json then build gives the bytes a save writes, and an export row taken back
 // by import changes nothing. The first byte picks the kind, the rest are the
 // record's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -47,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const RecordChange built =
         kind.Change(std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
     fuzzing::Require(built.refusals.isEmpty(), "build takes what check passes");
-    fuzzing::Require(std::equal(bytes.begin(), bytes.end(), built.bytes.begin(), built.bytes.end()),
-                     "show --json then build gives the same bytes");
+    // Build names the record after its file, as a save does: a stored record
+    // name that differs only in case, which check lets pass, comes back as
+    // the save writes it.
+    fuzzing::Require(built.bytes == save.bytes, "show --json then build gives the bytes a save writes");
 
     std::string row = "file";
     AppendCsvFields(row, fields);
