@@ -18,28 +18,13 @@ using namespace vellgard;
 
 namespace {
 
-bool SamePath(const FieldPath &a, const FieldPath &b)
-{
-    return a.name == b.name && a.index == b.index && a.member == b.member;
-}
-
-std::string PathText(const FieldPath &path)
-{
-    std::string text(path.name);
-    if (path.index != FieldPath::kWhole)
-        text += '[' + std::to_string(path.index) + ']';
-    if (!path.member.empty())
-        text.append(".").append(path.member);
-    return text;
-}
-
 // A row whose control cannot show its field is a mistake in the page.
 template <typename Control>
 Control ControlOf(const FieldBinding &row)
 {
     const auto *control = std::get_if<Control>(&row.control);
     if (!control)
-        qFatal("the control bound to %s cannot show a field of its kind", PathText(row.field).c_str());
+        qFatal("the control bound to %s cannot show a field of its kind", FieldPathText(row.field).c_str());
     return *control;
 }
 
@@ -73,8 +58,8 @@ FieldBinder::FieldBinder(Job job, const QList<FieldBinding> &rows, const std::ve
 const FieldBinding *FieldBinder::Next(FieldPath path)
 {
     if (noted) {
-        const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const FieldBinding &binding) { return SamePath(binding.field, path); });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const FieldBinding &binding) { return binding.field == path; });
         noted->push_back(row == rows.end() ? -1 : static_cast<int>(row - rows.begin()));
     }
     const int row = rowOfField.at(field++);
@@ -89,14 +74,14 @@ const FieldBinding *FieldBinder::Next(FieldPath path)
 void FieldBinder::Unbound(FieldPath path)
 {
     if (Next(path))
-        qFatal("no control of a page shows a field like %s", PathText(path).c_str());
+        qFatal("no control of a page shows a field like %s", FieldPathText(path).c_str());
 }
 
 void FieldBinder::CheckEveryRowBound() const
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (std::find(rowOfField.begin(), rowOfField.end(), i) == rowOfField.end())
-            qFatal("the layout has no field %s", PathText(rows[i].field).c_str());
+            qFatal("the layout has no field %s", FieldPathText(rows[i].field).c_str());
     }
 }
 

@@ -7,6 +7,16 @@ bool IsNoLink(std::string_view text)
     return text.empty() || EqualIgnoringCase(text, "none");
 }
 
+std::string FieldPathText(const FieldPath &path)
+{
+    std::string text(path.name);
+    if (path.index != FieldPath::kWhole)
+        text += '[' + std::to_string(path.index) + ']';
+    if (!path.member.empty())
+        text.append(".").append(path.member);
+    return text;
+}
+
 bool IsOutsideItsRange(const FieldEntry &field)
 {
     return (field.shape == FieldShape::Byte || field.shape == FieldShape::Word) &&

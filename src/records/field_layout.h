@@ -6,6 +6,7 @@
 #include "records/powers.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,15 @@ struct FieldPath {
     {
     }
 
+    bool operator==(const FieldPath &) const = default;
+
     std::string_view name;
     int index = kWhole;
     std::string_view member;
 };
+
+// "levels[2].xp", as messages and tables name a field.
+std::string FieldPathText(const FieldPath &path);
 
 // How a field is stored; every format is built from these.
 enum class FieldShape {

@@ -13,12 +13,7 @@ using namespace vellgard;
 
 QString PathText(const FieldPath &path)
 {
-    QString text = QString::fromLatin1(path.name);
-    if (path.index != FieldPath::kWhole)
-        text += QStringLiteral("[%1]").arg(path.index);
-    if (!path.member.empty())
-        text += QLatin1Char('.') + QString::fromLatin1(path.member);
-    return text;
+    return QString::fromStdString(FieldPathText(path));
 }
 
 bool IsRecordField(const FieldEntry &entry)
