@@ -49,16 +49,8 @@ void HighResolutionTest::toolBarMedallions_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("New") << "SpeedButton1"
-                         << "new";
-    QTest::newRow("Open") << "SpeedButton2"
-                          << "open";
-    QTest::newRow("Save As") << "SpeedButton3"
-                             << "save";
-    QTest::newRow("Exit") << "SpeedButton6"
-                          << "exit";
-    QTest::newRow("About") << "SpeedButton5"
-                           << "about";
+    for (const ToolBarButton &button : kToolBarButtons)
+        QTest::newRow(button.command) << QString::fromLatin1(button.objectName) << QString::fromLatin1(button.picture);
 }
 
 void HighResolutionTest::toolBarMedallions()

@@ -308,16 +308,8 @@ void MainWindowTest::toolButtonsAreNamedWithoutHints_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("name");
-    QTest::newRow("New") << "SpeedButton1"
-                         << "New";
-    QTest::newRow("Open") << "SpeedButton2"
-                          << "Open";
-    QTest::newRow("Save As") << "SpeedButton3"
-                             << "Save As";
-    QTest::newRow("Exit") << "SpeedButton6"
-                          << "Exit";
-    QTest::newRow("About") << "SpeedButton5"
-                           << "About";
+    for (const ToolBarButton &button : kToolBarButtons)
+        QTest::newRow(button.command) << QString::fromLatin1(button.objectName) << QString::fromLatin1(button.command);
 }
 
 // A screen reader names each picture button after its command; a mouse

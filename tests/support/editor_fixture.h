@@ -8,7 +8,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <memory>
+
+// The tool bar's picture buttons: object name, the command each runs (and
+// the name a screen reader gives it) and the picture it shows.
+struct ToolBarButton {
+    const char *objectName;
+    const char *command;
+    const char *picture;
+};
+inline constexpr std::array<ToolBarButton, 5> kToolBarButtons = {{
+    {"SpeedButton1", "New", "new"},
+    {"SpeedButton2", "Open", "open"},
+    {"SpeedButton3", "Save As", "save"},
+    {"SpeedButton6", "Exit", "exit"},
+    {"SpeedButton5", "About", "about"},
+}};
 
 // A main window as the editor starts it, with scripted dialogs and its
 // settings file in a folder of its own.
