@@ -12,11 +12,6 @@ void Write(std::FILE *stream, const QString &text)
 
 } // namespace
 
-void PrintText(const QString &text)
-{
-    Write(stdout, text);
-}
-
 void PrintLine(const QString &line)
 {
     Write(stdout, line + QLatin1Char('\n'));

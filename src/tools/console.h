@@ -4,7 +4,6 @@
 
 // Standard output and standard error in UTF-8, one line at a time.
 void PrintLine(const QString &line);
-void PrintText(const QString &text);
 // A line on standard error after the program's name.
 void PrintError(const QString &line);
 // A line on standard error as it is, such as "file.csv:3: error: ...".
