@@ -45,11 +45,10 @@ public:
             Flush();
     }
 
-    // The reason it could not be written; empty when it was.
-    QString Commit()
+    WriteResult Commit()
     {
         Flush();
-        return file.commit().reason;
+        return file.commit();
     }
 
     int records() const { return count; }
@@ -117,8 +116,8 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
                                                       .arg(kind->name(), PrintablePath(folder)));
             continue;
         }
-        if (const QString reason = table->second->Commit(); !reason.isEmpty()) {
-            PrintError(PrintablePath(table->second->path()) + QStringLiteral(": cannot write the file: ") + reason);
+        if (const WriteResult save = table->second->Commit(); !save.written()) {
+            PrintError(WriteFailure(save));
             status = 2;
         } else {
             PrintLine(QStringLiteral("%1: %2 %3")
