@@ -85,21 +85,15 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
     const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
     WalkFolder(QDir::cleanPath(folder), [&](const PathEntry &entry) {
         const QString relative = entry.path.startsWith(prefix) ? entry.path.mid(prefix.size()) : entry.path;
-        QString problem;
-        const RecordKind *kind = KindOfPath(entry.path);
-        if (entry.type == EntryType::UnreadableFolder)
-            problem = QStringLiteral("cannot read the folder");
-        else if (entry.type == EntryType::SpecialFile)
-            problem = QStringLiteral("not a regular file");
-        else if (!QUtf8StringView(NativePath(relative)).isValidUtf8())
-            problem = QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it");
-        else if (!head.Read(entry.path, kind->fileSize()))
-            problem = QStringLiteral("cannot read the file: ") + head.error();
+        const QString problem = entry.type == EntryType::File && !QUtf8StringView(NativePath(relative)).isValidUtf8()
+                                    ? QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it")
+                                    : ReadWalkedRecord(entry, head);
         if (!problem.isEmpty()) {
             PrintError(PrintablePath(entry.path) + QStringLiteral(": ") + problem);
             status = 2;
             return;
         }
+        const RecordKind *kind = KindOfPath(entry.path);
         auto &table = tables[kind];
         if (!table)
             table =

@@ -1,5 +1,6 @@
 #include "tools/folder_walk.h"
 
+#include "tools/file_head.h"
 #include "tools/native_path.h"
 #include "tools/record_kinds.h"
 
@@ -136,6 +137,17 @@ void WalkFolder(const QString &folder, const std::function<void(const PathEntry 
         return;
     }
     Walk(native, path == QLatin1String("/") ? QString() : path, visit);
+}
+
+QString ReadWalkedRecord(const PathEntry &entry, FileHead &head)
+{
+    if (entry.type == EntryType::UnreadableFolder)
+        return QStringLiteral("cannot read the folder");
+    if (entry.type == EntryType::SpecialFile)
+        return QStringLiteral("not a regular file");
+    if (!head.Read(entry.path, KindOfPath(entry.path)->fileSize()))
+        return QStringLiteral("cannot read the file: ") + head.error();
+    return {};
 }
 
 QStringList FileNamesIn(const QString &folder)

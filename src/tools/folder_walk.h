@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class FileHead;
+
 // What a path names, as the toolkit reads it. Files are taken by their
 // names' bytes, whatever the names are.
 enum class EntryType {
@@ -29,6 +31,11 @@ EntryType TypeOfPath(const QString &path);
 // of each folder in the order of their names' bytes. Links to folders are
 // not followed, so that no walk goes round in circles.
 void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit);
+
+// Reads the start of a record file the walk visited into the head. Why it
+// cannot be read ("cannot read the folder", "not a regular file", "cannot
+// read the file: ..."); empty when it was read.
+QString ReadWalkedRecord(const PathEntry &entry, FileHead &head);
 
 // The names of a folder's entries that are not folders; empty when it
 // cannot be read.
