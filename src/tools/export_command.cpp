@@ -71,10 +71,8 @@ private:
 
 int ExportRecords(const QString &folder, const QString &outputFolder)
 {
-    if (TypeOfPath(folder) != EntryType::Folder) {
-        PrintError(PrintablePath(folder) + QStringLiteral(": not a folder that can be read"));
+    if (!IsReadableFolder(folder))
         return 2;
-    }
     if (!QDir().mkpath(outputFolder)) {
         PrintError(PrintablePath(outputFolder) + QStringLiteral(": cannot make the folder"));
         return 2;

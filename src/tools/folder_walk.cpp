@@ -1,5 +1,6 @@
 #include "tools/folder_walk.h"
 
+#include "tools/console.h"
 #include "tools/file_head.h"
 #include "tools/native_path.h"
 #include "tools/record_kinds.h"
@@ -124,6 +125,14 @@ EntryType TypeOfPath(const QString &path)
     }
     // A broken link is a file that cannot be read.
     return lstat(native.constData(), &status) == 0 ? EntryType::File : EntryType::Missing;
+}
+
+bool IsReadableFolder(const QString &path)
+{
+    if (TypeOfPath(path) == EntryType::Folder)
+        return true;
+    PrintError(PrintablePath(path) + QStringLiteral(": not a folder that can be read"));
+    return false;
 }
 
 void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit)

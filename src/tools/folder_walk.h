@@ -26,6 +26,10 @@ struct PathEntry {
 // What a path given on the command line names, links followed.
 EntryType TypeOfPath(const QString &path);
 
+// Whether the path names a folder that can be read; when not, says so on
+// standard error.
+bool IsReadableFolder(const QString &path);
+
 // Visits every record file under the folder (by its extension, in any case)
 // and every folder below it that cannot be read, depth first, the entries
 // of each folder in the order of their names' bytes. Links to folders are

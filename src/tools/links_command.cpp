@@ -134,10 +134,8 @@ void PrintDot(const std::vector<Link> &links)
 
 int ListLinks(const QString &folder, bool dot)
 {
-    if (TypeOfPath(folder) != EntryType::Folder) {
-        PrintError(PrintablePath(folder) + QStringLiteral(": not a folder that can be read"));
+    if (!IsReadableFolder(folder))
         return 2;
-    }
     int status = 0;
     const std::vector<Link> links = LinksIn(QDir::cleanPath(folder), status);
     if (dot)
