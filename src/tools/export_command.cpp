@@ -74,7 +74,7 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
     if (!IsReadableFolder(folder))
         return 2;
     if (!QDir().mkpath(outputFolder)) {
-        PrintError(PrintablePath(outputFolder) + QStringLiteral(": cannot make the folder"));
+        PrintPathError(outputFolder, QStringLiteral("cannot make the folder"));
         return 2;
     }
     std::map<const RecordKind *, std::unique_ptr<Table>> tables;
@@ -87,7 +87,7 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
                                     ? QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it")
                                     : ReadWalkedRecord(entry, head);
         if (!problem.isEmpty()) {
-            PrintError(PrintablePath(entry.path) + QStringLiteral(": ") + problem);
+            PrintPathError(entry.path, problem);
             status = 2;
             return;
         }
@@ -104,8 +104,8 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
             // An import of every table there would bring its records back.
             const QString stale = QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv"));
             if (TypeOfPath(stale) != EntryType::Missing)
-                PrintError(PrintablePath(stale) + QStringLiteral(": left from before: no %1 record is under %2 now")
-                                                      .arg(kind->name(), PrintablePath(folder)));
+                PrintPathError(stale, QStringLiteral("left from before: no %1 record is under %2 now")
+                                          .arg(kind->name(), PrintablePath(folder)));
             continue;
         }
         if (const WriteResult save = table->second->Commit(); !save.written()) {

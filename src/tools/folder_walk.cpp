@@ -131,7 +131,7 @@ bool IsReadableFolder(const QString &path)
 {
     if (TypeOfPath(path) == EntryType::Folder)
         return true;
-    PrintError(PrintablePath(path) + QStringLiteral(": not a folder that can be read"));
+    PrintPathError(path, QStringLiteral("not a folder that can be read"));
     return false;
 }
 

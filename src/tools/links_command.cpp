@@ -37,7 +37,7 @@ std::vector<Link> LinksIn(const QString &folder, int &status)
     FolderFiles folderFiles;
     WalkFolder(folder, [&](const PathEntry &entry) {
         if (const QString problem = ReadWalkedRecord(entry, head); !problem.isEmpty()) {
-            PrintError(PrintablePath(entry.path) + QStringLiteral(": ") + problem);
+            PrintPathError(entry.path, problem);
             status = 2;
             return;
         }
