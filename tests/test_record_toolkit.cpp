@@ -293,6 +293,9 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
                                                       "characters!");
     QTest::newRow("extension of another kind") << QByteArray(R"({"kind": "army"})") << QStringLiteral("OUT.SPL")
                                                << QStringLiteral("OUT.SPL: army record files end in .ARM");
+    QTest::newRow("a line break in the output's name")
+        << QByteArray(R"({"kind": "army"})") << QStringLiteral("A\nB.SPL")
+        << QStringLiteral("A\\nB.SPL: army record files end in .ARM\n");
 }
 
 void RecordToolkitTest::buildRefusesAndWritesNothing()

@@ -1,6 +1,5 @@
 #include "army/army_file.h"
 
-#include "common/record_file.h"
 #include "records/layout_walks.h"
 
 using namespace vellgard;

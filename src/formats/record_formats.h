@@ -78,30 +78,31 @@ constexpr void ForEachRecordFormat(Visit &&visit)
     std::apply([&visit](const auto &...format) { (visit(format), ...); }, kRecordFormats);
 }
 
-// The index of the kind named "army", ..., or kRecordKindCount for none.
-constexpr std::size_t KindIndexNamed(std::string_view name)
+// The index of the kind whose row matches, or kRecordKindCount for none.
+template <typename Matches>
+constexpr std::size_t KindIndexWhere(Matches matches)
 {
     std::size_t index = 0;
     std::size_t found = kRecordKindCount;
     ForEachRecordFormat([&](const auto &format) {
-        if (format.name == name)
+        if (matches(format))
             found = index;
         ++index;
     });
     return found;
 }
 
+// The index of the kind named "army", ..., or kRecordKindCount for none.
+constexpr std::size_t KindIndexNamed(std::string_view name)
+{
+    return KindIndexWhere([name](const auto &format) { return format.name == name; });
+}
+
 template <typename Record>
 constexpr std::size_t KindIndexOf()
 {
-    std::size_t index = 0;
-    std::size_t found = kRecordKindCount;
-    ForEachRecordFormat([&]<typename Format>(const Format &) {
-        if (std::is_same_v<typename Format::Record, Record>)
-            found = index;
-        ++index;
-    });
-    return found;
+    return KindIndexWhere(
+        []<typename Format>(const Format &) { return std::is_same_v<typename Format::Record, Record>; });
 }
 
 // The index of the kind of a record type, as the editor's pages and last

@@ -44,40 +44,40 @@ std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
 {
     QFile file(jsonPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        PrintError(jsonPath + QStringLiteral(": cannot read the file: ") + file.errorString());
+        PrintPathError(jsonPath, QStringLiteral("cannot read the file: ") + file.errorString());
         return std::nullopt;
     }
     // A pipe tells no size: what it gives beyond the limit tells.
     if (file.size() > kLargestJson) {
-        PrintError(jsonPath + QStringLiteral(": %1 bytes, too large for one record").arg(file.size()));
+        PrintPathError(jsonPath, QStringLiteral("%1 bytes, too large for one record").arg(file.size()));
         return std::nullopt;
     }
     const QByteArray text = file.read(kLargestJson + 1);
     if (text.size() > kLargestJson) {
-        PrintError(jsonPath + QStringLiteral(": more than %1 bytes, too large for one record").arg(kLargestJson));
+        PrintPathError(jsonPath, QStringLiteral("more than %1 bytes, too large for one record").arg(kLargestJson));
         return std::nullopt;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (document.isNull()) {
         if (const auto scalar = ScalarKind(text))
-            PrintError(jsonPath + QStringLiteral(": a JSON %1, not a record: expected an object, or an array "
-                                                 "holding one")
-                                      .arg(*scalar));
+            PrintPathError(jsonPath, QStringLiteral("a JSON %1, not a record: expected an object, or an array "
+                                                    "holding one")
+                                         .arg(*scalar));
         else
-            PrintError(jsonPath +
-                       QStringLiteral(": not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+            PrintPathError(jsonPath,
+                           QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
         return std::nullopt;
     }
     if (const auto repeated = RepeatedKey(text)) {
-        PrintError(jsonPath + QStringLiteral(": %1: the key appears twice").arg(*repeated));
+        PrintPathError(jsonPath, QStringLiteral("%1: the key appears twice").arg(*repeated));
         return std::nullopt;
     }
     if (document.isObject())
         return document.object();
     const QJsonArray records = document.array();
     if (records.size() != 1 || !records.first().isObject()) {
-        PrintError(jsonPath + QStringLiteral(": expected one record, an object or an array holding one object"));
+        PrintPathError(jsonPath, QStringLiteral("expected one record, an object or an array holding one object"));
         return std::nullopt;
     }
     return records.first().toObject();
@@ -86,7 +86,7 @@ std::optional<QJsonObject> ReadRecordObject(const QString &jsonPath)
 bool Refuse(const QString &jsonPath, const QStringList &refusals)
 {
     for (const QString &refusal : refusals)
-        PrintError(jsonPath + QStringLiteral(": ") + refusal);
+        PrintPathError(jsonPath, refusal);
     return refusals.isEmpty();
 }
 
@@ -110,12 +110,12 @@ bool AcceptsOutput(const QString &outputPath, const RecordKind &kind)
 {
     const RecordFileType &type = kind.fileType();
     if (QFileInfo(outputPath).suffix().compare(type.extension, Qt::CaseInsensitive) != 0) {
-        PrintError(outputPath + QStringLiteral(": %1 record files end in .%2").arg(kind.name(), type.extension));
+        PrintPathError(outputPath, QStringLiteral("%1 record files end in .%2").arg(kind.name(), type.extension));
         return false;
     }
     const RecordNameVerdict verdict = CheckRecordName(outputPath, type.nameLimit);
     if (!verdict.name)
-        PrintError(outputPath + QStringLiteral(": ") + verdict.refusal);
+        PrintPathError(outputPath, verdict.refusal);
     return verdict.name.has_value();
 }
 

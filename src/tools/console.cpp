@@ -1,5 +1,7 @@
 #include "tools/console.h"
 
+#include "tools/native_path.h"
+
 #include <cstdio>
 
 namespace {
@@ -12,11 +14,6 @@ void Write(std::FILE *stream, const QString &text)
 
 } // namespace
 
-void PrintText(const QString &text)
-{
-    Write(stdout, text);
-}
-
 void PrintLine(const QString &line)
 {
     Write(stdout, line + QLatin1Char('\n'));
@@ -25,6 +22,11 @@ void PrintLine(const QString &line)
 void PrintError(const QString &line)
 {
     PrintErrorLine(QStringLiteral("vellgard-records: ") + line);
+}
+
+void PrintPathError(const QString &path, const QString &message)
+{
+    PrintError(PrintablePath(path) + QStringLiteral(": ") + message);
 }
 
 void PrintErrorLine(const QString &line)

@@ -67,8 +67,9 @@ int DiffRecords(const QString &first, const QString &second)
     std::array<LoadedRecord, 2> records;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         if (TypeOfPath(paths[i]) == EntryType::SpecialFile || !heads[i].Read(paths[i], kind->fileSize())) {
-            PrintError(PrintablePath(paths[i]) + QStringLiteral(": cannot read the file: ") +
-                       (heads[i].error().isEmpty() ? QStringLiteral("not a regular file") : heads[i].error()));
+            PrintPathError(paths[i],
+                           QStringLiteral("cannot read the file: ") +
+                               (heads[i].error().isEmpty() ? QStringLiteral("not a regular file") : heads[i].error()));
             return 2;
         }
         records[i] = LoadAsHeld(*kind, heads[i].bytes());

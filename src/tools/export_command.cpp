@@ -45,11 +45,10 @@ public:
             Flush();
     }
 
-    // The reason it could not be written; empty when it was.
-    QString Commit()
+    WriteResult Commit()
     {
         Flush();
-        return file.commit().reason;
+        return file.commit();
     }
 
     int records() const { return count; }
@@ -72,12 +71,10 @@ private:
 
 int ExportRecords(const QString &folder, const QString &outputFolder)
 {
-    if (TypeOfPath(folder) != EntryType::Folder) {
-        PrintError(PrintablePath(folder) + QStringLiteral(": not a folder that can be read"));
+    if (!IsReadableFolder(folder))
         return 2;
-    }
     if (!QDir().mkpath(outputFolder)) {
-        PrintError(PrintablePath(outputFolder) + QStringLiteral(": cannot make the folder"));
+        PrintPathError(outputFolder, QStringLiteral("cannot make the folder"));
         return 2;
     }
     std::map<const RecordKind *, std::unique_ptr<Table>> tables;
@@ -86,21 +83,15 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
     const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
     WalkFolder(QDir::cleanPath(folder), [&](const PathEntry &entry) {
         const QString relative = entry.path.startsWith(prefix) ? entry.path.mid(prefix.size()) : entry.path;
-        QString problem;
-        const RecordKind *kind = KindOfPath(entry.path);
-        if (entry.type == EntryType::UnreadableFolder)
-            problem = QStringLiteral("cannot read the folder");
-        else if (entry.type == EntryType::SpecialFile)
-            problem = QStringLiteral("not a regular file");
-        else if (!QUtf8StringView(NativePath(relative)).isValidUtf8())
-            problem = QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it");
-        else if (!head.Read(entry.path, kind->fileSize()))
-            problem = QStringLiteral("cannot read the file: ") + head.error();
+        const QString problem = entry.type == EntryType::File && !QUtf8StringView(NativePath(relative)).isValidUtf8()
+                                    ? QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it")
+                                    : ReadWalkedRecord(entry, head);
         if (!problem.isEmpty()) {
-            PrintError(PrintablePath(entry.path) + QStringLiteral(": ") + problem);
+            PrintPathError(entry.path, problem);
             status = 2;
             return;
         }
+        const RecordKind *kind = KindOfPath(entry.path);
         auto &table = tables[kind];
         if (!table)
             table =
@@ -113,12 +104,12 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
             // An import of every table there would bring its records back.
             const QString stale = QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv"));
             if (TypeOfPath(stale) != EntryType::Missing)
-                PrintError(PrintablePath(stale) + QStringLiteral(": left from before: no %1 record is under %2 now")
-                                                      .arg(kind->name(), PrintablePath(folder)));
+                PrintPathError(stale, QStringLiteral("left from before: no %1 record is under %2 now")
+                                          .arg(kind->name(), PrintablePath(folder)));
             continue;
         }
-        if (const QString reason = table->second->Commit(); !reason.isEmpty()) {
-            PrintError(PrintablePath(table->second->path()) + QStringLiteral(": cannot write the file: ") + reason);
+        if (const WriteResult save = table->second->Commit(); !save.written()) {
+            PrintError(WriteFailure(save));
             status = 2;
         } else {
             PrintLine(QStringLiteral("%1: %2 %3")

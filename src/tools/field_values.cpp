@@ -7,8 +7,6 @@
 
 #include <QJsonArray>
 
-#include <algorithm>
-
 using namespace vellgard;
 
 QString PathText(const FieldPath &path)
@@ -30,13 +28,10 @@ ShownValue ItemValue(const FieldEntry &entry)
     return {ShownValue::Type::Item, entry.items[static_cast<std::size_t>(entry.number)]};
 }
 
+// "None" for 0; empty for a code no power has.
 std::string_view PowerNameText(int code)
 {
-    if (code == 0)
-        return PowerChoiceList[0];
-    const auto power =
-        std::find_if(PowerTable.begin(), PowerTable.end(), [&](const PowerEntry &entry) { return entry.code == code; });
-    return power == PowerTable.end() ? std::string_view() : power->displayName;
+    return ShownPowerCode(code) == code ? PowerDisplayNameOf(code) : std::string_view();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tools/folder_walk.h"
 
+#include "tools/console.h"
+#include "tools/file_head.h"
 #include "tools/native_path.h"
 #include "tools/record_kinds.h"
 
@@ -125,6 +127,14 @@ EntryType TypeOfPath(const QString &path)
     return lstat(native.constData(), &status) == 0 ? EntryType::File : EntryType::Missing;
 }
 
+bool IsReadableFolder(const QString &path)
+{
+    if (TypeOfPath(path) == EntryType::Folder)
+        return true;
+    PrintPathError(path, QStringLiteral("not a folder that can be read"));
+    return false;
+}
+
 void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit)
 {
     QString path = folder;
@@ -136,6 +146,17 @@ void WalkFolder(const QString &folder, const std::function<void(const PathEntry 
         return;
     }
     Walk(native, path == QLatin1String("/") ? QString() : path, visit);
+}
+
+QString ReadWalkedRecord(const PathEntry &entry, FileHead &head)
+{
+    if (entry.type == EntryType::UnreadableFolder)
+        return QStringLiteral("cannot read the folder");
+    if (entry.type == EntryType::SpecialFile)
+        return QStringLiteral("not a regular file");
+    if (!head.Read(entry.path, KindOfPath(entry.path)->fileSize()))
+        return QStringLiteral("cannot read the file: ") + head.error();
+    return {};
 }
 
 QStringList FileNamesIn(const QString &folder)

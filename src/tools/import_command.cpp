@@ -211,10 +211,8 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
 
 int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun)
 {
-    if (TypeOfPath(folder) != EntryType::Folder) {
-        PrintError(PrintablePath(folder) + QStringLiteral(": not a folder that can be read"));
+    if (!IsReadableFolder(folder))
         return 2;
-    }
     const QString into = QDir::cleanPath(folder);
     // Every row is checked before any is written, so that a refusal anywhere
     // leaves the folder as it was.

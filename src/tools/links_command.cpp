@@ -36,18 +36,12 @@ std::vector<Link> LinksIn(const QString &folder, int &status)
     FileHead head;
     FolderFiles folderFiles;
     WalkFolder(folder, [&](const PathEntry &entry) {
-        const RecordKind *kind = KindOfPath(entry.path);
-        if (entry.type == EntryType::UnreadableFolder || entry.type == EntryType::SpecialFile ||
-            !head.Read(entry.path, kind->fileSize())) {
-            PrintError(PrintablePath(entry.path) + QStringLiteral(": ") +
-                       (entry.type == EntryType::UnreadableFolder ? QStringLiteral("cannot read the folder")
-                        : entry.type == EntryType::SpecialFile
-                            ? QStringLiteral("not a regular file")
-                            : QStringLiteral("cannot read the file: ") + head.error()));
+        if (const QString problem = ReadWalkedRecord(entry, head); !problem.isEmpty()) {
+            PrintPathError(entry.path, problem);
             status = 2;
             return;
         }
-        for (const FieldEntry &field : kind->Load(head.bytes()).fields) {
+        for (const FieldEntry &field : KindOfPath(entry.path)->Load(head.bytes()).fields) {
             if (field.shape != FieldShape::Link || !field.link.underItsPower || IsNoLink(field.text))
                 continue;
             const QString entryFolder = FolderOf(entry.path);
@@ -140,10 +134,8 @@ void PrintDot(const std::vector<Link> &links)
 
 int ListLinks(const QString &folder, bool dot)
 {
-    if (TypeOfPath(folder) != EntryType::Folder) {
-        PrintError(PrintablePath(folder) + QStringLiteral(": not a folder that can be read"));
+    if (!IsReadableFolder(folder))
         return 2;
-    }
     int status = 0;
     const std::vector<Link> links = LinksIn(QDir::cleanPath(folder), status);
     if (dot)

@@ -68,7 +68,7 @@ RecordEdit EditFile(const QString &path, const std::vector<Assignment> &assignme
             edit = EditRecord(*kind, path, cells, head);
     }
     for (const QString &refusal : edit.refusals)
-        PrintError(PrintablePath(path) + QStringLiteral(": ") + refusal);
+        PrintPathError(path, refusal);
     return edit;
 }
 

@@ -29,20 +29,19 @@ std::optional<ShownRecord> LoadRecord(const QString &path, FileHead &head)
     const RecordKind *kind = KindOfPath(path);
     const EntryType type = TypeOfPath(path);
     if (type == EntryType::Folder || type == EntryType::UnreadableFolder) {
-        PrintError(PrintablePath(path) + QStringLiteral(": is a folder; show takes record files"));
+        PrintPathError(path, QStringLiteral("is a folder; show takes record files"));
         return std::nullopt;
     }
     if (type == EntryType::SpecialFile) {
-        PrintError(PrintablePath(path) + QStringLiteral(": not a regular file"));
+        PrintPathError(path, QStringLiteral("not a regular file"));
         return std::nullopt;
     }
     if (!kind) {
-        PrintError(PrintablePath(path) + QStringLiteral(": not a record file: its extension is none of ") +
-                   RecordExtensions());
+        PrintPathError(path, QStringLiteral("not a record file: its extension is none of ") + RecordExtensions());
         return std::nullopt;
     }
     if (!head.Read(path, kind->fileSize())) {
-        PrintError(PrintablePath(path) + QStringLiteral(": cannot read the file: ") + head.error());
+        PrintPathError(path, QStringLiteral("cannot read the file: ") + head.error());
         return std::nullopt;
     }
     return ShownRecord{path, kind, head.fileSize(), StoredRecordName(kind->layout(), head.bytes()),
