@@ -14,7 +14,6 @@
 #include <span>
 
 class QMouseEvent;
-class THeroForm;
 
 namespace Ui {
 class TForm1;

@@ -1,6 +1,6 @@
 #include "app/settings_file.h"
 
-#include "common/record_file.h"
+#include "common/safe_save.h"
 
 #include <QDir>
 #include <QFile>

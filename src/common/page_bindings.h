@@ -4,7 +4,6 @@
 
 #include <QList>
 
-#include <string>
 #include <variant>
 #include <vector>
 
