@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "formats/record_formats.h"
 #include "support/army_samples.h"
 #include "support/editor_fixture.h"
 
@@ -104,17 +105,6 @@ QString SaveOutsiders(EditorFixture &editor, const QString &sheet, const QString
     editor.dialogs.fileAnswers = {path};
     editor.trigger("SaveAs1");
     return path;
-}
-
-// The editor's kinds without their pages.
-std::array<RecordKindEntry, kRecordKindCount> KindTable()
-{
-    std::array<RecordKindEntry, kRecordKindCount> kinds;
-    std::size_t index = 0;
-    ForEachRecordFormat([&](const auto &format) {
-        kinds[index++] = {*format.fileType, format.lastFileKey, {}, {}, {}};
-    });
-    return kinds;
 }
 
 } // namespace
@@ -326,7 +316,7 @@ void OpeningFilesTest::kindOfAPathByItsExtension()
 {
     QFETCH(QString, path);
     QFETCH(int, kind);
-    const auto found = KindIndexOfPath(KindTable(), path);
+    const auto found = KindIndexOfPath(path);
     QCOMPARE(found ? static_cast<int>(*found) : -1, kind);
 }
 

@@ -3,8 +3,6 @@
 #include "common/modal_dialogs.h"
 #include "formats/record_formats.h"
 
-#include <QFileInfo>
-
 QString DocumentCaption(const QString &path)
 {
     return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
@@ -41,16 +39,6 @@ std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kin
         return std::nullopt;
     }
     return DocumentCaption(*path);
-}
-
-std::optional<std::size_t> KindIndexOfPath(std::span<const RecordKindEntry> kinds, const QString &path)
-{
-    const QString suffix = QFileInfo(path).suffix();
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        if (suffix.compare(kinds[i].fileType.extension, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return std::nullopt;
 }
 
 QString NotARecordFileMessage(const QString &path)

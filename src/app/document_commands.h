@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 
 class QWidget;
 class RecordPageBase;
@@ -37,7 +36,5 @@ std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &ki
                                       const QString &path);
 std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile);
 
-// The kind whose extension the path ends in, whatever its case.
-std::optional<std::size_t> KindIndexOfPath(std::span<const RecordKindEntry> kinds, const QString &path);
 // What the user is told about a file of no record kind.
 QString NotARecordFileMessage(const QString &path);

@@ -319,7 +319,7 @@ void TForm1::openRecordFiles(const QStringList &paths)
 
 void TForm1::openRecordFile(const QString &path)
 {
-    const auto kind = KindIndexOfPath(kinds, path);
+    const auto kind = KindIndexOfPath(path);
     if (!kind) {
         ShowMessage(this, NotARecordFileMessage(path));
         return;
@@ -382,7 +382,7 @@ void TForm1::Open1Click()
     const auto path = ChooseFileToOpen(this, activeKind(), activeLastFile());
     if (!path)
         return;
-    openOnPage(KindIndexOfPath(kinds, *path).value_or(activeKindIndex()), *path);
+    openOnPage(KindIndexOfPath(*path).value_or(activeKindIndex()), *path);
 }
 
 void TForm1::SaveAs1Click()

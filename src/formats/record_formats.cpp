@@ -29,3 +29,21 @@ QString RecordExtensions(QStringView lastSeparator)
     ForEachRecordFormat([&extensions](const auto &format) { extensions << u'.' + format.fileType->extension; });
     return ListText(extensions, lastSeparator);
 }
+
+std::optional<std::size_t> KindIndexOfExtension(QStringView extension)
+{
+    const std::size_t index = KindIndexWhere([extension](const auto &format) {
+        return extension.compare(format.fileType->extension, Qt::CaseInsensitive) == 0;
+    });
+    if (index == kRecordKindCount)
+        return std::nullopt;
+    return index;
+}
+
+std::optional<std::size_t> KindIndexOfPath(QStringView path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || dot < path.lastIndexOf(u'/'))
+        return std::nullopt;
+    return KindIndexOfExtension(path.mid(dot + 1));
+}

@@ -111,6 +111,11 @@ template <typename Record>
     requires(KindIndexOf<Record>() < kRecordKindCount)
 constexpr std::size_t kKindIndexOf = KindIndexOf<Record>();
 
+// The index of the kind whose extension a file name or path ends in, or
+// the extension itself, case ignored.
+std::optional<std::size_t> KindIndexOfExtension(QStringView extension);
+std::optional<std::size_t> KindIndexOfPath(QStringView path);
+
 // "army, hero, spell, item, site" and ".ARM, .HER, .SPL, .ITM, .SIT", or with
 // " or " or " and " before the last of them.
 QString RecordKindNames(QStringView lastSeparator = u", ");

@@ -204,19 +204,14 @@ QString WriteFailure(const WriteResult &result)
 
 const RecordKind *KindWithExtension(QStringView extension)
 {
-    for (const RecordKind *kind : RecordKinds()) {
-        if (extension.compare(kind->fileType().extension, Qt::CaseInsensitive) == 0)
-            return kind;
-    }
-    return nullptr;
+    const auto index = KindIndexOfExtension(extension);
+    return index ? RecordKinds()[*index] : nullptr;
 }
 
 const RecordKind *KindOfPath(const QString &path)
 {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0 || dot < path.lastIndexOf(QLatin1Char('/')))
-        return nullptr;
-    return KindWithExtension(QStringView(path).mid(dot + 1));
+    const auto index = KindIndexOfPath(path);
+    return index ? RecordKinds()[*index] : nullptr;
 }
 
 const RecordKind *KindNamed(const QString &name)
