@@ -216,9 +216,6 @@ const RecordKind *KindOfPath(const QString &path)
 
 const RecordKind *KindNamed(const QString &name)
 {
-    for (const RecordKind *kind : RecordKinds()) {
-        if (kind->name() == name)
-            return kind;
-    }
-    return nullptr;
+    const std::size_t index = KindIndexNamed(name.toStdString());
+    return index < kRecordKindCount ? RecordKinds()[index] : nullptr;
 }
