@@ -5,7 +5,6 @@
 #include "support/hero_windows.h"
 #include "support/page_checks.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -38,15 +37,22 @@ struct ShownText {
     QRect drawnAt;
 };
 
+// What a label shows of its text: the words of rich text without its markup.
+QString ShownWords(const QLabel &label)
+{
+    if (label.textFormat() == Qt::PlainText || !Qt::mightBeRichText(label.text()))
+        return label.text();
+    QTextDocument document;
+    document.setHtml(label.text());
+    return document.toPlainText();
+}
+
 // The lines of a wrapped label's text, without the margin below a
 // paragraph of rich text, which the label may leave out.
 QSize WrappedSize(const QLabel &label)
 {
-    QTextDocument document;
-    document.setHtml(label.text());
-    const QString text = Qt::mightBeRichText(label.text()) ? document.toPlainText() : label.text();
     const QRect room(QPoint(), QSize(label.contentsRect().width(), QWIDGETSIZE_MAX));
-    return label.fontMetrics().boundingRect(room, Qt::TextWordWrap, text).size();
+    return label.fontMetrics().boundingRect(room, Qt::TextWordWrap, ShownWords(label)).size();
 }
 
 // A push button draws its caption, centred, inside its frame.
@@ -92,7 +98,7 @@ std::optional<ShownText> ShownTextOf(const QWidget &widget)
 QStringList WordsTooLong(const QLabel &label)
 {
     QStringList tooLong;
-    for (const QString &word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &word : ShownWords(label).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (label.fontMetrics().horizontalAdvance(word) > label.contentsRect().width())
             tooLong.append(word);
     }
@@ -204,7 +210,7 @@ struct Message {
 QList<Message> MessagesOfTheEditor()
 {
     EditorFixture editor;
-    QList<std::pair<std::size_t, QString>> saves = {
+    const QList<std::pair<std::size_t, QString>> saves = {
         {0, QStringLiteral("TOOLONGNM.ARM")},      // past the name limit
         {1, QStringLiteral("TOOLONGN.HER")},       // past the hero's
         {0, QStringLiteral("ВОИН.ARM")},           // outside the code page
