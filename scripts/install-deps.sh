@@ -9,6 +9,9 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools
+    # the window's translations: lupdate and lrelease, CMake's Qt6LinguistTools,
+    # and Qt's own catalogs of its dialogs, which the editor loads
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
     fonts-liberation2
     xvfb xauth imagemagick openbox

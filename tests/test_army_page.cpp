@@ -382,7 +382,7 @@ void ArmyPageTest::accessibleNames_data()
         {"CostEdit", "Cost"},
         {"UpkeepEdit", "Upkeep"},
         {"SetupEdit", "Setup"},
-        {"MoveComboBox1", "Move Bonus 1"},
+        {"MoveComboBox1", "Move Bonuses, Move Bonus 1"},
         {"MoveComboBox2", "Move Bonus 2"},
         {"MoveComboBox3", "Move Bonus 3"},
         {"MoveComboBox4", "Move Bonus 4"},

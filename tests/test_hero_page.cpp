@@ -490,7 +490,7 @@ void HeroPageTest::accessibleNames_data()
         {"HeroFacing", "Facing"},
         {"HeroCombat", "Combat Bonus"},
         {"HeroCombatEdit", "Combat Bonus Value"},
-        {"HeroMove1", "Move Bonus 1"},
+        {"HeroMove1", "Move Bonuses, Move Bonus 1"},
         {"HeroMove2", "Move Bonus 2"},
         {"HeroMove3", "Move Bonus 3"},
         {"HeroMove4", "Move Bonus 4"},

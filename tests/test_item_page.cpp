@@ -499,9 +499,15 @@ void ItemPageTest::accessibleNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     const std::pair<const char *, const char *> names[] = {
-        {"ItemName", "Item Name"},   {"ItemPower1", "Power Type 1"},    {"ItemPower2", "Power Type 2"},
-        {"Edit8", "Power Value 1"},  {"Edit9", "Power Value 2"},        {"ItemDescription", "Description"},
-        {"Edit10", "Item Cost"},     {"Edit11", "Item Relative Power"}, {"ItemPictureUD", "Item Picture"},
+        {"ItemName", "Item Name"},
+        {"ItemPower1", "Power Type, Power Type 1"},
+        {"ItemPower2", "Power Type, Power Type 2"},
+        {"Edit8", "Power Value 1"},
+        {"Edit9", "Power Value 2"},
+        {"ItemDescription", "Description"},
+        {"Edit10", "Item Cost"},
+        {"Edit11", "Item Relative Power"},
+        {"ItemPictureUD", "Item Picture"},
         {"ItemCostUD", "Item Cost"},
     };
     for (const auto &[control, name] : names)

@@ -575,14 +575,30 @@ void SpellPageTest::accessibleNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     const std::pair<const char *, const char *> names[] = {
-        {"SpellName", "Spell Name"},       {"SpellDescription", "Description"}, {"Edit4", "Mana Consumption"},
-        {"SpellPower1", "Power Type 1"},   {"SpellPower2", "Power Type 2"},     {"SpellPower3", "Power Type 3"},
-        {"SpellPower4", "Power Type 4"},   {"Edit3", "Power Value 1"},          {"Edit5", "Power Value 2"},
-        {"Edit6", "Power Value 3"},        {"Edit7", "Power Value 4"},          {"Summon1", "Armies to Summon 1"},
-        {"Summon2", "Armies to Summon 2"}, {"Summon3", "Armies to Summon 3"},   {"Summon4", "Armies to Summon 4"},
-        {"SummonBtn1", "Choose Army 1"},   {"SummonBtn2", "Choose Army 2"},     {"SummonBtn3", "Choose Army 3"},
-        {"SummonBtn4", "Choose Army 4"},   {"SEdit1", "Summon Value 1"},        {"SEdit2", "Summon Value 2"},
-        {"SEdit3", "Summon Value 3"},      {"SEdit4", "Summon Value 4"},        {"ManaUD", "Mana Consumption"},
+        {"SpellName", "Spell Name"},
+        {"SpellDescription", "Description"},
+        {"Edit4", "Mana Consumption"},
+        {"SpellPower1", "Power Type, Power Type 1"},
+        {"SpellPower2", "Power Type, Power Type 2"},
+        {"SpellPower3", "Power Type, Power Type 3"},
+        {"SpellPower4", "Power Type, Power Type 4"},
+        {"Edit3", "Power Value 1"},
+        {"Edit5", "Power Value 2"},
+        {"Edit6", "Power Value 3"},
+        {"Edit7", "Power Value 4"},
+        {"Summon1", "Armies to Summon 1"},
+        {"Summon2", "Armies to Summon 2"},
+        {"Summon3", "Armies to Summon 3"},
+        {"Summon4", "Armies to Summon 4"},
+        {"SummonBtn1", "Choose Army 1"},
+        {"SummonBtn2", "Choose Army 2"},
+        {"SummonBtn3", "Choose Army 3"},
+        {"SummonBtn4", "Choose Army 4"},
+        {"SEdit1", "Summon Value 1"},
+        {"SEdit2", "Summon Value 2"},
+        {"SEdit3", "Summon Value 3"},
+        {"SEdit4", "Summon Value 4"},
+        {"ManaUD", "Mana Consumption"},
     };
     for (const auto &[control, name] : names)
         QTest::newRow(control) << control << name;

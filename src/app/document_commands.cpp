@@ -3,14 +3,26 @@
 #include "common/modal_dialogs.h"
 #include "formats/record_formats.h"
 
+#include <QCoreApplication>
+
+// The translation context of the commands' texts.
+class DocumentCommands {
+    Q_DECLARE_TR_FUNCTIONS(DocumentCommands)
+};
+
+QString DesignCaption()
+{
+    return DocumentCommands::tr("Vellgard Army/Hero Editor v.1.0");
+}
+
 QString DocumentCaption(const QString &path)
 {
-    return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
+    return DocumentCommands::tr("Vellgard Army/Hero Editor - %1").arg(path);
 }
 
 std::optional<QString> ChooseFileToOpen(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
 {
-    return ChooseRecordFile(parent, FileDialogMode::Open, QStringLiteral("Open"), kind.fileType, lastFile);
+    return ChooseRecordFile(parent, FileDialogMode::Open, DocumentCommands::tr("Open"), kind.fileType, lastFile);
 }
 
 std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &kind, QString &lastFile,
@@ -20,9 +32,11 @@ std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &ki
     switch (kind.read(path)) {
     case LoadStatus::CannotOpen:
         // The caption still takes the path, as after a load.
-        ShowMessage(parent, QStringLiteral("Cannot open file ") + path);
+        ShowMessage(parent, DocumentCommands::tr("Cannot open file %1").arg(path));
         break;
-    case LoadStatus::StoppedShort: ShowErrorReport(parent, QStringLiteral("Range check error")); return std::nullopt;
+    case LoadStatus::StoppedShort:
+        ShowErrorReport(parent, DocumentCommands::tr("Range check error"));
+        return std::nullopt;
     case LoadStatus::Loaded: break;
     }
     return DocumentCaption(path);
@@ -31,11 +45,11 @@ std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &ki
 std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
 {
     const auto path =
-        ChooseRecordFile(parent, FileDialogMode::Save, QStringLiteral("Save As"), kind.fileType, lastFile);
+        ChooseRecordFile(parent, FileDialogMode::Save, DocumentCommands::tr("Save As"), kind.fileType, lastFile);
     if (!path || !AcceptedRecordName(parent, *path, kind.fileType.nameLimit))
         return std::nullopt;
     if (const WriteResult result = kind.write(*path); !result.written()) {
-        ShowMessage(parent, QStringLiteral("Cannot write file ") + result.failedPath, result.reason);
+        ShowMessage(parent, DocumentCommands::tr("Cannot write file %1").arg(result.failedPath), result.reason);
         return std::nullopt;
     }
     return DocumentCaption(*path);
@@ -43,6 +57,8 @@ std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kin
 
 QString NotARecordFileMessage(const QString &path)
 {
-    return QStringLiteral("%1 is not a record file: the editor opens files ending in %2.")
-        .arg(path, RecordExtensions(u" or "));
+    //: Between the last two extensions of a list, as in ".ITM or .SIT".
+    const QString lastSeparator = DocumentCommands::tr(" or ");
+    return DocumentCommands::tr("%1 is not a record file: the editor opens files ending in %2.")
+        .arg(path, RecordExtensions(lastSeparator));
 }

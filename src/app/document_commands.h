@@ -23,7 +23,8 @@ struct RecordKindEntry {
     RecordPageBase *page;
 };
 
-inline const QString kDesignCaption = QStringLiteral("Vellgard Army/Hero Editor v.1.0");
+// The window's caption after New, and after Open or Save As of the path.
+QString DesignCaption();
 QString DocumentCaption(const QString &path);
 
 // The file the Open dialog of a kind's page chose, stored in lastFile;

@@ -117,6 +117,7 @@ TForm1::TForm1(SettingsLocation settings, OtherPages otherPages, QWidget *parent
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settings(std::move(settings)), Timer1(this)
 {
     ui->setupUi(this);
+    setWindowTitle(DesignCaption());
     ui->ItemSheet->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
     // The item page's power lists raise the spell page's handlers, which
     // look at the spell page's own lists only.
@@ -241,7 +242,7 @@ QList<const char *> TForm1::settingsKeys() const
 void TForm1::FormClose()
 {
     if (!WriteIniValues(settings, kSettingsSection, settingsKeys(), QStringList(LastFiles.begin(), LastFiles.end())))
-        ShowErrorReport(this, QStringLiteral("Unable to write to ") + settings.writePath);
+        ShowErrorReport(this, tr("Unable to write to %1").arg(settings.writePath));
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -371,7 +372,7 @@ QString &TForm1::activeLastFile()
 void TForm1::New1Click()
 {
     activeKind().page->resetPage();
-    setWindowTitle(kDesignCaption);
+    setWindowTitle(DesignCaption());
 }
 
 // A file whose extension names another kind opens on that kind's page, as a

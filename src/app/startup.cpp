@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/editor_language.h"
 #include "app/editor_look.h"
 #include "app/main_window.h"
 #include "common/modal_dialogs.h"
@@ -99,6 +100,7 @@ int RunEditor(int argc, char *argv[])
         return *answered;
     QApplication application(argc, argv);
     SetUpEditorApplication();
+    UseDesktopLanguage();
     const EditorCommandLine commandLine = ParseEditorCommandLine(QApplication::arguments());
     if (commandLine.answer == EditorCommandLine::Answer::Error) {
         Print(stderr, commandLine.text);

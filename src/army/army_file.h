@@ -40,8 +40,8 @@ struct ArmyRecord {
 };
 
 constexpr std::size_t kArmyFileSize = 252;
-inline const RecordFileType kArmyFileType{QStringLiteral("Vellgard Army Files (*.ARM)|*.ARM"), QStringLiteral("ARM"),
-                                          8};
+inline const RecordFileType kArmyFileType{
+    QStringLiteral(QT_TRANSLATE_NOOP("RecordFileType", "Vellgard Army Files (*.ARM)|*.ARM")), QStringLiteral("ARM"), 8};
 
 // The 252 bytes of an army file, field by field in file order: the one
 // statement of the layout, with each number's range as the page's up-down

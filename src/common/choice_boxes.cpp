@@ -130,7 +130,8 @@ void MoveBonusRule(QWidget *parent, const std::array<QComboBox *, 4> &moveBonusB
     // "None" (index 0) may stand in any number of lists.
     for (std::size_t terrain = 1; terrain < chosenCount.size(); ++terrain) {
         if (chosenCount[terrain] > 1) {
-            ShowMessage(parent, QStringLiteral("You cannot select the same move bonus twice!"));
+            ShowMessage(parent,
+                        QCoreApplication::translate("MoveBonusRule", "You cannot select the same move bonus twice!"));
             changed->setCurrentIndex(0);
         }
     }

@@ -3,6 +3,7 @@
 #include "common/modal_dialogs.h"
 #include "common/record_name_rule.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using vellgard::ByteText;
@@ -17,7 +18,9 @@ QString WithDefaultExtension(const QString &path, const QString &extension)
 std::optional<QString> ChooseRecordFile(QWidget *parent, FileDialogMode mode, const QString &title,
                                         const RecordFileType &type, QString &lastFile)
 {
-    const FileDialogRequest request{title, type.filter, type.extension, lastFile};
+    // Each kind's filter is marked for translation where the kind states it.
+    const QString filter = QCoreApplication::translate("RecordFileType", type.filter.toLatin1().constData());
+    const FileDialogRequest request{title, filter, type.extension, lastFile};
     const QString answer = mode == FileDialogMode::Open ? Dialogs().openFileName(parent, request)
                                                         : Dialogs().saveFileName(parent, request);
     if (answer.isEmpty())

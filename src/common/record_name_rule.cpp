@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "records/record_name.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 using vellgard::ByteText;
@@ -26,10 +27,13 @@ RecordNameVerdict CheckName(const QString &characters, int nameLimit)
 {
     std::optional<ByteText> name = ToAnsiExactly(characters);
     if (!name)
-        return {std::nullopt, QStringLiteral("The filename can only hold characters of the Western European "
-                                             "(Windows-1252) code page!")};
+        return {std::nullopt,
+                QCoreApplication::translate("RecordNameRule", "The filename can only hold characters of the Western "
+                                                              "European (Windows-1252) code page!")};
     if (static_cast<int>(name->size()) > nameLimit)
-        return {std::nullopt, QStringLiteral("The filename length must be up to %1 characters!").arg(nameLimit)};
+        return {std::nullopt,
+                QCoreApplication::translate("RecordNameRule", "The filename length must be up to %1 characters!")
+                    .arg(nameLimit)};
     return {std::move(name), QString()};
 }
 

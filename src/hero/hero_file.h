@@ -71,8 +71,8 @@ struct HeroRecord {
 };
 
 constexpr std::size_t kHeroFileSize = 1380;
-inline const RecordFileType kHeroFileType{QStringLiteral("Vellgard Hero Files (*.HER)|*.HER"), QStringLiteral("HER"),
-                                          7};
+inline const RecordFileType kHeroFileType{
+    QStringLiteral(QT_TRANSLATE_NOOP("RecordFileType", "Vellgard Hero Files (*.HER)|*.HER")), QStringLiteral("HER"), 7};
 
 // The number controls of the level table's edit panel. A power's value and
 // cost are stored in one byte each, so their controls stop at 255.

@@ -207,6 +207,6 @@ void THeroForm::PowerComboBoxChange()
 
 void THeroForm::Button1Click()
 {
-    if (const auto spell = PickRecordName(this, QStringLiteral("Open"), kSpellFileType, *lastSpellFile))
+    if (const auto spell = PickRecordName(this, tr("Open"), kSpellFileType, *lastSpellFile))
         ShowStoredText(ui->PowerDescription, FromAnsi(*spell));
 }

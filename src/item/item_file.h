@@ -34,8 +34,8 @@ struct ItemRecord {
 };
 
 constexpr std::size_t kItemFileSize = 216;
-inline const RecordFileType kItemFileType{QStringLiteral("Vellgard Item Files (*.ITM)|*.ITM"), QStringLiteral("ITM"),
-                                          8};
+inline const RecordFileType kItemFileType{
+    QStringLiteral(QT_TRANSLATE_NOOP("RecordFileType", "Vellgard Item Files (*.ITM)|*.ITM")), QStringLiteral("ITM"), 8};
 
 // The item picture numbers.
 namespace ItemRange {

@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "records/layout_walks.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,7 +55,8 @@ WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::stri
     const QString namePath = SiteNameFilePath(path);
     // Case-blind, as on the file systems the game runs on.
     if (QFileInfo(namePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0)
-        return {path, QStringLiteral("A site file ending in .TXT would be replaced by its own site name file")};
+        return {path, QCoreApplication::translate(
+                          "SiteFile", "A site file ending in .TXT would be replaced by its own site name file")};
     const std::array<FileContents, 2> files = {{{path, record}, {namePath, QByteArrayView(name)}}};
     return WriteFilesSafely(files);
 }

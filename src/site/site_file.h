@@ -24,8 +24,8 @@ struct SiteRecord {
 };
 
 constexpr std::size_t kSiteFileSize = 46;
-inline const RecordFileType kSiteFileType{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"),
-                                          8};
+inline const RecordFileType kSiteFileType{
+    QStringLiteral(QT_TRANSLATE_NOOP("RecordFileType", "Vellgard Site Files (*.SIT)|*.SIT")), QStringLiteral("SIT"), 8};
 
 // The 46 bytes of a site file, field by field in file order: the one
 // statement of the layout, walked by the encoder, the decoder, the page's

@@ -35,8 +35,9 @@ struct SpellRecord {
 };
 
 constexpr std::size_t kSpellFileSize = 210;
-inline const RecordFileType kSpellFileType{QStringLiteral("Vellgard Spell Files (*.SPL)|*.SPL"), QStringLiteral("SPL"),
-                                           8};
+inline const RecordFileType kSpellFileType{
+    QStringLiteral(QT_TRANSLATE_NOOP("RecordFileType", "Vellgard Spell Files (*.SPL)|*.SPL")), QStringLiteral("SPL"),
+    8};
 
 // The power whose slot names an army to summon.
 constexpr vellgard::PowerCode kSummonArmyPower = 22;

@@ -140,7 +140,8 @@ void SpellPage::SpellPower4Change()
 void SpellPage::SummonBtn1Click(const QPushButton *clicked)
 {
     // The army file is never opened: the picker gives its record name only.
-    const auto army = PickRecordName(this, QStringLiteral("Chose a Spell"), kArmyFileType, *armyLastFile);
+    //: The title of the file dialog that picks the army a spell summons.
+    const auto army = PickRecordName(this, tr("Chose a Spell"), kArmyFileType, *armyLastFile);
     if (!army)
         return;
     for (const SlotControls &slot : slotControls())

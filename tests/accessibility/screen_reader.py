@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads the editor's window through the desktop's accessibility bus, as a
 screen reader does: the tool bar, the names, values and ranges of the Army
-page's controls, and what the keyboard's focus lands on, Tab by Tab.
+page's controls, what the keyboard's focus lands on, Tab by Tab, and on
+every page and in the level table, that each control has a name and that
+each list can be told from the others on its page.
 
 Run inside a session bus on an X display, with the editor's path:
     xvfb-run -a dbus-run-session -- screen_reader.py build/src/vellgard-editor
@@ -47,14 +49,19 @@ def descendants(node):
         yield from descendants(child)
 
 
+def list_name(node):
+    """What tells a list from the others: this desktop names a list by the
+    entry it shows, so a screen reader says the labels that label it and its
+    description."""
+    labels = [relation.getTarget(0).name.rstrip(':') for relation in node.getRelationSet()
+              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    return ', '.join(labels + ([node.description] if node.description else []))
+
+
 def spoken(node):
     """What a screen reader says of a control: its role, its name or, for a
-    list, the label that labels it, and a number's value and range."""
-    name = node.name
-    if node.getRole() == pyatspi.ROLE_COMBO_BOX:
-        labels = [relation.getTarget(0).name for relation in node.getRelationSet()
-                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-        name = labels[0].rstrip(':') if labels else ''
+    list, its labels and description, and a number's value and range."""
+    name = list_name(node) if node.getRole() == pyatspi.ROLE_COMBO_BOX else node.name
     words = f'{node.getRoleName()} "{name}"'
     try:
         value = node.queryValue()
@@ -69,6 +76,66 @@ def focused(app):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
             return node
     return None
+
+
+def do_action(node, action):
+    actions = node.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index) == action:
+            return actions.doAction(index)
+    sys.exit(f'FAIL: {node.getRoleName()} "{node.name}" has no action {action}')
+
+
+NAMED_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX,
+               pyatspi.ROLE_TABLE)
+
+
+def check_controls(holder, where):
+    """Every control in the holder has a name, and each list a name of its
+    own among the holder's lists. Returns the lists' names."""
+    lists = []
+    for node in descendants(holder):
+        if node.getRole() in NAMED_ROLES:
+            check(node.name != '', f'{where}: a {node.getRoleName()} without a name')
+        if node.getRole() == pyatspi.ROLE_COMBO_BOX:
+            name = list_name(node)
+            check(name != '', f'{where}: a list showing "{node.name}" without a label or description')
+            check(name == '' or name not in lists, f'{where}: two lists are both heard as "{name}"')
+            lists.append(name)
+    check(lists, f'{where}: no list found')
+    return lists
+
+
+def check_every_page(frame):
+    """Brings each page to the front by its tab, as a screen reader's user
+    does, and reads its controls."""
+    tabs = next(node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_PAGE_TAB_LIST)
+    pages = next(node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_LAYERED_PANE)
+    for tab, page in zip([node for node in tabs if node.getRole() == pyatspi.ROLE_PAGE_TAB], pages):
+        do_action(tab, 'Press')
+        wait_for(lambda: page.getState().contains(pyatspi.STATE_SHOWING), f'the {tab.name} page')
+        print(f'{tab.name}: lists heard as {check_controls(page, tab.name)}')
+
+
+def check_level_table(app, frame):
+    """Opens the level table from the Hero Editor page and reads its grid,
+    with a heading for each column and row, and the controls of a level."""
+    tab = next(node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_PAGE_TAB
+               and node.name == 'Hero Editor')
+    do_action(tab, 'Press')
+    button = wait_for(lambda: next((node for node in descendants(frame) if node.name == 'Advanced Properties'
+                                    and node.getState().contains(pyatspi.STATE_SHOWING)), None),
+                      'the Advanced Properties button')
+    do_action(button, 'Press')
+    table = wait_for(lambda: next((window for window in app if window is not None
+                                   and window.getRole() == pyatspi.ROLE_DIALOG), None), 'the level table')
+    grid = next(node for node in descendants(table) if node.getRole() == pyatspi.ROLE_TABLE)
+    cells = grid.queryTable()
+    headings = [cells.getColumnDescription(column) for column in range(cells.nColumns)]
+    check(all(headings) and cells.nColumns == 10, f'the level table\'s columns are headed {headings}')
+    levels = [cells.getRowDescription(row) for row in range(cells.nRows)]
+    check(levels == [f'{level}.' for level in range(1, 11)], f'the level table\'s rows are headed {levels}')
+    print(f'the level table: lists heard as {check_controls(table, "the level table")}')
 
 
 def press(window, key, app, before):
@@ -99,9 +166,6 @@ def main():
         check(all(not button.description for button in buttons[:5]), 'a tool bar button has a hint')
 
         army_page = next(node for node in nodes if node.getRole() == pyatspi.ROLE_LABEL and node.name == 'Army Name:').parent
-        for node in army_page:
-            if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_PUSH_BUTTON):
-                check(node.name != '', f'a {node.getRoleName()} without a name')
         said = [spoken(node) for node in army_page]
         for expected in ['text "Army Name"', 'spin button "Strength" 1 of 1 to 9', 'spin button "Setup" 10 of 10 to 9990',
                          'spin button "Medal Chance" 5 of 0 to 100', 'combo box "Power Type"', 'combo box "Race"',
@@ -123,6 +187,9 @@ def main():
                         'spin button "Hits" 1 of 1 to 4', 'spin button "Turns" 1 of 1 to 5',
                         'spin button "Turns" 2 of 1 to 5'],
               f'the keyboard heard {heard}')
+
+        check_every_page(frame)
+        check_level_table(app, frame)
     finally:
         editor.terminate()
         log = editor.communicate(timeout=30)[1]

@@ -147,9 +147,18 @@ bool CaptionFits(const QLabel *label)
 QString AccessibleNameOf(QWidget *control)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-    if (accessible->role() == QAccessible::ComboBox)
-        return control->accessibleName();
-    return accessible->text(QAccessible::Name);
+    if (accessible->role() != QAccessible::ComboBox)
+        return accessible->text(QAccessible::Name);
+    QStringList heard;
+    for (const auto &[label, relation] : accessible->relations(QAccessible::Label)) {
+        QString caption = label->text(QAccessible::Name);
+        if (caption.endsWith(u':'))
+            caption.chop(1);
+        heard.append(caption);
+    }
+    heard.append(accessible->text(QAccessible::Description));
+    heard.removeAll(QString());
+    return heard.join(QStringLiteral(", "));
 }
 
 void CheckAccessibleControl(QWidget *control, const QString &name)

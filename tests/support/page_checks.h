@@ -51,9 +51,10 @@ QLabel *LabelCaptioned(const QWidget *parent, const QString &caption);
 // Whether the caption's text fits the label's width.
 bool CaptionFits(const QLabel *label);
 
-// The name a screen reader gives the control. A pick-only list carries it as
-// its accessible name; on this desktop Qt names a list by its chosen entry
-// instead and screen readers take the list's label from the label's buddy.
+// The name a screen reader gives the control. On this desktop Qt names a
+// pick-only list by its chosen entry, so a screen reader tells lists apart by
+// the labels whose buddy they are and by their descriptions: the list's
+// name is those, joined by commas.
 QString AccessibleNameOf(QWidget *control);
 
 // What a screen reader is told of a control: its name and, for a number (an
