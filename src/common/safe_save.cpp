@@ -137,6 +137,16 @@ QString LockOf(int descriptor)
     return {};
 }
 
+QString LockOfEntry(int folder, const QByteArray &name)
+{
+    // Without blocking on what may have taken the file's place since.
+    const int readable = ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    const QString lock = readable < 0 ? QString() : LockOf(readable);
+    if (readable >= 0)
+        ::close(readable);
+    return lock;
+}
+
 QByteArray TemporaryName(const QByteArray &name)
 {
     // From the system's source: a generator of this process would give a
@@ -406,8 +416,11 @@ WriteResult PendingFile::find(StagedSave::Folders folderRule)
                 QStringLiteral("Links to %1, %2, not a file").arg(ShownPath(current), KindOfNonFile(status.st_mode)));
         }
         // A file this user may not change is not replaced either.
-        if (::faccessat(folder, entry.constData(), W_OK, AT_EACCESS) != 0)
-            return systemFailure();
+        if (::faccessat(folder, entry.constData(), W_OK, AT_EACCESS) != 0) {
+            const int error = errno;
+            const QString lock = error == EPERM ? LockOfEntry(folder, entry) : QString();
+            return failure(lock.isEmpty() ? qt_error_string(error) : QStringLiteral("Is marked %1").arg(lock));
+        }
         name = entry;
         existing = status;
         return {};
@@ -440,16 +453,10 @@ WriteResult PendingFile::findMissingFolders(const QByteArray &folderPath)
 
 WriteResult PendingFile::check()
 {
-    if (existing) {
-        // Without blocking on what may have taken the file's place since.
-        const int readable =
-            ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-        const QString lock = readable < 0 ? QString() : LockOf(readable);
-        if (readable >= 0)
-            ::close(readable);
-        if (!lock.isEmpty())
-            return failure(QStringLiteral("Is marked %1").arg(lock));
-    }
+    // An immutable file is refused by find(); an append-only one may be
+    // written to, but neither replaced nor cut.
+    if (const QString lock = existing ? LockOfEntry(folder, name) : QString(); !lock.isEmpty())
+        return failure(QStringLiteral("Is marked %1").arg(lock));
     if (const QString lock = folders.lockOf(folder); !lock.isEmpty())
         return failure(QStringLiteral("Its folder %1 is marked %2").arg(ShownPath(folderPath), lock));
     // Where no new file can be made, an existing one is written in place.

@@ -37,6 +37,18 @@ Run Records(const QStringList &arguments, const QString &folder, const std::func
     return Finish(process);
 }
 
+Run RecordsWithEnvironment(const QStringList &arguments, const QString &folder, const QStringList &variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELLGARD_RECORDS), arguments);
+    return Finish(process);
+}
+
 Run RecordsWithRawArguments(const QList<QByteArray> &arguments, const QString &folder)
 {
     // QProcess passes arguments in UTF-8; a shell's printf passes any byte.

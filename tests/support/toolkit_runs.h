@@ -19,6 +19,10 @@ struct Run {
 // before the tool starts.
 Run Records(const QStringList &arguments, const QString &folder, const std::function<void()> &modifier = {});
 
+// Runs vellgard-records in the folder with the variables ("NAME=VALUE")
+// added to its environment.
+Run RecordsWithEnvironment(const QStringList &arguments, const QString &folder, const QStringList &variables);
+
 // Runs vellgard-records with arguments given as raw bytes, as a shell passes
 // a file name that is not UTF-8.
 Run RecordsWithRawArguments(const QList<QByteArray> &arguments, const QString &folder);
