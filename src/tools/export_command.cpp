@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 
@@ -34,21 +35,26 @@ class Table {
 public:
     Table(const QString &path, const RecordKind &kind) : tablePath(path), file(path)
     {
+        // Only a table there already is compared with this one.
+        if (TypeOfPath(path) == EntryType::File)
+            written.emplace(kHashOfRows);
         rows = "file";
         AppendCsvHeader(rows, kind);
         rows += "\r\n";
     }
 
-    // Whether the table there now holds what this one does.
+    // Whether a table was there when this one began, and holds what it does.
     bool IsThereAlready()
     {
+        if (!written)
+            return false;
         const int descriptor = ::open(NativePath(tablePath).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         QFile there;
         if (descriptor < 0 || !there.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
             return false;
         Flush();
         QCryptographicHash held(kHashOfRows);
-        return held.addData(&there) && held.result() == written.result();
+        return held.addData(&there) && held.result() == written->result();
     }
 
     void Add(const QString &relativePath, const vellgard::FieldLog &fields)
@@ -77,13 +83,14 @@ private:
     {
         const QByteArrayView bytes(rows.data(), static_cast<qsizetype>(rows.size()));
         file.append(bytes);
-        written.addData(bytes);
+        if (written)
+            written->addData(bytes);
         rows.clear();
     }
 
     QString tablePath;
     StreamedSave file;
-    QCryptographicHash written{kHashOfRows};
+    std::optional<QCryptographicHash> written; // of the rows, while there is a table to compare
     std::string rows;
     int count = 0;
 };
