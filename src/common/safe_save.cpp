@@ -352,7 +352,7 @@ public:
 private:
     WriteResult failure(const QString &reason) const { return {path, reason}; }
     WriteResult systemFailure() const { return failure(qt_error_string(errno)); }
-    WriteResult findMissingFolders(const QByteArray &folderPath);
+    WriteResult findMissingFolders(const QByteArray &missingFolder);
     WriteResult makeFolders();
     WriteResult openInPlace();
 
@@ -430,9 +430,9 @@ WriteResult PendingFile::find(StagedSave::Folders folderRule)
 
 // The nearest folder above that is there, and the names of those to make
 // below it; the first of them may not be there as anything but a folder.
-WriteResult PendingFile::findMissingFolders(const QByteArray &folderPath)
+WriteResult PendingFile::findMissingFolders(const QByteArray &missingFolder)
 {
-    QByteArray nearest = folderPath;
+    QByteArray nearest = missingFolder;
     do {
         const auto [above, missing] = SplitPath(nearest);
         if (above == nearest || missing.isEmpty())
@@ -443,7 +443,7 @@ WriteResult PendingFile::findMissingFolders(const QByteArray &folderPath)
         if (folder < 0 && errno != ENOENT && errno != ENOTDIR)
             return systemFailure();
     } while (folder < 0);
-    this->folderPath = nearest;
+    folderPath = nearest;
     struct stat status {};
     if (::fstatat(folder, toBeMade.front().constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
         return failure(QStringLiteral("%1 is %2, not a folder")
