@@ -115,11 +115,17 @@ bool SyncToDisk(int descriptor)
 // the new file to anyone, other users only to a group of their own, and
 // what cannot be kept stays the saving user's. The permission bits come
 // last, as a change of owner clears some.
-void KeepOwnerAndMode(int descriptor, const struct stat &old)
+struct OwnerAndMode {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+};
+
+void KeepOwnerAndMode(int descriptor, const OwnerAndMode &old)
 {
-    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0)
-        std::ignore = ::fchown(descriptor, uid_t(-1), old.st_gid);
-    std::ignore = ::fchmod(descriptor, old.st_mode & 0777);
+    if (::fchown(descriptor, old.owner, old.group) != 0)
+        std::ignore = ::fchown(descriptor, uid_t(-1), old.group);
+    std::ignore = ::fchmod(descriptor, old.mode & 0777);
 }
 
 // The flag that keeps everyone, root too, from replacing the file or
@@ -192,6 +198,8 @@ public:
     // be opened.
     int open(const QByteArray &path);
     FileIdentity identityOf(int folder) { return at(folder).identity; }
+    // The path the folder was first opened by.
+    const QByteArray &pathOf(int folder) { return at(folder).path; }
     QByteArray realPathOf(int folder);
     // "immutable", "append-only" or empty, as LockOf.
     QString lockOf(int folder);
@@ -310,10 +318,7 @@ void SaveFolders::removeMadeFolders()
 // the file checked there is the one replaced, whatever happens to the path.
 class PendingFile {
 public:
-    PendingFile(SaveFolders &folders, QString path, QByteArray bytes = {})
-        : path(std::move(path)), bytes(std::move(bytes)), folders(folders)
-    {
-    }
+    PendingFile(SaveFolders &folders, QString path) : path(std::move(path)), folders(folders) {}
     PendingFile(const PendingFile &) = delete;
     PendingFile &operator=(const PendingFile &) = delete;
     ~PendingFile() { discard(); }
@@ -330,8 +335,8 @@ public:
     SavePlace place();
 
     // Makes the folders noted, then writes the bytes beside the file's
-    // place; a file written in place waits for writeInPlace().
-    WriteResult stage();
+    // place; a file written in place keeps them for writeInPlace().
+    WriteResult stage(QByteArrayView contents);
     // The file the bytes are written to until they are complete.
     WriteResult open();
     WriteResult append(QByteArrayView more);
@@ -347,7 +352,6 @@ public:
     bool isPlaced() const { return placed; }
 
     const QString path;
-    const QByteArray bytes;
 
 private:
     WriteResult failure(const QString &reason) const { return {path, reason}; }
@@ -358,15 +362,19 @@ private:
 
     SaveFolders &folders;
     int folder = -1;                  // the folder's descriptor, which the folders hold
-    QByteArray folderPath;            // as opened
     std::vector<QByteArray> toBeMade; // folders below that one, from the top
     QByteArray name;                  // of the file in the last of them
-    std::optional<struct stat> existing;
-    QByteArray temporary; // its name in the folder, while it is there
-    int descriptor = -1;  // what the bytes go to: the temporary file, or the file itself
-    bool inPlace = false; // the bytes go to the file itself
-    off_t size = 0;       // how many bytes have gone there
+    struct Existing {
+        FileIdentity identity;
+        OwnerAndMode ownerAndMode;
+    };
+    std::optional<Existing> existing; // the file there now
+    QByteArray temporary;             // its name in the folder, while it is there
+    int descriptor = -1;              // what the bytes go to: the temporary file, or the file itself
+    bool inPlace = false;             // the bytes go to the file itself
+    off_t size = 0;                   // how many bytes have gone there
     bool placed = false;
+    QByteArray inPlaceBytes; // what a file written in place is to hold
 };
 
 void PendingFile::discard()
@@ -392,7 +400,6 @@ WriteResult PendingFile::find(StagedSave::Folders folderRule)
             }
             return systemFailure();
         }
-        folderPath = entryFolder;
         struct stat status {};
         if (::fstatat(folder, entry.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno != ENOENT)
@@ -422,7 +429,7 @@ WriteResult PendingFile::find(StagedSave::Folders folderRule)
             return failure(lock.isEmpty() ? qt_error_string(error) : QStringLiteral("Is marked %1").arg(lock));
         }
         name = entry;
-        existing = status;
+        existing = {{status.st_dev, status.st_ino}, {status.st_uid, status.st_gid, status.st_mode}};
         return {};
     }
     return failure(qt_error_string(ELOOP));
@@ -443,7 +450,6 @@ WriteResult PendingFile::findMissingFolders(const QByteArray &missingFolder)
         if (folder < 0 && errno != ENOENT && errno != ENOTDIR)
             return systemFailure();
     } while (folder < 0);
-    folderPath = nearest;
     struct stat status {};
     if (::fstatat(folder, toBeMade.front().constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
         return failure(QStringLiteral("%1 is %2, not a folder")
@@ -458,7 +464,7 @@ WriteResult PendingFile::check()
     if (const QString lock = existing ? LockOfEntry(folder, name) : QString(); !lock.isEmpty())
         return failure(QStringLiteral("Is marked %1").arg(lock));
     if (const QString lock = folders.lockOf(folder); !lock.isEmpty())
-        return failure(QStringLiteral("Its folder %1 is marked %2").arg(ShownPath(folderPath), lock));
+        return failure(QStringLiteral("Its folder %1 is marked %2").arg(ShownPath(folders.pathOf(folder)), lock));
     // Where no new file can be made, an existing one is written in place.
     if (::faccessat(folder, ".", W_OK | X_OK, AT_EACCESS) != 0 && !(errno == EACCES && existing && toBeMade.empty()))
         return systemFailure();
@@ -478,15 +484,13 @@ SavePlace PendingFile::place()
     QByteArray resolved = folders.realPathOf(folder);
     for (const QByteArray &below : toBeMade)
         resolved = InFolder(resolved, below);
-    if (!existing)
-        return {{}, InFolder(resolved, name), std::nullopt};
-    return {{}, InFolder(resolved, name), FileIdentity{existing->st_dev, existing->st_ino}};
+    return {{}, InFolder(resolved, name), existing ? std::optional(existing->identity) : std::nullopt};
 }
 
 WriteResult PendingFile::makeFolders()
 {
     for (const QByteArray &below : toBeMade) {
-        const QByteArray next = InFolder(folderPath, below);
+        const QByteArray next = InFolder(folders.pathOf(folder), below);
         if (::mkdirat(folder, below.constData(), 0777) == 0)
             folders.madeFolder(next);
         else if (errno != EEXIST)
@@ -494,20 +498,22 @@ WriteResult PendingFile::makeFolders()
         folder = folders.open(next);
         if (folder < 0)
             return systemFailure();
-        folderPath = next;
     }
     toBeMade.clear();
     return {};
 }
 
-WriteResult PendingFile::stage()
+WriteResult PendingFile::stage(QByteArrayView contents)
 {
     if (WriteResult made = makeFolders(); !made.written())
         return made;
     WriteResult written = open();
-    if (written.written() && !writesInPlace())
-        written = append(bytes);
-    return written.written() && !writesInPlace() ? finish() : written;
+    if (written.written() && writesInPlace())
+        inPlaceBytes = contents.toByteArray();
+    if (!written.written() || writesInPlace())
+        return written;
+    written = append(contents);
+    return written.written() ? finish() : written;
 }
 
 WriteResult PendingFile::open()
@@ -522,7 +528,7 @@ WriteResult PendingFile::open()
         if (descriptor >= 0) {
             temporary = candidate;
             if (existing)
-                KeepOwnerAndMode(descriptor, *existing);
+                KeepOwnerAndMode(descriptor, existing->ownerAndMode);
             return {};
         }
         // Where no new file can be made beside it, a file the user may
@@ -594,7 +600,7 @@ WriteResult PendingFile::putInPlace()
 
 WriteResult PendingFile::writeInPlace()
 {
-    WriteResult written = append(bytes);
+    WriteResult written = append(inPlaceBytes);
     if (written.written())
         written = finish();
     placed = written.written();
@@ -610,13 +616,14 @@ WriteResult WriteFileSafely(const QString &path, QByteArrayView bytes)
 WriteResult WriteFilesSafely(std::span<const FileContents> files)
 {
     StagedSave save;
-    WriteResult result = save.add(files);
-    if (result.written())
-        result = save.stage();
-    return result.written() ? save.commit() : result;
+    const WriteResult staged = save.add(files);
+    return staged.written() ? save.commit() : staged;
 }
 
-StagedSave::StagedSave(Folders folders) : folders(std::make_unique<SaveFolders>()), folderRule(folders) {}
+StagedSave::StagedSave(Folders folders, Writing writing)
+    : folders(std::make_unique<SaveFolders>()), folderRule(folders), writing(writing)
+{
+}
 
 StagedSave::~StagedSave()
 {
@@ -630,6 +637,7 @@ void StagedSave::giveUp()
     for (const auto &file : files)
         file->discard();
     folders->removeMadeFolders();
+    writing = Writing::Never;
 }
 
 SavePlace StagedSave::placeOf(const QString &path)
@@ -645,7 +653,7 @@ WriteResult StagedSave::add(std::span<const FileContents> record)
     std::vector<std::unique_ptr<PendingFile>> added;
     std::vector<QByteArray> addedPlaces;
     for (const FileContents &file : record) {
-        auto pending = std::make_unique<PendingFile>(*folders, file.path, file.bytes.toByteArray());
+        auto pending = std::make_unique<PendingFile>(*folders, file.path);
         WriteResult found = pending->find(folderRule);
         if (found.written())
             found = pending->check();
@@ -662,21 +670,17 @@ WriteResult StagedSave::add(std::span<const FileContents> record)
         addedPlaces.push_back(place);
         added.push_back(std::move(pending));
     }
+    for (std::size_t file = 0; writing == Writing::Staged && file < added.size(); ++file) {
+        if (WriteResult staged = added[file]->stage(record[file].bytes); !staged.written()) {
+            added.clear();
+            giveUp();
+            return staged;
+        }
+    }
     recordStarts.push_back(files.size());
     for (std::size_t file = 0; file < added.size(); ++file) {
         places.insert(addedPlaces[file], files.size());
         files.push_back(std::move(added[file]));
-    }
-    return {};
-}
-
-WriteResult StagedSave::stage()
-{
-    for (const auto &file : files) {
-        if (WriteResult staged = file->stage(); !staged.written()) {
-            giveUp();
-            return staged;
-        }
     }
     return {};
 }
@@ -706,11 +710,6 @@ WriteResult StagedSave::commit()
 const QString &StagedSave::pathOf(std::size_t file) const
 {
     return files[file]->path;
-}
-
-QByteArrayView StagedSave::bytesOf(std::size_t file) const
-{
-    return files[file]->bytes;
 }
 
 bool StagedSave::isPlaced(std::size_t file) const

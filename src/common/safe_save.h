@@ -70,55 +70,59 @@ WriteResult WriteFilesSafely(std::span<const FileContents> files);
 class PendingFile;
 class SaveFolders;
 
-// A save of many files as one, by the rules of WriteFileSafely: every file
-// is found and checked as it is added, written beside its place by stage(),
-// and put in place by commit() only once all of them are complete. Until
-// commit(), giving up (or destroying the save) leaves every file as it was
-// and removes what stage() wrote and the folders it made. Only a failure
-// while the files are put in place leaves some with their new bytes and
-// others with their old ones; isPlaced() then tells which.
-// The save holds one descriptor per folder it writes in, and none per file.
+// A save of many files as one, by the rules of WriteFileSafely: the files
+// of each record are found, checked and written beside their places as they
+// are added, and commit() puts them all in place. Until then, giving up (or
+// destroying the save) leaves every file as it was and removes what was
+// written and the folders made for it. Only a failure while the files are
+// put in place leaves some with their new bytes and others with their old
+// ones; isPlaced() then tells which.
+// The save holds one descriptor per folder it writes in and none per file,
+// and keeps no file's bytes but those of a file to be written in place.
 class StagedSave {
 public:
     enum class Folders {
         MustExist, // a file in a folder that is not there is refused
-        AreMade,   // stage() makes the folders a new file needs
+        AreMade,   // the folders a new file needs are made
+    };
+    enum class Writing {
+        Staged, // each file is written beside its place as it is added
+        Never,  // a dry run: each file is found and checked only
     };
 
-    explicit StagedSave(Folders folders = Folders::MustExist);
+    explicit StagedSave(Folders folders = Folders::MustExist, Writing writing = Writing::Staged);
     ~StagedSave();
     StagedSave(const StagedSave &) = delete;
     StagedSave &operator=(const StagedSave &) = delete;
 
     // Where a save to the path would write; nothing is written or kept.
     SavePlace placeOf(const QString &path);
-    // Adds the files of one record (see WriteFilesSafely), refusing what can
-    // be known before writing: anything but a regular file or nothing at the
-    // path, a file or folder this user may not change or that is marked
-    // immutable or append-only, a file where a folder is needed, and a file
-    // another one added already leads to. The bytes are copied.
+    // Adds the files of one record (see WriteFilesSafely): refuses what can
+    // be known before writing (anything but a regular file or nothing at
+    // the path, a file or folder this user may not change or that is marked
+    // immutable or append-only, a file where a folder is needed, a file
+    // another one added already leads to), then writes each beside its
+    // place, every byte on the disk. A failure to write gives up.
     WriteResult add(std::span<const FileContents> files);
-    // Writes every file added beside its place, every byte on the disk; on
-    // a failure takes back all it wrote and made.
-    WriteResult stage();
-    // Puts the staged files in place, record by record in the order added,
-    // and then writes those that are written in place.
+    // Puts the files in place, record by record in the order added, and
+    // then writes those that are written in place.
     WriteResult commit();
+    // Removes all that was written beside the files and the folders made
+    // for it; files added after that are only checked.
+    void giveUp();
 
     std::size_t fileCount() const { return files.size(); }
     const QString &pathOf(std::size_t file) const;
-    QByteArrayView bytesOf(std::size_t file) const;
     // Whether commit() gave the file its new bytes.
     bool isPlaced(std::size_t file) const;
 
 private:
-    void giveUp();
-
     std::unique_ptr<SaveFolders> folders;
     std::vector<std::unique_ptr<PendingFile>> files;
     std::vector<std::size_t> recordStarts; // the index of each record's first file
     QHash<QByteArray, std::size_t> places; // the file at each place a file goes to
     Folders folderRule;
+    Writing writing;
     bool committed = false;
 };
 

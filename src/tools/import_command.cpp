@@ -117,7 +117,8 @@ int OpenTable(const QString &csvPath)
 }
 
 // Reads every row of the tables once and checks it, as build checks a
-// record; the records that change are kept, to be written together.
+// record; the records that change are written beside their places as their
+// rows are read, to be put in place together.
 class Importer {
 public:
     enum class Mode {
@@ -127,7 +128,9 @@ public:
     };
 
     Importer(const QString &folder, Mode mode)
-        : writes(StagedSave::Folders::AreMade, folder), folder(folder), mode(mode)
+        : writes(mode == Mode::Write ? RecordWrites::Staging::AsTaken : RecordWrites::Staging::None,
+                 StagedSave::Folders::AreMade, folder),
+          folder(folder), mode(mode)
     {
     }
 
@@ -146,11 +149,13 @@ private:
     FileHead head;
 };
 
+// Once a row is refused, nothing will be written.
 void Importer::Refuse(const QString &csvPath, int line, const QString &why)
 {
     if (mode != Mode::Compare)
         PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(PrintablePath(csvPath)).arg(line).arg(why));
-    ++refused;
+    if (refused++ == 0)
+        writes.GiveUp();
 }
 
 // Read once, so that a pipe, which gives its rows one time only, serves as

@@ -4,6 +4,8 @@
 #include "tools/native_path.h"
 #include "tools/record_kinds.h"
 
+#include <QCryptographicHash>
+
 namespace {
 
 // A file there now by its identity; a new one by where it would be made.
@@ -15,9 +17,16 @@ QByteArray ClaimKey(const SavePlace &place)
            QByteArray::number(quint64(place.existing->inode));
 }
 
+// The bytes a row gives a file, to tell whether two rows give it the same.
+QByteArray DigestOf(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
 } // namespace
 
-RecordWrites::RecordWrites(StagedSave::Folders folders, const std::optional<QString> &inside) : save(folders)
+RecordWrites::RecordWrites(Staging staging, StagedSave::Folders folders, const std::optional<QString> &inside)
+    : save(folders, staging == Staging::AsTaken ? StagedSave::Writing::Staged : StagedSave::Writing::Never)
 {
     if (inside) {
         insidePath = RealPath(NativePath(*inside));
@@ -30,11 +39,9 @@ bool RecordWrites::IsInside(const QByteArray &resolvedPath) const
     return !insidePath || LiesInside(resolvedPath, *insidePath);
 }
 
-bool RecordWrites::GivesTheSameBytes(const Claim &claim, const std::optional<QByteArrayView> &bytes) const
+void RecordWrites::GiveUp()
 {
-    if (!claim.savedFile || !bytes)
-        return !claim.savedFile && !bytes;
-    return save.bytesOf(*claim.savedFile) == *bytes;
+    save.giveUp();
 }
 
 QStringList RecordWrites::Take(const RecordKind &kind, const QString &path,
@@ -46,7 +53,7 @@ QStringList RecordWrites::Take(const RecordKind &kind, const QString &path,
         return {PrintablePath(path) + QStringLiteral(": ") + files.problem};
     QStringList refusals;
     std::vector<FileContents> toSave;
-    std::vector<QByteArray> keys;
+    std::vector<std::pair<QByteArray, Claim>> newClaims;
     for (const FileContents &file : files.files) {
         const SavePlace place = save.placeOf(file.path);
         if (!place.problem.written()) {
@@ -60,41 +67,35 @@ QStringList RecordWrites::Take(const RecordKind &kind, const QString &path,
                             .arg(PrintablePath(file.path), PrintablePath(insideName),
                                  PrintablePath(PathFromNative(place.resolvedPath)));
         const QByteArray key = ClaimKey(place);
+        const QByteArray digest = bytes ? DigestOf(file.bytes) : QByteArray();
         const auto claim = claims.constFind(key);
         if (claim == claims.constEnd()) {
             toSave.push_back(file);
-            keys.push_back(key);
-        } else if (!GivesTheSameBytes(*claim, bytes ? std::optional(file.bytes) : std::nullopt)) {
+            newClaims.push_back({key, {file.path, row, digest}});
+        } else if (claim->digest != digest) {
             refusals << QStringLiteral("%1 leads to the same file as %2, which has a row on %3 already")
                             .arg(PrintablePath(file.path), PrintablePath(claim->path), claim->row);
         }
     }
-    if (!refusals.isEmpty())
-        return refusals;
-    // A row whose every file an earlier row writes with the same bytes
-    // changes nothing more.
-    if (!bytes || toSave.empty()) {
-        for (std::size_t file = 0; file < toSave.size(); ++file)
-            claims.insert(keys[file], {toSave[file].path, row, std::nullopt});
+    if (refusals.isEmpty() && bytes && !toSave.empty()) {
+        const std::size_t firstFile = save.fileCount();
+        if (const WriteResult added = save.add(toSave); !added.written())
+            return {WriteFailure(added)};
+        records.push_back({path, what, firstFile, toSave.size()});
+    } else if (refusals.isEmpty()) {
+        // Left as it is, or written by an earlier row with the same bytes.
         ++unchangedRows;
-        return {};
     }
-    const std::size_t firstFile = save.fileCount();
-    if (const WriteResult added = save.add(toSave); !added.written())
-        return {WriteFailure(added)};
-    for (std::size_t file = 0; file < toSave.size(); ++file)
-        claims.insert(keys[file], {toSave[file].path, row, firstFile + file});
-    records.push_back({path, what, firstFile, toSave.size()});
-    return {};
+    if (refusals.isEmpty()) {
+        for (const auto &[key, claim] : newClaims)
+            claims.insert(key, claim);
+    }
+    return refusals;
 }
 
 RecordWrites::Outcome RecordWrites::Write()
 {
-    WriteResult result = save.stage();
-    const bool staged = result.written();
-    if (staged)
-        result = save.commit();
-    if (!result.written())
+    if (const WriteResult result = save.commit(); !result.written())
         PrintError(WriteFailure(result));
     Outcome outcome;
     for (const Record &record : records) {
@@ -109,10 +110,8 @@ RecordWrites::Outcome RecordWrites::Write()
             continue;
         }
         ++outcome.notWritten;
-        // Once files are put in place, each that keeps its old bytes is named.
-        if (staged)
-            PrintError(PrintablePath(record.path) + QStringLiteral(": not written, it keeps its old record") +
-                       (placed.isEmpty() ? QString() : QStringLiteral(" (written: %1)").arg(placed.join(u", "))));
+        PrintError(PrintablePath(record.path) + QStringLiteral(": not written, it keeps its old record") +
+                   (placed.isEmpty() ? QString() : QStringLiteral(" (written: %1)").arg(placed.join(u", "))));
     }
     return outcome;
 }

@@ -13,8 +13,9 @@
 class RecordKind;
 
 // The record files one command changes (import's rows, set's files), saved
-// as one StagedSave: nothing is written until every row is taken, and then
-// every file is written beside its place before any is put in place.
+// as one StagedSave: each record is written beside its place as its row is
+// taken, so that only the records' names are kept, and nothing is put in
+// place until every row is taken.
 //
 // A row's file is known by the file itself, whatever name leads to it: two
 // rows that reach one file (through a link, a hard link or a linked folder)
@@ -23,9 +24,14 @@ class RecordKind;
 // resolved, is refused.
 class RecordWrites {
 public:
+    enum class Staging {
+        AsTaken, // each record is written beside its place as it is taken
+        None,    // a dry run: the records are only checked
+    };
+
     // Folders::AreMade makes the folders of new records; a folder given
     // keeps every file written inside it.
-    explicit RecordWrites(StagedSave::Folders folders, const std::optional<QString> &inside = std::nullopt);
+    RecordWrites(Staging staging, StagedSave::Folders folders, const std::optional<QString> &inside = std::nullopt);
 
     // Takes the row that gives the record file at the path its new bytes,
     // or that leaves it as it is (no bytes); "what" lists the fields it
@@ -33,6 +39,9 @@ public:
     // The refusals, each naming the file it is about; none when taken.
     QStringList Take(const RecordKind &kind, const QString &path, const std::optional<vellgard::ByteBuffer> &bytes,
                      const QString &what, const QString &row);
+    // A row was refused elsewhere: what was staged is removed, and nothing
+    // more is.
+    void GiveUp();
 
     int changed() const { return static_cast<int>(records.size()); }
     int unchanged() const { return unchangedRows; }
@@ -50,7 +59,7 @@ private:
     struct Claim {
         QString path;
         QString row;
-        std::optional<std::size_t> savedFile; // in the save; none for a file left as it is
+        QByteArray digest; // of the bytes the row gives the file; empty when it leaves it as it is
     };
     struct Record {
         QString path;
@@ -60,7 +69,6 @@ private:
     };
 
     bool IsInside(const QByteArray &resolvedPath) const;
-    bool GivesTheSameBytes(const Claim &claim, const std::optional<QByteArrayView> &bytes) const;
 
     StagedSave save;
     std::optional<QByteArray> insidePath; // resolved; empty when it cannot be

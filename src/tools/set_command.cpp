@@ -90,10 +90,10 @@ std::optional<int> SetFields(const QStringList &arguments)
         return std::nullopt;
     const QStringList files = arguments.first(firstAssignment);
 
-    // Every file is read and checked once, before any is written; then all
-    // are written together.
+    // Every file is read and checked once, and written beside its place; all
+    // are put in place together once none is refused.
     FileHead head;
-    RecordWrites writes(StagedSave::Folders::MustExist);
+    RecordWrites writes(RecordWrites::Staging::AsTaken, StagedSave::Folders::MustExist);
     int refused = 0;
     for (const QString &path : files) {
         const RecordEdit edit = EditFile(path, assignments, head);
@@ -103,7 +103,9 @@ std::optional<int> SetFields(const QStringList &arguments)
                                    PrintablePath(path));
         for (const QString &problem : problems)
             PrintError(problem);
-        refused += edit.refusals.isEmpty() && problems.isEmpty() ? 0 : 1;
+        if ((edit.refusals.isEmpty() && problems.isEmpty()) || refused++ > 0)
+            continue;
+        writes.GiveUp();
     }
     if (refused > 0) {
         PrintLine(QStringLiteral("%1 refused: nothing written").arg(refused));
