@@ -723,6 +723,8 @@ void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
     else if (!blocker.isEmpty() && !asNobody)
         WriteAll(folder.filePath(blocker), "in the way");
     const FolderState before = AgedState(game);
+    // Folders too: one made for a new record is taken back with it.
+    const QMap<QByteArray, QByteArray> entries = EntriesUnder(QFile::encodeName(game));
     if (asNobody) {
         // The folder and the record open to read, closed to change.
         for (const QString &path : {folder.path(), game})
@@ -736,6 +738,7 @@ void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
     QCOMPARE(run.status, 2);
     QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     CompareUnchanged(game, before);
+    QVERIFY(EntriesUnder(QFile::encodeName(game)) == entries);
 }
 
 void ToolkitEditsTest::savesGoByTheBytesOfNames_data()
