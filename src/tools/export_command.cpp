@@ -10,7 +10,6 @@
 #include "tools/record_text.h"
 #include "tools/text_out.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QUtf8StringView>
@@ -18,7 +17,6 @@
 #include <cerrno>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include <fcntl.h>
 
@@ -26,7 +24,6 @@ namespace {
 
 // Written out whenever a table's rows reach this much.
 constexpr std::size_t kFlushSize = 1 << 16;
-constexpr auto kHashOfRows = QCryptographicHash::Sha256;
 
 // One kind's CSV file, saved as the editor saves a record: through a
 // temporary file that replaces the old table only once every row is in, so
@@ -35,26 +32,22 @@ class Table {
 public:
     Table(const QString &path, const RecordKind &kind) : tablePath(path), file(path)
     {
-        // Only a table there already is compared with this one.
-        if (TypeOfPath(path) == EntryType::File)
-            written.emplace(kHashOfRows);
+        // A table there already is read alongside, to tell whether it holds
+        // what this one will.
+        if (TypeOfPath(path) == EntryType::File) {
+            const int descriptor = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            sameAsThere = descriptor >= 0 && there.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        }
         rows = "file";
         AppendCsvHeader(rows, kind);
         rows += "\r\n";
     }
 
-    // Whether a table was there when this one began, and holds what it does.
+    // Whether a table was there when this one began, holding what it does.
     bool IsThereAlready()
     {
-        if (!written)
-            return false;
-        const int descriptor = ::open(NativePath(tablePath).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        QFile there;
-        if (descriptor < 0 || !there.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-            return false;
         Flush();
-        QCryptographicHash held(kHashOfRows);
-        return held.addData(&there) && held.result() == written->result();
+        return sameAsThere && there.read(1).isEmpty();
     }
 
     void Add(const QString &relativePath, const vellgard::FieldLog &fields)
@@ -83,14 +76,14 @@ private:
     {
         const QByteArrayView bytes(rows.data(), static_cast<qsizetype>(rows.size()));
         file.append(bytes);
-        if (written)
-            written->addData(bytes);
+        sameAsThere = sameAsThere && there.read(bytes.size()) == bytes;
         rows.clear();
     }
 
     QString tablePath;
     StreamedSave file;
-    std::optional<QCryptographicHash> written; // of the rows, while there is a table to compare
+    QFile there;              // the table there before
+    bool sameAsThere = false; // so far
     std::string rows;
     int count = 0;
 };
