@@ -236,8 +236,8 @@ int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun
 {
     if (!IsReadableFolder(folder))
         return 2;
-    // Every row is checked before any is written, so that a refusal anywhere
-    // leaves the folder as it was.
+    // Every row is checked before any file is put in place, so that a refusal
+    // anywhere leaves the folder as it was.
     Importer import(QDir::cleanPath(folder), dryRun ? Importer::Mode::List : Importer::Mode::Write);
     for (const QString &csvPath : csvPaths)
         import.ImportTable(csvPath);

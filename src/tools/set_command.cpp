@@ -103,9 +103,11 @@ std::optional<int> SetFields(const QStringList &arguments)
                                    PrintablePath(path));
         for (const QString &problem : problems)
             PrintError(problem);
-        if ((edit.refusals.isEmpty() && problems.isEmpty()) || refused++ > 0)
+        if (edit.refusals.isEmpty() && problems.isEmpty())
             continue;
-        writes.GiveUp();
+        // Once a file is refused, nothing will be written.
+        if (refused++ == 0)
+            writes.GiveUp();
     }
     if (refused > 0) {
         PrintLine(QStringLiteral("%1 refused: nothing written").arg(refused));
