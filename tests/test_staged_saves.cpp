@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,6 +108,7 @@ private slots:
     void aFileNoOneMayChangeIsFoundFirst();
     void aFailedRenameNamesWhatEachFileHolds_data();
     void aFailedRenameNamesWhatEachFileHolds();
+    void aFailedWriteInPlaceMayLeaveThatFilePartWritten();
     void killedImportsEndAsOneRunWould();
 };
 
@@ -228,6 +230,43 @@ void StagedSavesTest::aFailedRenameNamesWhatEachFileHolds()
     for (const QString &file : placed)
         expected[file.toLatin1()] = done.value(file.toLatin1());
     QCOMPARE(EntriesUnder(QFile::encodeName(folder.filePath(QStringLiteral("game")))), expected);
+}
+
+// In a folder closed to new files, records are written in place, after all
+// others; one that fails midway is said to be part written, and those after
+// it to keep their old records.
+void StagedSavesTest::aFailedWriteInPlaceMayLeaveThatFilePartWritten()
+{
+    if (!CanDropPrivileges())
+        QSKIP("running as root without the right to become nobody, so every folder takes new files");
+    QTemporaryDir folder;
+    const QString game = folder.filePath(QStringLiteral("game"));
+    MakeMod(QDir(game), 2, 0);
+    const QStringList tables = EditedTables(folder.path(), QStringLiteral("game"), "100", {});
+    const QByteArray old = ReadAll(game + QStringLiteral("/U001.ARM"));
+    for (const QString &file : {QStringLiteral("U000.ARM"), QStringLiteral("U001.ARM")})
+        QVERIFY(QFile::setPermissions(game + QLatin1Char('/') + file,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(game, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    const auto reopen =
+        qScopeGuard([&] { QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+
+    // A file-size limit stops the write after 100 bytes, for root too.
+    const Run run = Records(Import(tables, QStringLiteral("game")), folder.path(), [] {
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+        DropPrivileges();
+    });
+    QCOMPARE(run.err, QStringLiteral("vellgard-records: game/U000.ARM: cannot write the file: File too large\n"
+                                     "vellgard-records: game/U000.ARM: not written, it was written in place and may "
+                                     "be part written\n"
+                                     "vellgard-records: game/U001.ARM: not written, it keeps its old record\n"));
+    QCOMPARE(run.out, QStringLiteral("0 written, 2 not written, 0 unchanged\n"));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(ReadAll(game + QStringLiteral("/U001.ARM")), old);
 }
 
 // An import killed at any moment, and run again, leaves the files one run

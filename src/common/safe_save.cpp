@@ -717,6 +717,11 @@ bool StagedSave::isPlaced(std::size_t file) const
     return files[file]->isPlaced();
 }
 
+bool StagedSave::writesInPlace(std::size_t file) const
+{
+    return files[file]->writesInPlace();
+}
+
 StreamedSave::StreamedSave(const QString &path)
     : folders(std::make_unique<SaveFolders>()), file(std::make_unique<PendingFile>(*folders, path))
 {

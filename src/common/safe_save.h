@@ -115,6 +115,9 @@ public:
     const QString &pathOf(std::size_t file) const;
     // Whether commit() gave the file its new bytes.
     bool isPlaced(std::size_t file) const;
+    // Whether the file is written in place, so that a failure may leave it
+    // part written.
+    bool writesInPlace(std::size_t file) const;
 
 private:
     std::unique_ptr<SaveFolders> folders;

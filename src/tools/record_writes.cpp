@@ -95,14 +95,17 @@ QStringList RecordWrites::Take(const RecordKind &kind, const QString &path,
 
 RecordWrites::Outcome RecordWrites::Write()
 {
-    if (const WriteResult result = save.commit(); !result.written())
+    const WriteResult result = save.commit();
+    if (!result.written())
         PrintError(WriteFailure(result));
     Outcome outcome;
     for (const Record &record : records) {
         QStringList placed;
+        bool partWritten = false;
         for (std::size_t file = record.firstFile; file < record.firstFile + record.fileCount; ++file) {
             if (save.isPlaced(file))
                 placed << PrintablePath(save.pathOf(file));
+            partWritten = partWritten || (save.pathOf(file) == result.failedPath && save.writesInPlace(file));
         }
         if (placed.size() == static_cast<qsizetype>(record.fileCount)) {
             PrintLine(PrintablePath(record.path) + QStringLiteral(": ") + record.what);
@@ -110,7 +113,9 @@ RecordWrites::Outcome RecordWrites::Write()
             continue;
         }
         ++outcome.notWritten;
-        PrintError(PrintablePath(record.path) + QStringLiteral(": not written, it keeps its old record") +
+        const QString state = partWritten ? QStringLiteral("it was written in place and may be part written")
+                                          : QStringLiteral("it keeps its old record");
+        PrintError(PrintablePath(record.path) + QStringLiteral(": not written, ") + state +
                    (placed.isEmpty() ? QString() : QStringLiteral(" (written: %1)").arg(placed.join(u", "))));
     }
     return outcome;
