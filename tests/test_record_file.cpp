@@ -1,4 +1,5 @@
 #include "common/record_file.h"
+#include "site/site_file.h"
 #include "support/editor_fixture.h"
 #include "support/pipe_watchdog.h"
 
@@ -218,21 +219,36 @@ void RecordFileTest::writingReplacesTheFileThroughANewOne()
 
 void RecordFileTest::fileInAFolderClosedToNewFilesIsWrittenInPlace_data()
 {
+    QTest::addColumn<QString>("file"); // UNIT.TXT: the name file of a site saved as UNIT.SIT
     QTest::addColumn<int>("fileMode");
+    QTest::addColumn<QByteArray>("newBytes");
     QTest::addColumn<bool>("written");
-    QTest::newRow("writable file") << 0644 << true;
-    QTest::newRow("read-only file") << 0444 << false;
+    QTest::newRow("writable file, more bytes") << "UNIT.ARM" << 0644 << kNewBytes << true;
+    // The file is cut to the new length, or the old bytes would go on.
+    QTest::newRow("writable file, fewer bytes") << "UNIT.ARM" << 0644 << QByteArray("short") << true;
+    QTest::newRow("read-only file") << "UNIT.ARM" << 0444 << kNewBytes << false;
+    QTest::newRow("a site's name shortened") << "UNIT.TXT" << 0644 << QByteArray("Keep") << true;
 }
 
 void RecordFileTest::fileInAFolderClosedToNewFilesIsWrittenInPlace()
 {
+    QFETCH(QString, file);
     QFETCH(int, fileMode);
+    QFETCH(QByteArray, newBytes);
     QFETCH(bool, written);
     QTemporaryDir base;
     const QString folder = base.filePath(QStringLiteral("closed"));
-    const QString path = folder + QStringLiteral("/UNIT.ARM");
+    const QString path = folder + QLatin1Char('/') + file;
+    const QString site = folder + QStringLiteral("/UNIT.SIT");
+    const bool isSite = file.endsWith(QLatin1String(".TXT"));
     QVERIFY(QDir(base.path()).mkdir(QStringLiteral("closed")));
     WriteBytes(path, kOldBytes);
+    if (isSite) {
+        SiteRecord old;
+        old.name = kOldBytes.toStdString();
+        QVERIFY(WriteSiteFile(site, old).written());
+        QVERIFY(GiveToUnprivileged(site, 0644));
+    }
     // A temporary folder is open to its owner alone, but the writer may be
     // another user; removing it needs the closed folder open again.
     QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
@@ -240,6 +256,7 @@ void RecordFileTest::fileInAFolderClosedToNewFilesIsWrittenInPlace()
     QVERIFY(GiveToUnprivileged(path, mode_t(fileMode)));
     QVERIFY(GiveToUnprivileged(folder, 0555));
     const ino_t before = InodeOf(path);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
     const auto createdNewFile =
         AsUnprivileged([&] { return QFile(folder + QStringLiteral("/NEW")).open(QIODevice::WriteOnly); });
@@ -247,10 +264,17 @@ void RecordFileTest::fileInAFolderClosedToNewFilesIsWrittenInPlace()
         QSKIP("root could not become the user nobody to be bound by permission bits");
     if (*createdNewFile)
         QSKIP("permission bits do not keep this user from creating files");
-    QCOMPARE(AsUnprivileged([&] { return Write(path, kNewBytes); }), std::optional<bool>(written));
-    QCOMPARE(FileBytes(path), written ? kNewBytes : kOldBytes);
+    QCOMPARE(AsUnprivileged([&] {
+                 if (!isSite)
+                     return Write(path, newBytes);
+                 SiteRecord shortened;
+                 shortened.name = newBytes.toStdString();
+                 return WriteSiteFile(site, shortened).written();
+             }),
+             std::optional<bool>(written));
+    QCOMPARE(FileBytes(path), written ? newBytes : kOldBytes);
     QCOMPARE(InodeOf(path), before);
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"UNIT.ARM"});
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
 }
 
 void RecordFileTest::onlyRegularFilesAreReplaced_data()

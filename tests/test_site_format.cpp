@@ -1,3 +1,4 @@
+#include "common/native_path.h"
 #include "site/site_file.h"
 #include "support/byte_buffers.h"
 #include "support/editor_fixture.h"
@@ -146,6 +147,9 @@ void SiteFormatTest::siteNameFileBesideTheSiteFile_data()
                                                << "/maps/old/tower.TXT";
     QTest::newRow("dots in the folder") << "/maps.v2/a.b/KEEP.SIT"
                                         << "/maps.v2/a.b/KEEP.TXT";
+    // The Windows-1252 byte of "î", which is no UTF-8, stays that byte.
+    QTest::newRow("a name that is no UTF-8")
+        << PathFromNative("/maps/T\xeeWER.SIT") << PathFromNative("/maps/T\xeeWER.TXT");
 }
 
 void SiteFormatTest::siteNameFileBesideTheSiteFile()

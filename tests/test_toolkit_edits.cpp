@@ -1,5 +1,6 @@
 #include "support/army_samples.h"
 #include "support/byte_buffers.h"
+#include "support/pipe_watchdog.h"
 #include "support/toolkit_runs.h"
 
 #include <QDateTime>
@@ -11,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,13 +78,17 @@ void CompareUnchanged(const QString &folder, const FolderState &before)
     QCOMPARE(after.times, before.times);
 }
 
-// The table export writes for the two armies of the game.
-const QByteArray kArmies =
+// The table export writes for the two armies of the game, row by row: the
+// first army's row takes lines 2 and 3, the second's line 4.
+const QByteArray kArmiesHeader =
     "file,name,description,medalChance,strength,move,hits,turns,upkeep,view,race,moveBonuses[0],moveBonuses[1],"
-    "moveBonuses[2],moveBonuses[3],combatTerrain,combatBonus,cost,setup,power,powerValue,sound,facing\r\n"
+    "moveBonuses[2],moveBonuses[3],combatTerrain,combatBonus,cost,setup,power,powerValue,sound,facing\r\n";
+const QByteArray kBlackKnightRow =
     "BLACKKN.ARM,Black Kn\xC3\xAEghts,\"Riders of the\r\n\xC2\xA0northern marches\",100,9,99,4,5,200,7,Machine,"
-    "Desert,Dungeon,None,Marsh,Woods,255,9999,9990,Acid,128,Fire,Northwest\r\n"
+    "Desert,Dungeon,None,Marsh,Woods,255,9999,9990,Acid,128,Fire,Northwest\r\n";
+const QByteArray kKnightRow =
     "more/KNIGHT.ARM,,,5,1,6,1,1,1,1,None,None,None,None,None,None,0,1,10,None,0,None,South\r\n";
+const QByteArray kArmies = kArmiesHeader + kBlackKnightRow + kKnightRow;
 
 const QByteArray kSites = "file,name,power,value,canBeRazed,operationalAnimation,razedAnimation\r\n"
                           "TOWER.SIT,Dark Tow\xC3\xAAr,Production,200,false,true,false\r\n";
@@ -106,6 +114,9 @@ class ToolkitEditsTest : public QObject {
 private slots:
     void exportWritesATablePerKind();
     void exportSavesTablesAsRecordsAreSaved();
+    void exportKeepsTablesWithEditsNotImported_data();
+    void exportKeepsTablesWithEditsNotImported();
+    void exportSaysWhichLinksLeaveTheFolder();
     void exportThenImportRewritesNothing_data();
     void exportThenImportRewritesNothing();
     void importTakesWhatSpreadsheetsWrite_data();
@@ -116,8 +127,14 @@ private slots:
     void importRefusesAndWritesNothing_data();
     void importRefusesAndWritesNothing();
     void importDryRunListsAndWritesNothing();
+    void importKnowsEachFileByItself_data();
+    void importKnowsEachFileByItself();
+    void importReadsEachTableOnce_data();
+    void importReadsEachTableOnce();
     void importAndSetSayWhyTheyCannotWrite_data();
     void importAndSetSayWhyTheyCannotWrite();
+    void savesGoByTheBytesOfNames_data();
+    void savesGoByTheBytesOfNames();
     void setChangesFieldsInPlace_data();
     void setChangesFieldsInPlace();
     void diffPrintsTheFieldsThatDiffer_data();
@@ -171,7 +188,8 @@ void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     const QDir tables(folder.filePath(QStringLiteral("tables")));
     QVERIFY(tables.mkpath(QStringLiteral(".")));
-    WriteAll(folder.filePath(QStringLiteral("kept.csv")), QByteArray("old"));
+    // As a spreadsheet saved it: no edit, so it is replaced.
+    WriteAll(folder.filePath(QStringLiteral("kept.csv")), Replaced(kArmies, ",facing\r\n", ",facing\n"));
     QVERIFY(QFile::link(QStringLiteral("../kept.csv"), tables.filePath(QStringLiteral("armies.csv"))));
     QCOMPARE(::mkfifo(QFile::encodeName(tables.filePath(QStringLiteral("sites.csv"))).constData(), 0600), 0);
 
@@ -188,6 +206,80 @@ void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
     QCOMPARE(tables.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              (QStringList{QStringLiteral("armies.csv"), QStringLiteral("heroes.csv"), QStringLiteral("items.csv"),
                           QStringLiteral("sites.csv"), QStringLiteral("spells.csv")}));
+}
+
+void ToolkitEditsTest::exportKeepsTablesWithEditsNotImported_data()
+{
+    QTest::addColumn<QByteArray>("table"); // armies.csv before the export
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("why"); // empty when the table is replaced
+    const QByteArray edited = Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,");
+    const QString change = QStringLiteral("importing it would change 1 record");
+    const QString refusal = QStringLiteral("an import would refuse what it holds");
+    QTest::newRow("as exported") << kArmies << false << QString();
+    QTest::newRow("as a spreadsheet saves it")
+        << Replaced(Replaced(kArmies, ",facing\r\n", ",facing\n"), ",255,9999,", ",255.0,\"9999\",") << false
+        << QString();
+    QTest::newRow("a cell edited") << edited << false << change;
+    QTest::newRow("a row added") << kArmies + Replaced(kKnightRow, "more/", "new/") << false << change;
+    // Taken before the knight's cost became 1: export cannot tell it from
+    // an edit, so it is kept too.
+    QTest::newRow("older than a record") << Replaced(kArmies, ",0,1,10,", ",0,7,10,") << false << change;
+    QTest::newRow("a value an import refuses") << Replaced(kArmies, ",5,1,6,", ",5,12,6,") << false << refusal;
+    QTest::newRow("no table") << QByteArray("notes\n") << false << refusal;
+    QTest::newRow("a cell edited, forced") << edited << true << QString();
+}
+
+// A table there already is replaced only when importing it would change
+// nothing: edits not yet imported are kept, and then no table is written.
+void ToolkitEditsTest::exportKeepsTablesWithEditsNotImported()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, force);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tables")));
+    WriteAll(folder.filePath(QStringLiteral("tables/armies.csv")), table);
+    QStringList arguments{QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"),
+                          QStringLiteral("tables")};
+    if (force)
+        arguments << QStringLiteral("--force");
+    const Run run = Records(arguments, folder.path());
+    if (why.isEmpty()) {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(ReadAll(folder.filePath(QStringLiteral("tables/armies.csv"))), kArmies);
+        return;
+    }
+    QCOMPARE(run.err, QStringLiteral("vellgard-records: tables/armies.csv: not replaced, as %1 (export --force "
+                                     "replaces it)\n")
+                          .arg(why));
+    QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("tables/armies.csv"))), table);
+    QCOMPARE(QDir(folder.filePath(QStringLiteral("tables"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("armies.csv")});
+}
+
+// A record read through a link that leads out of the folder is exported, and
+// said to be; a link inside it is not.
+void ToolkitEditsTest::exportSaysWhichLinksLeaveTheFolder()
+{
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("outside")));
+    WriteAll(folder.filePath(QStringLiteral("outside/PROFILE")), "export PATH=/bin\n");
+    QVERIFY(QFile::link(QStringLiteral("../outside/PROFILE"), folder.filePath(QStringLiteral("game/EVIL.ARM"))));
+    QVERIFY(QFile::link(QStringLiteral("BLACKKN.ARM"), folder.filePath(QStringLiteral("game/ALIAS.ARM"))));
+    const Run run =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                folder.path());
+    QCOMPARE(run.err, QStringLiteral("vellgard-records: game/EVIL.ARM: warning: read through a link that leads "
+                                     "outside game, to %1/outside/PROFILE\n")
+                          .arg(QFileInfo(folder.path()).canonicalFilePath()));
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.startsWith(QStringLiteral("tables/armies.csv: 4 records\n")));
 }
 
 void ToolkitEditsTest::exportThenImportRewritesNothing_data()
@@ -433,64 +525,274 @@ void ToolkitEditsTest::importDryRunListsAndWritesNothing()
     CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
 }
 
+void ToolkitEditsTest::importKnowsEachFileByItself_data()
+{
+    QTest::addColumn<QStringList>("links"); // "NAME>TARGET" a symbolic link, "NAME=TARGET" a hard link
+    QTest::addColumn<QByteArray>("armies");
+    QTest::addColumn<QByteArray>("sites"); // none when empty
+    QTest::addColumn<QString>("err");      // %1: the test's folder, links resolved
+    QTest::addColumn<QString>("out");
+    const QByteArray edited = Replaced(kBlackKnightRow, ",255,9999,9990,", ",255,1500,9990,");
+    const auto named = [](const QByteArray &row, const QByteArray &file) {
+        return Replaced(row, row.left(row.indexOf(',') + 1), file + ',');
+    };
+    const QByteArray withEdit = kArmiesHeader + edited + kKnightRow;
+    const QString refused = QStringLiteral("1 refused: nothing written\n");
+    const QString sameFile = QStringLiteral("armies.csv:%1: error: file: game/%2 leads to the same file as game/%3, "
+                                            "which has a row on armies.csv:%4 already\n");
+    const QString outside = QStringLiteral("armies.csv:5: error: file: game/%2 leads outside game, to %1/outside/%3\n");
+
+    QTest::newRow("a link to a file with a row")
+        << QStringList{QStringLiteral("game/ALIAS.ARM>BLACKKN.ARM")}
+        << withEdit + named(Replaced(kBlackKnightRow, ",Machine,", ",Elf,"), "ALIAS.ARM") << QByteArray()
+        << sameFile.arg(5).arg(QStringLiteral("ALIAS.ARM"), QStringLiteral("BLACKKN.ARM")).arg(2) << refused;
+    QTest::newRow("a hard link")
+        << QStringList{QStringLiteral("game/ALIAS.ARM=game/BLACKKN.ARM")}
+        << withEdit + named(Replaced(kBlackKnightRow, ",Machine,", ",Elf,"), "ALIAS.ARM") << QByteArray()
+        << sameFile.arg(5).arg(QStringLiteral("ALIAS.ARM"), QStringLiteral("BLACKKN.ARM")).arg(2) << refused;
+    QTest::newRow("a linked folder")
+        << QStringList{QStringLiteral("game/LINKED>more")}
+        << kArmies + named(Replaced(kKnightRow, ",0,1,10,", ",0,7,10,"), "LINKED/KNIGHT.ARM") << QByteArray()
+        << sameFile.arg(5).arg(QStringLiteral("LINKED/KNIGHT.ARM"), QStringLiteral("more/KNIGHT.ARM")).arg(4)
+        << refused;
+    QTest::newRow("a new file through a linked folder")
+        << QStringList{QStringLiteral("game/LINKED>more")}
+        << kArmies + named(kKnightRow, "more/NEW.ARM") +
+               named(Replaced(kKnightRow, ",0,1,10,", ",0,7,10,"), "LINKED/NEW.ARM")
+        << QByteArray() << sameFile.arg(6).arg(QStringLiteral("LINKED/NEW.ARM"), QStringLiteral("more/NEW.ARM")).arg(5)
+        << refused;
+    QTest::newRow("two rows that agree") << QStringList{QStringLiteral("game/ALIAS.ARM>BLACKKN.ARM")}
+                                         << withEdit + named(edited, "ALIAS.ARM") << QByteArray() << QString()
+                                         << QStringLiteral("game/BLACKKN.ARM: cost\n1 written, 2 unchanged\n");
+    QTest::newRow("a link left as it is")
+        << QStringList{QStringLiteral("game/ALIAS.ARM>BLACKKN.ARM")} << kArmies + named(kBlackKnightRow, "ALIAS.ARM")
+        << QByteArray() << QString() << QStringLiteral("0 written, 3 unchanged\n");
+
+    QTest::newRow("a link out of the folder")
+        << QStringList{QStringLiteral("game/EVIL.ARM>../outside/PROFILE.ARM")} << kArmies + named(edited, "EVIL.ARM")
+        << QByteArray() << outside.arg(QStringLiteral("%1"), QStringLiteral("EVIL.ARM"), QStringLiteral("PROFILE.ARM"))
+        << refused;
+    QTest::newRow("a link out of the folder left as it is")
+        << QStringList{QStringLiteral("game/EVIL.ARM>../outside/PROFILE.ARM")}
+        << kArmies + named(kBlackKnightRow, "EVIL.ARM") << QByteArray() << QString()
+        << QStringLiteral("0 written, 3 unchanged\n");
+    QTest::newRow("a new record in a folder linked outside")
+        << QStringList{QStringLiteral("game/OUT>../outside")} << kArmies + named(kKnightRow, "OUT/NEW.ARM")
+        << QByteArray() << outside.arg(QStringLiteral("%1"), QStringLiteral("OUT/NEW.ARM"), QStringLiteral("NEW.ARM"))
+        << refused;
+    QTest::newRow("a new folder in a folder linked outside")
+        << QStringList{QStringLiteral("game/OUT>../outside")} << kArmies + named(kKnightRow, "OUT/deep/NEW.ARM")
+        << QByteArray()
+        << outside.arg(QStringLiteral("%1"), QStringLiteral("OUT/deep/NEW.ARM"), QStringLiteral("deep/NEW.ARM"))
+        << refused;
+    QTest::newRow("a site name file linked outside")
+        << QStringList{QStringLiteral("game/TOWER.TXT>../outside/NAME.TXT")} << kArmies
+        << Replaced(kSites, "Dark Tow\xC3\xAAr", "Keep")
+        << QStringLiteral("sites.csv:2: error: file: game/TOWER.TXT leads outside game, to %1/outside/NAME.TXT\n")
+        << refused;
+}
+
+// Two rows that reach one file, by whatever names, must leave it with the
+// same bytes; no row writes outside the folder, links resolved.
+void ToolkitEditsTest::importKnowsEachFileByItself()
+{
+    QFETCH(QStringList, links);
+    QFETCH(QByteArray, armies);
+    QFETCH(QByteArray, sites);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    QTemporaryDir folder;
+    const QDir here(folder.path());
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QVERIFY(here.mkdir(QStringLiteral("outside")));
+    WriteAll(folder.filePath(QStringLiteral("outside/PROFILE.ARM")),
+             ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM"))));
+    WriteAll(folder.filePath(QStringLiteral("outside/NAME.TXT")), "Old");
+    for (const QString &link : links) {
+        const qsizetype symbolic = link.indexOf(QLatin1Char('>'));
+        const QString name = folder.filePath(link.left(std::max(symbolic, link.indexOf(QLatin1Char('=')))));
+        QFile::remove(name);
+        if (symbolic > 0)
+            QVERIFY(QFile::link(link.mid(symbolic + 1), name));
+        else
+            QCOMPARE(
+                ::link(QFile::encodeName(folder.filePath(link.mid(link.indexOf(QLatin1Char('=')) + 1))).constData(),
+                       QFile::encodeName(name).constData()),
+                0);
+    }
+    WriteAll(folder.filePath(QStringLiteral("armies.csv")), armies);
+    QStringList arguments{QStringLiteral("import"), QStringLiteral("armies.csv")};
+    if (!sites.isEmpty()) {
+        WriteAll(folder.filePath(QStringLiteral("sites.csv")), sites);
+        arguments << QStringLiteral("sites.csv");
+    }
+    const FolderState game = AgedState(folder.filePath(QStringLiteral("game")));
+    const FolderState outside = AgedState(folder.filePath(QStringLiteral("outside")));
+    const Run run = Records(arguments + QStringList{QStringLiteral("--into"), QStringLiteral("game")}, folder.path());
+    QCOMPARE(run.err, err.contains(QLatin1String("%1")) ? err.arg(QFileInfo(folder.path()).canonicalFilePath()) : err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, err.isEmpty() ? 0 : 2);
+    CompareUnchanged(folder.filePath(QStringLiteral("outside")), outside);
+    if (!out.contains(QLatin1String(": cost")))
+        CompareUnchanged(folder.filePath(QStringLiteral("game")), game);
+}
+
+void ToolkitEditsTest::importReadsEachTableOnce_data()
+{
+    QTest::addColumn<QString>("script"); // "$0" names vellgard-records
+    QTest::addColumn<bool>("namedPipe"); // pipe.csv
+    QTest::newRow("a pipe") << QStringLiteral("exec \"$0\" import armies.csv <(cat sites.csv) --into game") << false;
+    QTest::newRow("standard input") << QStringLiteral("cat sites.csv | \"$0\" import armies.csv /dev/stdin --into game")
+                                    << false;
+    QTest::newRow("a named pipe") << QStringLiteral("cat sites.csv >pipe.csv & exec \"$0\" import armies.csv pipe.csv "
+                                                    "--into game")
+                                  << true;
+}
+
+// A table is read once, whatever it is: a pipe gives its rows one time only.
+void ToolkitEditsTest::importReadsEachTableOnce()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, namedPipe);
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    WriteAll(folder.filePath(QStringLiteral("armies.csv")), Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,"));
+    WriteAll(folder.filePath(QStringLiteral("sites.csv")), Replaced(kSites, ",200,false,", ",200,true,"));
+    const QString pipe = folder.filePath(QStringLiteral("pipe.csv"));
+    if (namedPipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Reading a named pipe again, with nobody to write it, would wait for ever.
+    PipeWatchdog watchdog(pipe, std::chrono::seconds(20));
+    const Run run = RecordsInShell(script, folder.path());
+    QVERIFY2(!watchdog.dismiss(), "the import waited on the named pipe");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QStringLiteral("game/BLACKKN.ARM: cost\ngame/TOWER.SIT: canBeRazed\n2 written, 1 unchanged\n"));
+    QCOMPARE(run.status, 0);
+}
+
 void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QByteArray>("armies");
+    QTest::addColumn<QString>("blocker"); // a file, a folder when it ends in '/', or what nobody may change
     QTest::addColumn<bool>("asNobody");
     QTest::addColumn<QString>("err");
-    QTest::addColumn<QString>("out");
     const QStringList import{QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("sites.csv"),
                              QStringLiteral("--into"), QStringLiteral("game")};
+    const QByteArray newKnight = Replaced(kArmies, "more/", "new/");
     QTest::newRow("import: a file where a folder should be")
-        << import << QStringLiteral("game/new") << false
-        << QStringLiteral("vellgard-records: game/new/KNIGHT.ARM: cannot write the file: Not a directory\n")
-        << QStringLiteral("game/MILL.SIT: a new file\n1 written, 1 unchanged\n");
+        << import << newKnight << QStringLiteral("game/new") << false
+        << QStringLiteral("armies.csv:4: error: file: game/new/KNIGHT.ARM: cannot write the file: game/new is a "
+                          "file, not a folder\n");
+    QTest::newRow("import: a new record inside a record file")
+        << import << Replaced(kArmies, "more/", "BLACKKN.ARM/") << QString() << false
+        << QStringLiteral("armies.csv:4: error: file: game/BLACKKN.ARM/KNIGHT.ARM: cannot write the file: "
+                          "game/BLACKKN.ARM is a file, not a folder\n");
     QTest::newRow("import: a site name file that is a folder")
-        << import << QStringLiteral("game/MILL.TXT/") << false
-        << QStringLiteral("vellgard-records: game/MILL.TXT: cannot write the file: Is a folder, not a file\n")
-        << QStringLiteral("game/new/KNIGHT.ARM: a new file\n1 written, 1 unchanged\n");
+        << import << newKnight << QStringLiteral("game/MILL.TXT/") << false
+        << QStringLiteral("sites.csv:2: error: file: game/MILL.TXT: cannot write the file: Is a folder, not a file\n");
+    QTest::newRow("import: a record the user may not write")
+        << import << Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,") << QStringLiteral("game/BLACKKN.ARM")
+        << true
+        << QStringLiteral("armies.csv:2: error: file: game/BLACKKN.ARM: cannot write the file: Permission denied\n"
+                          "sites.csv:2: error: file: game/MILL.SIT: cannot write the file: Permission denied\n");
     QTest::newRow("set: a file and folder the user may not write")
         << QStringList{QStringLiteral("set"), QStringLiteral("game/BLACKKN.ARM"), QStringLiteral("cost=1500")}
-        << QStringLiteral("game") << true
-        << QStringLiteral("vellgard-records: game/BLACKKN.ARM: cannot write the file: Permission denied\n")
-        << QStringLiteral("0 written, 0 unchanged\n");
+        << kArmies << QStringLiteral("game/BLACKKN.ARM") << true
+        << QStringLiteral("vellgard-records: game/BLACKKN.ARM: cannot write the file: Permission denied\n");
 }
 
-// A save that fails names the file and the system's reason; the others are
-// still written.
+// What keeps a file from being written is found before anything is: the
+// command names the file and the reason, and writes nothing.
 void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, armies);
     QFETCH(QString, blocker);
     QFETCH(bool, asNobody);
     QFETCH(QString, err);
-    QFETCH(QString, out);
     if (asNobody && !CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every file is writable");
     QTemporaryDir folder;
-    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
-    WriteAll(folder.filePath(QStringLiteral("armies.csv")), Replaced(kArmies, "more/", "new/"));
+    const QString game = folder.filePath(QStringLiteral("game"));
+    MakeGame(QDir(game));
+    WriteAll(folder.filePath(QStringLiteral("armies.csv")), armies);
     WriteAll(folder.filePath(QStringLiteral("sites.csv")), Replaced(kSites, "TOWER.SIT", "MILL.SIT"));
     if (blocker.endsWith(QLatin1Char('/')))
         QVERIFY(QDir(folder.path()).mkpath(blocker));
-    else if (asNobody)
-        QVERIFY(QFile::setPermissions(folder.filePath(blocker),
-                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    else
+    else if (!blocker.isEmpty() && !asNobody)
         WriteAll(folder.filePath(blocker), "in the way");
+    const FolderState before = AgedState(game);
+    // Folders too: one made for a new record is taken back with it.
+    const QMap<QByteArray, QByteArray> entries = EntriesUnder(QFile::encodeName(game));
     if (asNobody) {
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                         QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("game/BLACKKN.ARM")),
-                                      QFile::ReadOwner | QFile::ReadOther));
+        // The folder and the record open to read, closed to change.
+        for (const QString &path : {folder.path(), game})
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(folder.filePath(blocker), QFile::ReadOwner | QFile::ReadOther));
     }
     const Run run = Records(arguments, folder.path(), asNobody ? DropPrivileges : std::function<void()>());
     QCOMPARE(run.err, err);
-    QCOMPARE(run.out, out);
+    QCOMPARE(run.out, QStringLiteral("%1 refused: nothing written\n").arg(err.count(QLatin1Char('\n'))));
     QCOMPARE(run.status, 2);
-    QFile::setPermissions(folder.filePath(QStringLiteral("game")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(game, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CompareUnchanged(game, before);
+    QVERIFY(EntriesUnder(QFile::encodeName(game)) == entries);
+}
+
+void ToolkitEditsTest::savesGoByTheBytesOfNames_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArrayList>("changed"); // every entry that may be changed or made
+    QTest::newRow("set") << QByteArrayList{"set", "OR\xeeS.ARM", "strength=4"} << QByteArrayList{"OR\xeeS.ARM"};
+    QTest::newRow("set of a site's name")
+        << QByteArrayList{"set", "T\xeeWER.SIT", "name=Keep"} << QByteArrayList{"T\xeeWER.SIT", "T\xeeWER.TXT"};
+    QTest::newRow("import into") << QByteArrayList{"import", "armies.csv", "--into", "game\xee"}
+                                 << QByteArrayList{"game\xee/BLACKKN.ARM", "game\xee/new", "game\xee/new/KNIGHT.ARM"};
+    QTest::newRow("export to") << QByteArrayList{"export", "game\xee", "-o", "tables\xee"}
+                               << QByteArrayList{"tables\xee", "tables\xee/armies.csv"};
+}
+
+// Every name that is no UTF-8 (here the Windows-1252 byte of "î") is
+// written as it is read: by its bytes. Qt's conversion would give the
+// name with U+FFFD in its place, whose twin is there to be hit.
+void ToolkitEditsTest::savesGoByTheBytesOfNames()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArrayList, changed);
+    QTemporaryDir folder;
+    const QByteArray root = QFile::encodeName(folder.path()) + '/';
+    const QByteArray army = ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
+    const QByteArray site = ReadAll(QDir(kData).filePath(QStringLiteral("TOWER.SIT")));
+    for (const char *name : {"game\xee", "game\xef\xbf\xbd", "tables\xef\xbf\xbd"})
+        QCOMPARE(::mkdir((root + name).constData(), 0755), 0);
+    const std::pair<const char *, QByteArray> files[] = {
+        {"OR\xeeS.ARM", army},
+        {"OR\xef\xbf\xbdS.ARM", army},
+        {"game\xee/BLACKKN.ARM", army},
+        {"game\xef\xbf\xbd/BLACKKN.ARM", army},
+        {"T\xeeWER.SIT", site},
+        {"T\xeeWER.TXT", "Dark Tow\xEAr"},
+        {"T\xef\xbf\xbdWER.TXT", "Dark Tow\xEAr"},
+        {"armies.csv", Replaced(Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,"), "more/", "new/")},
+    };
+    for (const auto &[name, bytes] : files)
+        QVERIFY(WriteAllAtRawPath(root + name, bytes));
+    const QMap<QByteArray, QByteArray> before = EntriesUnder(root);
+
+    const Run run = RecordsWithRawArguments(arguments, folder.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QMap<QByteArray, QByteArray> after = EntriesUnder(root);
+    QByteArrayList differ;
+    for (const QByteArray &name : before.keys() + after.keys()) {
+        if (before.value(name, "<none>") != after.value(name, "<none>") && !differ.contains(name))
+            differ << name;
+    }
+    std::sort(differ.begin(), differ.end());
+    std::sort(changed.begin(), changed.end());
+    QCOMPARE(differ, changed);
 }
 
 void ToolkitEditsTest::setChangesFieldsInPlace_data()
@@ -662,6 +964,10 @@ void ToolkitEditsTest::commandLine_data()
         << QStringList{QStringLiteral("import"), QStringLiteral("a.csv"),  QStringLiteral("--into"),
                        QStringLiteral("x"),      QStringLiteral("--into"), QStringLiteral("y")}
         << QStringLiteral("import takes one --into");
+    QTest::newRow("import forced") << QStringList{QStringLiteral("import"), QStringLiteral("a.csv"),
+                                                  QStringLiteral("--into"), QStringLiteral("x"),
+                                                  QStringLiteral("--force")}
+                                   << QStringLiteral("import takes no --force");
     QTest::newRow("export of no folder") << QStringList{QStringLiteral("export"), QStringLiteral("none"),
                                                         QStringLiteral("-o"), QStringLiteral("out")}
                                          << QStringLiteral("none: not a folder that can be read");

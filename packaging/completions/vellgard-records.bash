@@ -58,7 +58,8 @@ _vellgard_records()
         case $command in
             show) options='--json --csv' ;;
             check) options='--json' ;;
-            build | export) options='-o --output' ;;
+            build) options='-o --output' ;;
+            export) options='-o --output --force' ;;
             import) options='--into --dry-run' ;;
             links) options='--dot' ;;
         esac

@@ -1,10 +1,8 @@
 #include "common/record_file.h"
 
 #include "common/ansi_text.h"
+#include "common/native_path.h"
 #include "records/record_name.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -19,10 +17,11 @@ namespace {
 // opening without blocking keeps that from stalling too.
 int OpenRegularFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return -1;
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray native = NativePath(path);
     struct stat status {};
+    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(descriptor);
         return -1;

@@ -18,8 +18,9 @@
 // "name" field.
 struct RecordNameFile {
     QString (*pathOf)(const QString &recordPath);
-    // Writes the record file's bytes and the name file, both or neither.
-    WriteResult (*write)(const QString &recordPath, QByteArrayView record, std::string_view name);
+    // Why a record file at the path cannot have its name file; empty when
+    // it can. The record file and its name file are saved both or neither.
+    QString (*problemWith)(const QString &recordPath);
 };
 
 // One kind of record file: everything the editor, the toolkit, the fuzz
@@ -66,7 +67,7 @@ inline constexpr std::tuple kRecordFormats{
                  ItemAsPageShows, ReadItemFile, WriteItemFile},
     RecordFormat{"site", "sites", "LastSite", &kSiteFileType, kSiteFileSize,
                  [](auto &fields, auto &record) { SiteLayout(fields, record); }, EncodeSite, DecodeSite,
-                 SiteAsPageShows, ReadSiteFile, WriteSiteFile, RecordNameFile{SiteNameFilePath, WriteSiteFiles}},
+                 SiteAsPageShows, ReadSiteFile, WriteSiteFile, RecordNameFile{SiteNameFilePath, SiteNameFileProblem}},
 };
 
 constexpr std::size_t kRecordKindCount = std::tuple_size_v<decltype(kRecordFormats)>;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 using namespace vellgard;
@@ -34,9 +35,25 @@ SiteRecord SiteAsPageShows(SiteRecord site)
     return site;
 }
 
+// The characters of the record name, not its bytes: a name that is no UTF-8
+// keeps its stray bytes (see NativePath), so that the name file is named by
+// the site file's own bytes.
 QString SiteNameFilePath(const QString &sitePath)
 {
-    return QFileInfo(sitePath).dir().filePath(FromAnsi(RecordNameOfPath(sitePath)) + QStringLiteral(".TXT"));
+    const qsizetype nameStart =
+        std::max(sitePath.lastIndexOf(QLatin1Char('/')), sitePath.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const QString recordName = sitePath.mid(nameStart).chopped(std::min<qsizetype>(4, sitePath.size() - nameStart));
+    return QFileInfo(sitePath).dir().filePath(recordName + QStringLiteral(".TXT"));
+}
+
+QString SiteNameFileProblem(const QString &sitePath)
+{
+    // Case-blind, as on the file systems the game runs on.
+    const QString nameFile = QFileInfo(SiteNameFilePath(sitePath)).fileName();
+    if (nameFile.compare(QFileInfo(sitePath).fileName(), Qt::CaseInsensitive) != 0)
+        return {};
+    return QCoreApplication::translate("SiteFile",
+                                       "A site file ending in .TXT would be replaced by its own site name file");
 }
 
 std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
@@ -46,17 +63,10 @@ std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
 
 WriteResult WriteSiteFile(const QString &path, const SiteRecord &site)
 {
+    if (const QString problem = SiteNameFileProblem(path); !problem.isEmpty())
+        return {path, problem};
     const ByteBuffer record = EncodeSite(site, RecordNameOfPath(path));
-    return WriteSiteFiles(path, BytesOf(record), site.name);
-}
-
-WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::string_view name)
-{
-    const QString namePath = SiteNameFilePath(path);
-    // Case-blind, as on the file systems the game runs on.
-    if (QFileInfo(namePath).fileName().compare(QFileInfo(path).fileName(), Qt::CaseInsensitive) == 0)
-        return {path, QCoreApplication::translate(
-                          "SiteFile", "A site file ending in .TXT would be replaced by its own site name file")};
-    const std::array<FileContents, 2> files = {{{path, record}, {namePath, QByteArrayView(name)}}};
+    const std::array<FileContents, 2> files = {
+        {{path, BytesOf(record)}, {SiteNameFilePath(path), QByteArrayView(site.name)}}};
     return WriteFilesSafely(files);
 }

@@ -57,6 +57,9 @@ vellgard::RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes)
 // The site name file that goes with a site file: the record name with the
 // extension ".TXT", in the site file's folder.
 QString SiteNameFilePath(const QString &sitePath);
+// Why a site file at the path cannot have its name file: one ending in
+// .TXT would be replaced by it. Empty when it can.
+QString SiteNameFileProblem(const QString &sitePath);
 
 // Empty when the file cannot be opened. The site name file is never read.
 std::optional<vellgard::RecordLoad<SiteRecord>> ReadSiteFile(const QString &path);
@@ -66,5 +69,3 @@ std::optional<vellgard::RecordLoad<SiteRecord>> ReadSiteFile(const QString &path
 // A site file ending in .TXT is refused, as its own site name file would
 // replace it.
 WriteResult WriteSiteFile(const QString &path, const SiteRecord &site);
-// The same for a site file's bytes as they are, with the name they hold.
-WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::string_view name);

@@ -23,13 +23,19 @@ int CheckRecords(const QStringList &paths, bool json);
 int BuildRecord(const QString &jsonPath, const QString &outputPath);
 
 // Writes one CSV table per kind of the records under the folder into the
-// output folder. 0 when every record file went in, 2 otherwise.
-int ExportRecords(const QString &folder, const QString &outputFolder);
+// output folder. A table there that an import would change the folder
+// with is kept, and none written, unless forced. 0 when every record file
+// went in, 2 otherwise.
+int ExportRecords(const QString &folder, const QString &outputFolder, bool force);
 
 // Checks every row of the tables, then, when none is refused, writes the
 // records that change (unless it is a dry run, which lists them). 0, or 2
 // when a row was refused or a file not written.
 int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun);
+
+// Why importing the table into the folder would change or refuse anything,
+// said without the table's name; empty when it would change nothing.
+QString ImportDifference(const QString &csvPath, const QString &folder);
 
 // Sets fields of record files: the arguments are the files, then the
 // assignments FIELD=VALUE. Nothing when the arguments are not of that shape;

@@ -11,10 +11,14 @@
 #include "tools/text_out.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUtf8StringView>
 
+#include <cerrno>
 #include <map>
 #include <memory>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -28,9 +32,22 @@ class Table {
 public:
     Table(const QString &path, const RecordKind &kind) : tablePath(path), file(path)
     {
+        // A table there already is read alongside, to tell whether it holds
+        // what this one will.
+        if (TypeOfPath(path) == EntryType::File) {
+            const int descriptor = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            sameAsThere = descriptor >= 0 && there.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        }
         rows = "file";
         AppendCsvHeader(rows, kind);
         rows += "\r\n";
+    }
+
+    // Whether a table was there when this one began, holding what it does.
+    bool IsThereAlready()
+    {
+        Flush();
+        return sameAsThere && there.read(1).isEmpty();
     }
 
     void Add(const QString &relativePath, const vellgard::FieldLog &fields)
@@ -57,31 +74,46 @@ public:
 private:
     void Flush()
     {
-        file.append(QByteArrayView(rows.data(), static_cast<qsizetype>(rows.size())));
+        const QByteArrayView bytes(rows.data(), static_cast<qsizetype>(rows.size()));
+        file.append(bytes);
+        sameAsThere = sameAsThere && there.read(bytes.size()) == bytes;
         rows.clear();
     }
 
     QString tablePath;
     StreamedSave file;
+    QFile there;              // the table there before
+    bool sameAsThere = false; // so far
     std::string rows;
     int count = 0;
 };
 
+// Why the table there now may not be replaced: an import of it would
+// change the folder (edits not yet imported) or refuse its rows. Empty when
+// it may be; anything but a regular file is left to the save to refuse.
+QString WhyKept(Table &table, const QString &folder)
+{
+    if (TypeOfPath(table.path()) != EntryType::File || table.IsThereAlready())
+        return {};
+    return ImportDifference(table.path(), folder);
+}
+
 } // namespace
 
-int ExportRecords(const QString &folder, const QString &outputFolder)
+int ExportRecords(const QString &folder, const QString &outputFolder, bool force)
 {
     if (!IsReadableFolder(folder))
         return 2;
-    if (!QDir().mkpath(outputFolder)) {
-        PrintPathError(outputFolder, QStringLiteral("cannot make the folder"));
+    if (!MakeFolders(outputFolder)) {
+        PrintPathError(outputFolder, QStringLiteral("cannot make the folder: ") + qt_error_string(errno));
         return 2;
     }
     std::map<const RecordKind *, std::unique_ptr<Table>> tables;
     FileHead head;
     int status = 0;
-    const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
-    WalkFolder(QDir::cleanPath(folder), [&](const PathEntry &entry) {
+    const QString walked = QDir::cleanPath(folder);
+    const QString prefix = walked + QLatin1Char('/');
+    WalkFolder(walked, [&](const PathEntry &entry) {
         const QString relative = entry.path.startsWith(prefix) ? entry.path.mid(prefix.size()) : entry.path;
         const QString problem = entry.type == EntryType::File && !QUtf8StringView(NativePath(relative)).isValidUtf8()
                                     ? QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it")
@@ -91,6 +123,9 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
             status = 2;
             return;
         }
+        if (const auto outside = entry.isLink ? TargetOutside(entry.path, walked) : std::nullopt)
+            PrintPathError(entry.path, QStringLiteral("warning: read through a link that leads outside %1, to %2")
+                                           .arg(PrintablePath(folder), PrintablePath(*outside)));
         const RecordKind *kind = KindOfPath(entry.path);
         auto &table = tables[kind];
         if (!table)
@@ -98,6 +133,17 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
                 std::make_unique<Table>(QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv")), *kind);
         table->Add(relative, kind->Load(head.bytes()).fields);
     });
+    int kept = 0;
+    for (const auto &[kind, table] : tables) {
+        if (const QString why = force ? QString() : WhyKept(*table, walked); !why.isEmpty()) {
+            PrintPathError(table->path(), QStringLiteral("not replaced, as %1 (export --force replaces it)").arg(why));
+            ++kept;
+        }
+    }
+    if (kept > 0) {
+        PrintLine(QStringLiteral("%1 refused: nothing written").arg(kept));
+        return 2;
+    }
     for (const RecordKind *kind : RecordKinds()) {
         const auto table = tables.find(kind);
         if (table == tables.end()) {

@@ -70,27 +70,32 @@ QByteArray Folded(QStringView name)
     return name.toString().toCaseFolded().toUtf8();
 }
 
+struct EntryKind {
+    EntryType type;
+    bool isLink;
+};
+
 // What the entry is without following a link to a folder: links to files
 // and entries the listing does not type are looked up.
-EntryType TypeOfEntry(const QByteArray &folder, const FolderEntry &entry)
+EntryKind KindOfEntry(const QByteArray &folder, const FolderEntry &entry)
 {
     switch (entry.type) {
-    case DT_REG: return EntryType::File;
-    case DT_DIR: return EntryType::Folder;
+    case DT_REG: return {EntryType::File, false};
+    case DT_DIR: return {EntryType::Folder, false};
     case DT_LNK:
     case DT_UNKNOWN: break;
-    default: return EntryType::SpecialFile;
+    default: return {EntryType::SpecialFile, false};
     }
     const QByteArray path = folder + '/' + QByteArray::fromStdString(entry.name);
     struct stat status {};
     if (lstat(path.constData(), &status) != 0)
-        return EntryType::File; // gone since the listing: reading it says so
+        return {EntryType::File, false}; // gone since the listing: reading it says so
     if (!S_ISLNK(status.st_mode))
-        return TypeOfMode(status.st_mode);
+        return {TypeOfMode(status.st_mode), false};
     if (stat(path.constData(), &status) != 0)
-        return EntryType::File; // a broken link
+        return {EntryType::File, true}; // a broken link
     const EntryType target = TypeOfMode(status.st_mode);
-    return target == EntryType::Folder ? EntryType::Missing : target;
+    return {target == EntryType::Folder ? EntryType::Missing : target, true};
 }
 
 void Walk(const QByteArray &folder, const QString &folderPath, const std::function<void(const PathEntry &)> &visit)
@@ -101,14 +106,14 @@ void Walk(const QByteArray &folder, const QString &folderPath, const std::functi
     for (const FolderEntry &entry : entries) {
         const QByteArray native = folder + '/' + QByteArray::fromStdString(entry.name);
         const QString path = folderPath + QLatin1Char('/') + PathFromNative(entry.name);
-        const EntryType type = TypeOfEntry(folder, entry);
-        if (type == EntryType::Folder) {
+        const EntryKind kind = KindOfEntry(folder, entry);
+        if (kind.type == EntryType::Folder) {
             if (CanReadFolder(native))
                 Walk(native, path, visit);
             else
                 visit({path, EntryType::UnreadableFolder});
-        } else if (type != EntryType::Missing && KindOfPath(path)) {
-            visit({path, type});
+        } else if (kind.type != EntryType::Missing && KindOfPath(path)) {
+            visit({path, kind.type, kind.isLink});
         }
     }
 }
@@ -183,6 +188,15 @@ std::optional<QString> FolderFiles::Find(const QString &folder, const QString &f
     if (name == names->constEnd())
         return std::nullopt;
     return folder + QLatin1Char('/') + *name;
+}
+
+std::optional<QString> TargetOutside(const QString &link, const QString &folder)
+{
+    const QByteArray target = RealPath(NativePath(link));
+    const QByteArray inside = RealPath(NativePath(folder));
+    if (target.isEmpty() || LiesInside(target, inside))
+        return std::nullopt;
+    return PathFromNative(target);
 }
 
 QString FolderOf(const QString &path)

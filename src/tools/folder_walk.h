@@ -21,6 +21,7 @@ enum class EntryType {
 struct PathEntry {
     QString path;
     EntryType type;
+    bool isLink = false; // a symbolic link in the folder walked
 };
 
 // What a path given on the command line names, links followed.
@@ -33,7 +34,8 @@ bool IsReadableFolder(const QString &path);
 // Visits every record file under the folder (by its extension, in any case)
 // and every folder below it that cannot be read, depth first, the entries
 // of each folder in the order of their names' bytes. Links to folders are
-// not followed, so that no walk goes round in circles.
+// not followed, so that no walk goes round in circles; links to files are
+// visited as the files, marked as links.
 void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit);
 
 // Reads the start of a record file the walk visited into the head. Why it
@@ -44,6 +46,10 @@ QString ReadWalkedRecord(const PathEntry &entry, FileHead &head);
 // The names of a folder's entries that are not folders; empty when it
 // cannot be read.
 QStringList FileNamesIn(const QString &folder);
+
+// Where the link at the path leads, every link resolved, when that is
+// outside the folder; nothing when it stays inside.
+std::optional<QString> TargetOutside(const QString &link, const QString &folder);
 
 // The folder part of a path ("." for a bare name) and the name after it.
 QString FolderOf(const QString &path);

@@ -8,11 +8,18 @@
 #include "tools/native_path.h"
 #include "tools/record_edits.h"
 #include "tools/record_kinds.h"
+#include "tools/record_writes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vellgard;
 
@@ -96,20 +103,41 @@ QString FileProblem(const QString &file, const RecordKind &kind)
     return {};
 }
 
-// Goes through every row of the tables and checks it; then, as asked, lists
-// or writes the files that change.
+// The table at the path, opened by the bytes of its name; -1, with errno
+// set, when it cannot be read.
+int OpenTable(const QString &csvPath)
+{
+    const int descriptor = ::open(NativePath(csvPath).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISDIR(status.st_mode))
+        return descriptor;
+    ::close(descriptor);
+    errno = EISDIR;
+    return -1;
+}
+
+// Reads every row of the tables once and checks it, as build checks a
+// record; the records that change are written beside their places as their
+// rows are read, to be put in place together.
 class Importer {
 public:
-    enum class Mode { Check, List, Write };
+    enum class Mode {
+        Compare, // says nothing: whether the tables would change the folder
+        List,    // the dry run: lists what would be written
+        Write,
+    };
 
-    Importer(QString folder, Mode mode) : folder(std::move(folder)), mode(mode) {}
+    Importer(const QString &folder, Mode mode)
+        : writes(mode == Mode::Write ? RecordWrites::Staging::AsTaken : RecordWrites::Staging::None,
+                 StagedSave::Folders::AreMade, folder),
+          folder(folder), mode(mode)
+    {
+    }
 
     void ImportTable(const QString &csvPath);
 
     int refused = 0;
-    int changed = 0;
-    int unchanged = 0;
-    int unwritten = 0;
+    RecordWrites writes;
 
 private:
     void ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row);
@@ -121,19 +149,26 @@ private:
     FileHead head;
 };
 
+// Once a row is refused, nothing will be written.
 void Importer::Refuse(const QString &csvPath, int line, const QString &why)
 {
-    PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(PrintablePath(csvPath)).arg(line).arg(why));
-    ++refused;
+    if (mode != Mode::Compare)
+        PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(PrintablePath(csvPath)).arg(line).arg(why));
+    if (refused++ == 0)
+        writes.GiveUp();
 }
 
+// Read once, so that a pipe, which gives its rows one time only, serves as
+// well as a file.
 void Importer::ImportTable(const QString &csvPath)
 {
-    QFile file(csvPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Refuse(csvPath, 0, QStringLiteral("cannot read the file: ") + file.errorString());
+    const int descriptor = OpenTable(csvPath);
+    if (descriptor < 0) {
+        Refuse(csvPath, 0, QStringLiteral("cannot read the file: ") + qt_error_string(errno));
         return;
     }
+    QFile file;
+    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
     CsvReader table(file);
     std::vector<std::string> row;
     int line = 0;
@@ -187,24 +222,12 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
         Refuse(csvPath, line, refusal);
     if (!edit.refusals.isEmpty())
         return;
-    if (!edit.bytes) {
-        ++unchanged;
-        return;
-    }
-    ++changed;
     const QString what = edit.isNew ? QStringLiteral("a new file") : edit.changedFields.join(QStringLiteral(", "));
-    if (mode == Mode::List)
+    const int changedBefore = writes.changed();
+    for (const QString &refusal : writes.Take(kind, path, edit.bytes, what, here))
+        Refuse(csvPath, line, QStringLiteral("file: ") + refusal);
+    if (mode == Mode::List && writes.changed() > changedBefore)
         PrintLine(PrintablePath(path) + QStringLiteral(": ") + what);
-    if (mode != Mode::Write)
-        return;
-    if (edit.isNew)
-        QDir().mkpath(QFileInfo(path).path());
-    if (const WriteResult save = kind.Save(path, *edit.bytes); !save.written()) {
-        PrintError(WriteFailure(save));
-        ++unwritten;
-        return;
-    }
-    PrintLine(PrintablePath(path) + QStringLiteral(": ") + what);
 }
 
 } // namespace
@@ -213,29 +236,35 @@ int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun
 {
     if (!IsReadableFolder(folder))
         return 2;
-    const QString into = QDir::cleanPath(folder);
-    // Every row is checked before any is written, so that a refusal anywhere
-    // leaves the folder as it was.
-    Importer check(into, dryRun ? Importer::Mode::List : Importer::Mode::Check);
+    // Every row is checked before any file is put in place, so that a refusal
+    // anywhere leaves the folder as it was.
+    Importer import(QDir::cleanPath(folder), dryRun ? Importer::Mode::List : Importer::Mode::Write);
     for (const QString &csvPath : csvPaths)
-        check.ImportTable(csvPath);
-    if (check.refused > 0) {
-        PrintLine(QStringLiteral("%1 refused: nothing written").arg(check.refused));
+        import.ImportTable(csvPath);
+    if (import.refused > 0) {
+        PrintLine(QStringLiteral("%1 refused: nothing written").arg(import.refused));
         return 2;
     }
     if (dryRun) {
         PrintLine(QStringLiteral("%1 to write, %2 unchanged (dry run: nothing written)")
-                      .arg(check.changed)
-                      .arg(check.unchanged));
+                      .arg(import.writes.changed())
+                      .arg(import.writes.unchanged()));
         return 0;
     }
-    Importer import(into, check.changed > 0 ? Importer::Mode::Write : Importer::Mode::Check);
-    if (check.changed > 0) {
-        for (const QString &csvPath : csvPaths)
-            import.ImportTable(csvPath);
-    }
-    PrintLine(QStringLiteral("%1 written, %2 unchanged")
-                  .arg(import.changed - import.unwritten)
-                  .arg(check.changed > 0 ? import.unchanged : check.unchanged));
-    return import.refused > 0 || import.unwritten > 0 ? 2 : 0;
+    const RecordWrites::Outcome outcome = import.writes.Write();
+    PrintLine(WrittenLine(outcome, import.writes.unchanged()));
+    return outcome.notWritten > 0 ? 2 : 0;
+}
+
+QString ImportDifference(const QString &csvPath, const QString &folder)
+{
+    Importer compare(QDir::cleanPath(folder), Importer::Mode::Compare);
+    compare.ImportTable(csvPath);
+    if (compare.refused > 0)
+        return QStringLiteral("an import would refuse what it holds");
+    if (compare.writes.changed() > 0)
+        return QStringLiteral("importing it would change %1 %2")
+            .arg(compare.writes.changed())
+            .arg(compare.writes.changed() == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+    return {};
 }

@@ -23,7 +23,7 @@ QString Description()
                "files, names, links\n"
                "  build FILE.json -o OUT                   writes the record described in the JSON, as show --json "
                "prints it\n"
-               "  export FOLDER -o DIR                     one CSV table per kind of the records under the folder\n"
+               "  export FOLDER -o DIR [--force]           one CSV table per kind of the records under the folder\n"
                "  import CSV... --into FOLDER [--dry-run]  writes the records of the tables' rows that change\n"
                "  set FILE... FIELD=VALUE...               changes fields of records in place\n"
                "  diff A B                                 the fields two records of one kind differ in\n"
@@ -45,9 +45,11 @@ struct Options {
                             QStringLiteral("FOLDER")};
     QCommandLineOption dryRun{QStringLiteral("dry-run"),
                               QStringLiteral("import: check every row and list what would be written.")};
+    QCommandLineOption force{QStringLiteral("force"),
+                             QStringLiteral("export: replace tables even where importing them would change records.")};
     QCommandLineOption dot{QStringLiteral("dot"), QStringLiteral("links: print a Graphviz graph.")};
 
-    QList<QCommandLineOption> all() const { return {json, csv, output, into, dryRun, dot}; }
+    QList<QCommandLineOption> all() const { return {json, csv, output, into, dryRun, force, dot}; }
 };
 
 int UsageError(const QString &message)
@@ -81,7 +83,7 @@ int Run(const QCommandLineParser &parser, const Options &options)
         {QStringLiteral("show"), {QStringLiteral("json"), QStringLiteral("csv")}},
         {QStringLiteral("check"), {QStringLiteral("json")}},
         {QStringLiteral("build"), {QStringLiteral("output")}},
-        {QStringLiteral("export"), {QStringLiteral("output")}},
+        {QStringLiteral("export"), {QStringLiteral("output"), QStringLiteral("force")}},
         {QStringLiteral("import"), {QStringLiteral("into"), QStringLiteral("dry-run")}},
         {QStringLiteral("links"), {QStringLiteral("dot")}},
     };
@@ -116,7 +118,7 @@ int Run(const QCommandLineParser &parser, const Options &options)
     if (command == QLatin1String("export")) {
         if (arguments.size() != 1 || !parser.isSet(options.output))
             return UsageError(QStringLiteral("export needs one folder and -o DIR"));
-        return ExportRecords(arguments.first(), parser.value(options.output));
+        return ExportRecords(arguments.first(), parser.value(options.output), parser.isSet(options.force));
     }
     if (command == QLatin1String("import")) {
         if (arguments.isEmpty() || !parser.isSet(options.into))

@@ -33,19 +33,29 @@ std::optional<QString> RecordKind::NameFileOf(const QString &recordPath) const
     return nameFile->pathOf(recordPath);
 }
 
-WriteResult RecordKind::Save(const QString &path, std::span<const std::uint8_t> bytes) const
+RecordFiles RecordKind::FilesOf(const QString &path, std::span<const std::uint8_t> bytes) const
 {
     const QByteArrayView record(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    RecordFiles files{{}, {{path, record}}};
     if (!nameFile)
-        return WriteFileSafely(path, record);
+        return files;
+    files.problem = nameFile->problemWith(path);
     const FieldEntry &nameField = *FieldNamed(layout(), "name");
     const std::string_view name = StoredText(nameField, bytes);
     // A name file that holds the name already keeps its time.
     FileHead held;
-    if (held.Read(nameFile->pathOf(path), static_cast<std::size_t>(nameField.width)) &&
-        held.fileSize() == static_cast<qint64>(name.size()) && TextUpToZero(held.bytes()) == name)
-        return WriteFileSafely(path, record);
-    return nameFile->write(path, record, name);
+    if (!held.Read(nameFile->pathOf(path), static_cast<std::size_t>(nameField.width)) ||
+        held.fileSize() != static_cast<qint64>(name.size()) || TextUpToZero(held.bytes()) != name)
+        files.files.push_back({nameFile->pathOf(path), QByteArrayView(name)});
+    return files;
+}
+
+WriteResult RecordKind::Save(const QString &path, std::span<const std::uint8_t> bytes) const
+{
+    const RecordFiles files = FilesOf(path, bytes);
+    if (!files.problem.isEmpty())
+        return {path, files.problem};
+    return WriteFilesSafely(files.files);
 }
 
 BuildOutcome RecordKind::Build(const QJsonObject &fields, const QString &path) const

@@ -48,6 +48,13 @@ struct RecordChange {
     vellgard::ByteBuffer bytes;
 };
 
+// The files a save of a record file's bytes writes, the record file first;
+// or, when the path cannot take them, why.
+struct RecordFiles {
+    QString problem;
+    std::vector<FileContents> files; // the bytes are views into the record's
+};
+
 // One kind of record file as the toolkit handles it: everything comes from
 // the kind's codec, the page's view of a record and the kind's field layout.
 class RecordKind {
@@ -78,8 +85,10 @@ public:
     virtual RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
                                 std::string_view recordName) const = 0;
 
-    // Writes a record file's bytes through the safe save, with its name file
-    // unless that holds the name already.
+    // A record file's bytes and its name file, unless that holds the name
+    // already, so that it keeps its time.
+    RecordFiles FilesOf(const QString &path, std::span<const std::uint8_t> bytes) const;
+    // Writes them through the safe save, both or neither.
     WriteResult Save(const QString &path, std::span<const std::uint8_t> bytes) const;
     // Takes a new record's fields from JSON (a missing field keeps its New
     // value) and, when none is refused, saves it to the path.

@@ -7,6 +7,7 @@
 #include "tools/native_path.h"
 #include "tools/record_edits.h"
 #include "tools/record_kinds.h"
+#include "tools/record_writes.h"
 
 #include <QRegularExpression>
 
@@ -89,33 +90,30 @@ std::optional<int> SetFields(const QStringList &arguments)
         return std::nullopt;
     const QStringList files = arguments.first(firstAssignment);
 
-    // Every file is checked before any is written.
+    // Every file is read and checked once, and written beside its place; all
+    // are put in place together once none is refused.
     FileHead head;
+    RecordWrites writes(RecordWrites::Staging::AsTaken, StagedSave::Folders::MustExist);
     int refused = 0;
-    int changed = 0;
     for (const QString &path : files) {
         const RecordEdit edit = EditFile(path, assignments, head);
-        refused += edit.refusals.isEmpty() ? 0 : 1;
-        changed += edit.bytes ? 1 : 0;
+        QStringList problems;
+        if (edit.refusals.isEmpty())
+            problems = writes.Take(*KindOfPath(path), path, edit.bytes, edit.changedFields.join(QStringLiteral(", ")),
+                                   PrintablePath(path));
+        for (const QString &problem : problems)
+            PrintError(problem);
+        if (edit.refusals.isEmpty() && problems.isEmpty())
+            continue;
+        // Once a file is refused, nothing will be written.
+        if (refused++ == 0)
+            writes.GiveUp();
     }
     if (refused > 0) {
         PrintLine(QStringLiteral("%1 refused: nothing written").arg(refused));
         return 2;
     }
-    int written = 0;
-    int status = 0;
-    for (const QString &path : files) {
-        const RecordEdit edit = EditFile(path, assignments, head);
-        if (!edit.bytes)
-            continue;
-        if (const WriteResult save = KindOfPath(path)->Save(path, *edit.bytes); !save.written()) {
-            PrintError(WriteFailure(save));
-            status = 2;
-            continue;
-        }
-        ++written;
-        PrintLine(PrintablePath(path) + QStringLiteral(": ") + edit.changedFields.join(QStringLiteral(", ")));
-    }
-    PrintLine(QStringLiteral("%1 written, %2 unchanged").arg(written).arg(files.size() - changed));
-    return status;
+    const RecordWrites::Outcome outcome = writes.Write();
+    PrintLine(WrittenLine(outcome, writes.unchanged()));
+    return outcome.notWritten > 0 ? 2 : 0;
 }

@@ -4,7 +4,9 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +37,18 @@ Run Records(const QStringList &arguments, const QString &folder, const std::func
     return Finish(process);
 }
 
+Run RecordsWithEnvironment(const QStringList &arguments, const QString &folder, const QStringList &variables)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELLGARD_RECORDS), arguments);
+    return Finish(process);
+}
+
 Run RecordsWithRawArguments(const QList<QByteArray> &arguments, const QString &folder)
 {
     // QProcess passes arguments in UTF-8; a shell's printf passes any byte.
@@ -50,6 +64,14 @@ Run RecordsWithRawArguments(const QList<QByteArray> &arguments, const QString &f
     QProcess process;
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral("/bin/sh"), shellArguments);
+    return Finish(process);
+}
+
+Run RecordsInShell(const QString &script, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script, QStringLiteral(VELLGARD_RECORDS)});
     return Finish(process);
 }
 
@@ -73,6 +95,50 @@ bool WriteAllAtRawPath(const QByteArray &path, const QByteArray &bytes)
         return false;
     const bool written = ::write(descriptor, bytes.constData(), static_cast<std::size_t>(bytes.size())) == bytes.size();
     return ::close(descriptor) == 0 && written;
+}
+
+namespace {
+
+void AddEntriesUnder(const QByteArray &folder, const QByteArray &inside, QMap<QByteArray, QByteArray> &entries)
+{
+    DIR *listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        const QByteArray key = inside.isEmpty() ? name : inside + '/' + name;
+        struct stat status {};
+        if (::lstat(path.constData(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode)) {
+            entries.insert(key, "<folder>");
+            AddEntriesUnder(path, key, entries);
+        } else if (S_ISLNK(status.st_mode)) {
+            QByteArray target(4096, '\0');
+            target.resize(std::max<ssize_t>(0, ::readlink(path.constData(), target.data(), target.size())));
+            entries.insert(key, "-> " + target);
+        } else {
+            QFile file;
+            const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            entries.insert(key,
+                           descriptor >= 0 && file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)
+                               ? file.readAll()
+                               : QByteArray("<unreadable>"));
+        }
+    }
+    ::closedir(listing);
+}
+
+} // namespace
+
+QMap<QByteArray, QByteArray> EntriesUnder(const QByteArray &folder)
+{
+    QMap<QByteArray, QByteArray> entries;
+    AddEntriesUnder(folder, {}, entries);
+    return entries;
 }
 
 bool CanDropPrivileges()

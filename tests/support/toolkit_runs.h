@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +19,17 @@ struct Run {
 // before the tool starts.
 Run Records(const QStringList &arguments, const QString &folder, const std::function<void()> &modifier = {});
 
+// Runs vellgard-records in the folder with the variables ("NAME=VALUE")
+// added to its environment.
+Run RecordsWithEnvironment(const QStringList &arguments, const QString &folder, const QStringList &variables);
+
 // Runs vellgard-records with arguments given as raw bytes, as a shell passes
 // a file name that is not UTF-8.
 Run RecordsWithRawArguments(const QList<QByteArray> &arguments, const QString &folder);
+
+// Runs the shell script with bash in the folder; "$0" in it names
+// vellgard-records. For tables given through pipes and redirections.
+Run RecordsInShell(const QString &script, const QString &folder);
 
 // The file's bytes, or "<missing>".
 QByteArray ReadAll(const QString &path);
@@ -28,6 +37,11 @@ QByteArray ReadAll(const QString &path);
 void WriteAll(const QString &path, const QByteArray &bytes);
 // Writes a file whose name is given as the system's raw bytes; false on failure.
 bool WriteAllAtRawPath(const QByteArray &path, const QByteArray &bytes);
+
+// Every entry under the folder, walked by the raw bytes of its names: each
+// file's path inside the folder with its bytes, each folder's path with
+// "<folder>", each link's with "-> " and where it leads.
+QMap<QByteArray, QByteArray> EntriesUnder(const QByteArray &folder);
 
 // Whether a child can give up root's right to read every file: only then can
 // a run as root meet a file it cannot read.
