@@ -147,6 +147,8 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
     const RecordNameVerdict verdict = CheckRecordName(FileNameOf(path), kind.fileType().nameLimit);
     if (!verdict.name)
         Report(Severity::Warning, path, 0, {}, QStringLiteral("the editor refuses this file name: ") + verdict.refusal);
+    if (const QString refusal = GameFileNameRefusal(FileNameOf(path)); !refusal.isEmpty())
+        Report(Severity::Warning, path, 0, {}, refusal);
     const ByteText recordName = verdict.name.value_or(ByteText());
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     CheckLength(path, kind, save.stoppedAt);

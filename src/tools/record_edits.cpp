@@ -109,9 +109,12 @@ RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::ve
         held = head.bytes();
     }
     const RecordNameVerdict verdict = CheckRecordName(path, kind.fileType().nameLimit);
-    if (edit.isNew && !verdict.name) {
-        edit.refusals << QStringLiteral("file: ") + verdict.refusal;
-        return edit;
+    if (edit.isNew) {
+        const QString refusal = verdict.name ? GameFileNameRefusal(FileNameOf(path)) : verdict.refusal;
+        if (!refusal.isEmpty()) {
+            edit.refusals << QStringLiteral("file: ") + refusal;
+            return edit;
+        }
     }
 
     const FieldLog heldFields = held ? kind.Load(*held).fields : kind.layout();
