@@ -51,6 +51,8 @@ void MakeCraftedFolder(const QDir &game)
     hero.levels[1].power = vellgard::PowerByName::Named("Fear");
     hero.levels[1].powerText = "CALL";
     hero.levels[2].xp = 0;
+    hero.levels[3].power = vellgard::PowerByName::Named("Spell");
+    hero.levels[3].powerText = "GHOSTS";
     QByteArray heroBytes = AsBytes(EncodeHero(hero, "OLD"));
     heroBytes[219] = char(200);
     WriteAll(game.filePath(QStringLiteral("SIR.HER")), heroBytes);
@@ -88,8 +90,9 @@ const QStringList kCraftedFindings = {
     QStringLiteral("game/SIR.HER:980: warning: levels[2].xp: 0 is outside its control's range 1..9999"),
     QStringLiteral("game/SIR.HER:1042: warning: levels[1].powerText: \"CALL\" is kept under a power other than "
                    "\"Spell\""),
+    QStringLiteral("game/SIR.HER:1074: error: levels[3].powerText: no spell file \"GHOSTS.SPL\" in this folder"),
     QStringLiteral("game/TOWER.SIT:0: error: name: no site name file \"TOWER.TXT\" in this folder"),
-    QStringLiteral("9 files checked: 3 errors, 15 warnings"),
+    QStringLiteral("9 files checked: 4 errors, 15 warnings"),
 };
 
 } // namespace
@@ -477,7 +480,7 @@ void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()
     QCOMPARE(json.status, 2);
     const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
     QCOMPARE(report.value(QStringLiteral("files")).toInt(), 9);
-    QCOMPARE(report.value(QStringLiteral("errors")).toInt(), 3);
+    QCOMPARE(report.value(QStringLiteral("errors")).toInt(), 4);
     QCOMPARE(report.value(QStringLiteral("warnings")).toInt(), 15);
     const QJsonArray findings = report.value(QStringLiteral("findings")).toArray();
     QCOMPARE(findings.size(), kCraftedFindings.size() - 1);
