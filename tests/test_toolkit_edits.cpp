@@ -99,6 +99,18 @@ QByteArray Replaced(QByteArray text, const QByteArray &before, const QByteArray 
     return text.replace(before, after);
 }
 
+// The bytes with others written over them at the offset.
+QByteArray Patched(QByteArray bytes, int offset, const QByteArray &patch)
+{
+    return bytes.replace(offset, patch.size(), patch);
+}
+
+// The army record of the toolkit's data, BLACKKN.ARM.
+QByteArray BlackKnights()
+{
+    return ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
+}
+
 } // namespace
 
 class ToolkitEditsTest : public QObject {
@@ -567,37 +579,57 @@ void ToolkitEditsTest::setChangesFieldsInPlace()
 
 void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer_data()
 {
+    QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QString>("other");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
-    const QByteArray army = ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
-    QTest::newRow("equal") << QStringLiteral("SAME.ARM") << army << 0 << QString();
-    QTest::newRow("a field") << QStringLiteral("SAME.ARM") << Replaced(army, "\x64\x09\x63", "\x64\x07\x63") << 1
-                             << QStringLiteral("   154  strength  9 -> 7\n");
+    const QByteArray army = BlackKnights();
+    QTest::newRow("equal") << army << QStringLiteral("SAME.ARM") << army << 0 << QString();
+    QTest::newRow("a field") << army << QStringLiteral("SAME.ARM") << Replaced(army, "\x64\x09\x63", "\x64\x07\x63")
+                             << 1 << QStringLiteral("   154  strength  9 -> 7\n");
     QTest::newRow("record name and reserved bytes")
-        << QStringLiteral("SAME.ARM")
+        << army << QStringLiteral("SAME.ARM")
         << Replaced(army, Bytes("BLACKKN\0\0\x64"), Bytes("PALADIN\0\0\x64")).left(248) + "tail" << 1
         << QStringLiteral(
                "   144  recordName  \"BLACKKN\" -> \"PALADIN\"\n   248  reserved    00 00 00 00 -> 74 61 69 6c\n");
-    QTest::newRow("a short file") << QStringLiteral("SAME.ARM") << army.left(247) << 1
+    QTest::newRow("a short file") << army << QStringLiteral("SAME.ARM") << army.left(247) << 1
                                   << QStringLiteral("   247  facing     Northwest -> South\n"
                                                     "   247  stoppedAt  SAME.ARM: the load stops here, where the file "
                                                     "ends\n"
                                                     "   247  fileSize   252 -> 247 bytes\n");
-    QTest::newRow("two kinds") << QStringLiteral("SAME.SPL") << army << 2 << QString();
+    QTest::newRow("two kinds") << army << QStringLiteral("SAME.SPL") << army << 2 << QString();
+    // Bytes no value shows differ all the same.
+    QTest::newRow("bytes after a name's zero") << army << QStringLiteral("SAME.ARM") << Patched(army, 14, "xy") << 1
+                                               << QStringLiteral("    14  name  after the text: 00 00 -> 78 79\n");
+    QTest::newRow("after a longer name's zero")
+        << Patched(army, 0, QByteArray(16, '\0').replace(0, 4, "Orcs")) << QStringLiteral("SAME.ARM")
+        << Patched(army, 0, Bytes("Orc\0s\0\0\0\0\0\0\0\0\0y\0")) << 1
+        << QStringLiteral("     0  name  \"Orcs\" -> \"Orc\"\n    14  name  after the text: 00 -> 79\n");
+    QTest::newRow("a list item in another case")
+        << army << QStringLiteral("SAME.ARM") << Replaced(army, "machine", "MaCHINE") << 1
+        << QStringLiteral("   160  race  bytes: 6d 61 63 68 69 6e 65 -> 4d 61 43 48 49 4e 45\n");
+    QTest::newRow("bytes past the record") << army + "tail" << QStringLiteral("SAME.ARM") << army + "tall" << 1
+                                           << QStringLiteral("   254  afterRecord  69 -> 6c\n");
+    QTest::newRow("many bytes past the record, of unequal files")
+        << army + QByteArray(20, 'a') << QStringLiteral("SAME.ARM") << army + QByteArray(30, 'b') << 1
+        << QStringLiteral("   252  afterRecord  %1 ... -> %2 ...\n"
+                          "   272  fileSize     272 -> 282 bytes\n")
+               .arg(QStringList(16, QStringLiteral("61")).join(QLatin1Char(' ')),
+                    QStringList(16, QStringLiteral("62")).join(QLatin1Char(' ')));
 }
 
 void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer()
 {
+    QFETCH(QByteArray, first);
     QFETCH(QString, other);
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, out);
     QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("FIRST.ARM")), first);
     WriteAll(folder.filePath(other), bytes);
-    const Run run =
-        Records({QStringLiteral("diff"), QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")), other}, folder.path());
+    const Run run = Records({QStringLiteral("diff"), QStringLiteral("FIRST.ARM"), other}, folder.path());
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, status);
     QCOMPARE(run.err.isEmpty(), status < 2);
