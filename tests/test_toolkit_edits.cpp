@@ -118,6 +118,7 @@ class ToolkitEditsTest : public QObject {
 private slots:
     void exportWritesATablePerKind();
     void exportSavesTablesAsRecordsAreSaved();
+    void exportWarnsOfFilesShorterThanTheirRecord();
     void exportThenImportRewritesNothing_data();
     void exportThenImportRewritesNothing();
     void importTakesWhatSpreadsheetsWrite_data();
@@ -200,6 +201,28 @@ void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
     QCOMPARE(tables.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              (QStringList{QStringLiteral("armies.csv"), QStringLiteral("heroes.csv"), QStringLiteral("items.csv"),
                           QStringLiteral("sites.csv"), QStringLiteral("spells.csv")}));
+}
+
+// A file shorter than its record goes into its table as the editor loads
+// it, and export says so as check does.
+void ToolkitEditsTest::exportWarnsOfFilesShorterThanTheirRecord()
+{
+    QTemporaryDir folder;
+    QDir game(folder.filePath(QStringLiteral("game")));
+    QVERIFY(game.mkpath(QStringLiteral(".")));
+    WriteAll(game.filePath(QStringLiteral("CUT.ARM")), BlackKnights().left(230));
+    WriteAll(game.filePath(QStringLiteral("NEARLY.ARM")), BlackKnights().left(250));
+    WriteAll(game.filePath(QStringLiteral("LONG.ARM")), BlackKnights() + "tail");
+    const Run run =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                folder.path());
+    QCOMPARE(run.err, QStringLiteral("game/CUT.ARM:230: warning: power: the file ends after 230 bytes of the "
+                                     "record's 252 bytes; the editor's load stops here: its row holds the New values "
+                                     "of that field and the later ones\n"
+                                     "game/NEARLY.ARM:250: warning: the file ends after 250 bytes of the record's 252 "
+                                     "bytes; the editor loads it and saves all 252\n"));
+    QCOMPARE(run.out, QStringLiteral("tables/armies.csv: 3 records\n"));
+    QCOMPARE(run.status, 0);
 }
 
 void ToolkitEditsTest::exportThenImportRewritesNothing_data()
