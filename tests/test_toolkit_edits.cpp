@@ -138,6 +138,8 @@ private slots:
     void linksListsReferencesBothWays();
     void commandLine_data();
     void commandLine();
+    void argumentsThatAreNoUtf8_data();
+    void argumentsThatAreNoUtf8();
 };
 
 void ToolkitEditsTest::exportWritesATablePerKind()
@@ -432,6 +434,10 @@ void ToolkitEditsTest::importRefusesAndWritesNothing_data()
     QTest::newRow("a quote not closed") << Replaced(changed, "more/KNIGHT.ARM,,", "more/KNIGHT.ARM,\"Pike,")
                                         << QStringLiteral("armies.csv:4: error: the quote opened on line 4 is never "
                                                           "closed");
+    QTest::newRow("line breaks past the limit")
+        << Replaced(changed, "more/KNIGHT.ARM,,,", "more/KNIGHT.ARM,,\"" + QByteArray("a\n").repeated(60) + "\",")
+        << QStringLiteral("armies.csv:4: error: description: 180 characters, at most 127 (each of its 60 line breaks "
+                          "is stored as two characters, CR LF)");
 }
 
 void ToolkitEditsTest::importRefusesAndWritesNothing()
@@ -720,6 +726,14 @@ void ToolkitEditsTest::commandLine_data()
     QTest::newRow("export of no folder") << QStringList{QStringLiteral("export"), QStringLiteral("none"),
                                                         QStringLiteral("-o"), QStringLiteral("out")}
                                          << QStringLiteral("none: not a folder that can be read");
+    QTest::newRow("set with no field's name")
+        << QStringList{QStringLiteral("set"), QStringLiteral("ALDERIC.HER"), QStringLiteral("levels[-1].xp=1")}
+        << QStringLiteral("vellgard-records: set: \"levels[-1].xp=1\" is no FIELD=VALUE: a field is named as show "
+                          "names it, such as strength, moveBonuses[0] or levels[2].xp\n");
+    QTest::newRow("set with no field's name among others")
+        << QStringList{QStringLiteral("set"), QStringLiteral("ALDERIC.HER"), QStringLiteral("xp[0=1"),
+                       QStringLiteral("cost=1")}
+        << QStringLiteral("set: \"xp[0=1\" is no FIELD=VALUE");
 }
 
 void ToolkitEditsTest::commandLine()
@@ -732,6 +746,35 @@ void ToolkitEditsTest::commandLine()
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void ToolkitEditsTest::argumentsThatAreNoUtf8_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a value") << QList<QByteArray>{"set", "BLACKKN.ARM", "name=Kn\xEEghts"}
+                             << QStringLiteral("set: \"name=Kn\\xeeghts\": the value holds bytes that are no UTF-8; "
+                                               "give it in UTF-8");
+    QTest::newRow("a field's name") << QList<QByteArray>{"set", "BLACKKN.ARM", "n\xEEme=Knights"}
+                                    << QStringLiteral("set: \"n\\xeeme=Knights\" is no FIELD=VALUE");
+    QTest::newRow("a command") << QList<QByteArray>{"sh\xEEw"} << QStringLiteral("unknown command \"sh\\xeew\"");
+    QTest::newRow("an option") << QList<QByteArray>{"show", "--j\xEEson"}
+                               << QStringLiteral("Unknown option 'j\\xeeson'.");
+}
+
+// An argument that is no UTF-8 is named, its stray bytes escaped, and
+// nothing is written.
+void ToolkitEditsTest::argumentsThatAreNoUtf8()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("BLACKKN.ARM")), BlackKnights());
+    const Run run = RecordsWithRawArguments(arguments, folder.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("vellgard-records: ") + err), qPrintable(run.err));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("BLACKKN.ARM"))), BlackKnights());
 }
 
 QTEST_GUILESS_MAIN(ToolkitEditsTest)
