@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      "the record file is written");
     file.close();
     FileHead head;
-    const RecordEdit edit = EditRecord(kind, path, cells, head);
+    const RecordEdit edit = EditRecord(kind, path, cells, head, EditRule::KeepShownValues);
     fuzzing::Require(edit.refusals.isEmpty() && !edit.bytes, "an export row taken back changes nothing");
     QFile::remove(path);
     return 0;

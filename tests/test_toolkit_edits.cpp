@@ -133,6 +133,8 @@ private slots:
     void importAndSetSayWhyTheyCannotWrite();
     void setChangesFieldsInPlace_data();
     void setChangesFieldsInPlace();
+    void setWritesWhereTheBytesDiffer_data();
+    void setWritesWhereTheBytesDiffer();
     void diffPrintsTheFieldsThatDiffer_data();
     void diffPrintsTheFieldsThatDiffer();
     void linksListsReferencesBothWays();
@@ -242,6 +244,8 @@ void ToolkitEditsTest::exportThenImportRewritesNothing_data()
     QTest::newRow("no sound item") << QStringLiteral("MUTE.ARM")
                                    << Replaced(army, Bytes("\x0a\x07\0\0\0\0"), Bytes("\x0b\x07\0\0\0\0"));
     QTest::newRow("out of range") << QStringLiteral("BIG.ARM") << Replaced(army, "\x64\x09\x63", "\x64\x28\x63");
+    QTest::newRow("no race item") << QStringLiteral("HOBBIT.ARM") << Replaced(army, "machine", Bytes("hobbit\0"));
+    QTest::newRow("bytes after a name's zero") << QStringLiteral("PADDED.ARM") << Patched(army, 14, "xy");
 }
 
 // An export taken straight back changes no file, however odd its bytes.
@@ -604,6 +608,38 @@ void ToolkitEditsTest::setChangesFieldsInPlace()
         QCOMPARE(after.bytes.value(file).mid(offset, bytes.size()), bytes);
         QVERIFY(after.times.value(file) > kLongAgo);
     }
+}
+
+void ToolkitEditsTest::setWritesWhereTheBytesDiffer_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray army = BlackKnights();
+    QTest::newRow("a race that is no item, shown as None")
+        << Replaced(army, "machine", Bytes("hobbit\0")) << QStringLiteral("race=None")
+        << Replaced(army, "machine", Bytes("none\0\0\0"));
+    QTest::newRow("bytes after a name's zero")
+        << Patched(army, 14, "xy") << QString::fromUtf8("name=Black Kn\xC3\xAEghts") << army;
+    QTest::newRow("a list item in another case")
+        << Replaced(army, "machine", "MACHINE") << QStringLiteral("race=Machine") << army;
+}
+
+// Set writes a field whenever the bytes the file holds differ from the bytes
+// its value gives, though the file shows that value already.
+void ToolkitEditsTest::setWritesWhereTheBytesDiffer()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, assignment);
+    QFETCH(QByteArray, written);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("ODD.ARM")), bytes);
+    const Run run = Records({QStringLiteral("set"), QStringLiteral("ODD.ARM"), assignment}, folder.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out,
+             QStringLiteral("ODD.ARM: %1\n1 written, 0 unchanged\n").arg(assignment.section(QLatin1Char('='), 0, 0)));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("ODD.ARM"))), written);
 }
 
 void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer_data()

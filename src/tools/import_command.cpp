@@ -182,7 +182,7 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
         if (IsRecordField(layout[field]))
             cells.push_back({field, QString::fromStdString(row[column++])});
     }
-    const RecordEdit edit = EditRecord(kind, path, cells, head);
+    const RecordEdit edit = EditRecord(kind, path, cells, head, EditRule::KeepShownValues);
     for (const QString &refusal : edit.refusals)
         Refuse(csvPath, line, refusal);
     if (!edit.refusals.isEmpty())

@@ -85,9 +85,20 @@ void PlaceChange(QJsonObject &changes, const FieldLog &held, const FieldEntry &f
     PlaceValue(changes, field.path, value);
 }
 
+// Whether both hold the field, with the same bytes.
+bool SameBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t> written, const FieldEntry &field)
+{
+    const std::size_t end = field.offset + static_cast<std::size_t>(field.width);
+    return held.size() >= end && written.size() >= end &&
+           std::equal(held.begin() + static_cast<std::ptrdiff_t>(field.offset),
+                      held.begin() + static_cast<std::ptrdiff_t>(end),
+                      written.begin() + static_cast<std::ptrdiff_t>(field.offset));
+}
+
 } // namespace
 
-RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head)
+RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head,
+                      EditRule rule)
 {
     RecordEdit edit;
     std::optional<std::span<const std::uint8_t>> held;
@@ -119,21 +130,26 @@ RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::ve
 
     const FieldLog heldFields = held ? kind.Load(*held).fields : kind.layout();
     QJsonObject changes;
+    std::vector<std::size_t> given;
     for (const Cell &cell : cells) {
         const FieldEntry &field = heldFields[cell.field];
-        if (cell.text == CellText(field))
-            continue;
-        if (const auto value = ChangedValue(field, cell.text)) {
+        const auto value = cell.text == CellText(field) ? std::nullopt : ChangedValue(field, cell.text);
+        if (value)
             PlaceChange(changes, heldFields, field, *value);
-            edit.changedFields << PathText(field.path);
-        }
+        if (value || rule == EditRule::WriteEveryValue)
+            given.push_back(cell.field);
     }
-    if (changes.isEmpty() && !edit.isNew)
+    if (given.empty() && !edit.isNew)
         return edit;
-    RecordChange change = kind.Change(held, changes, verdict.name.value_or(RecordNameOfPath(path)));
+    RecordChange change = kind.Change(held, changes, verdict.name.value_or(RecordNameOfPath(path)), given);
     edit.refusals = change.refusals;
-    if (edit.refusals.isEmpty() &&
-        (edit.isNew || !std::equal(held->begin(), held->end(), change.bytes.begin(), change.bytes.end())))
-        edit.bytes = std::move(change.bytes);
+    if (!edit.refusals.isEmpty() ||
+        (!edit.isNew && std::equal(held->begin(), held->end(), change.bytes.begin(), change.bytes.end())))
+        return edit;
+    for (const std::size_t field : given) {
+        if (!SameBytes(held.value_or(std::span<const std::uint8_t>()), change.bytes, heldFields[field]))
+            edit.changedFields << PathText(heldFields[field].path);
+    }
+    edit.bytes = std::move(change.bytes);
     return edit;
 }

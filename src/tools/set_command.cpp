@@ -86,7 +86,7 @@ RecordEdit EditFile(const QString &path, const std::vector<Assignment> &assignme
     } else {
         const std::vector<Cell> cells = CellsOf(*kind, assignments, edit.refusals);
         if (edit.refusals.isEmpty())
-            edit = EditRecord(*kind, path, cells, head);
+            edit = EditRecord(*kind, path, cells, head, EditRule::WriteEveryValue);
     }
     for (const QString &refusal : edit.refusals)
         PrintPathError(path, refusal);
