@@ -1,4 +1,5 @@
 #include "common/ansi_text.h"
+#include "common/record_name_rule.h"
 #include "tools/csv_reader.h"
 #include "tools/json_text.h"
 #include "tools/native_path.h"
@@ -51,6 +52,8 @@ private slots:
     void jsonIsLaidOutAsQJsonDocumentLaysItOut();
     void csvReads_data();
     void csvReads();
+    void gameFileNames_data();
+    void gameFileNames();
     void repeatedKeys_data();
     void repeatedKeys();
     void everyFileNameMakesTheRoundTrip();
@@ -167,6 +170,41 @@ void ToolkitTextTest::csvReads()
     QCOMPARE(cells, rows);
     QCOMPARE(starts, lines);
     QCOMPARE(problem, error);
+}
+
+void ToolkitTextTest::gameFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");
+    const QString device = QStringLiteral("\"%1\" names a device on the game's file system");
+    QTest::newRow("a sound name") << QStringLiteral("ORCS.ARM") << QString();
+    QTest::newRow("a device's name inside another") << QStringLiteral("CONSUL.ARM") << QString();
+    QTest::newRow("COM0, no device") << QStringLiteral("COM0.ARM") << QString();
+    QTest::newRow("a space inside") << QStringLiteral("OLD MILL.SIT") << QString();
+    QTest::newRow("outside the code page: the editor's rule says why") << QStringLiteral("\u03A9.ARM") << QString();
+    QTest::newRow("empty record name") << QStringLiteral(".ARM") << QStringLiteral("its record name is empty");
+    QTest::newRow("only spaces") << QStringLiteral("   .ARM") << QStringLiteral("its record name is only spaces");
+    QTest::newRow("a leading space") << QStringLiteral(" ORCS.ARM") << QStringLiteral("it begins with a space");
+    QTest::newRow("a line break") << QStringLiteral("A\nB.ARM") << QStringLiteral("it holds a control character");
+    QTest::newRow("an escape") << QStringLiteral("\x1b[1m.ARM") << QStringLiteral("it holds a control character");
+    for (const char *name : {"A?.ARM", "A*.ARM", "A:B.ARM", "A\\B.ARM", "A|B.ARM", "<A>.ARM", "\"A\".ARM"})
+        QTest::newRow(name) << QString::fromLatin1(name)
+                            << QStringLiteral("it holds one of < > : \" \\ | ? *, which the game's file system keeps "
+                                              "for itself");
+    for (const char *name : {"CON", "con", "PRN", "AUX", "NUL", "Nul", "COM1", "com9", "LPT1", "LPT9"})
+        QTest::newRow(name) << QString::fromLatin1(name) + QStringLiteral(".ARM") << device.arg(QLatin1String(name));
+    QTest::newRow("a device with two extensions") << QStringLiteral("aux.old.ARM") << device.arg(QStringLiteral("aux"));
+    QTest::newRow("a device with spaces before the dot")
+        << QStringLiteral("NUL  .ARM") << device.arg(QStringLiteral("NUL"));
+}
+
+// The names the game's file system cannot hold, with the reason.
+void ToolkitTextTest::gameFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    QCOMPARE(GameFileNameRefusal(name),
+             refusal.isEmpty() ? QString() : QStringLiteral("the game cannot use this file name: ") + refusal);
 }
 
 void ToolkitTextTest::repeatedKeys_data()
