@@ -7,6 +7,7 @@
 #include "tools/record_kinds.h"
 #include "tools/record_text.h"
 #include "tools/record_views.h"
+#include "tools/table_cells.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray rowBytes = QByteArray::fromStdString(row);
     QBuffer table(&rowBytes);
     table.open(QIODevice::ReadOnly);
-    CsvReader reader(table);
+    CsvReader reader(table, LongestCell(), MostColumns());
     std::vector<std::string> cellTexts;
     int line = 0;
     fuzzing::Require(reader.Next(cellTexts, line) && reader.error().isEmpty(), "an export row reads back");

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -99,6 +100,20 @@ QByteArray Replaced(QByteArray text, const QByteArray &before, const QByteArray 
     return text.replace(before, after);
 }
 
+// An import of the folder's armies.csv into its game folder refuses one
+// row, as said, and leaves every file as it was.
+void ImportOfArmiesIsRefused(const QString &folder, const QString &refusal)
+{
+    const FolderState before = AgedState(QDir(folder).filePath(QStringLiteral("game")));
+    const Run run = Records(
+        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
+        folder);
+    QCOMPARE(run.err, refusal + QLatin1Char('\n'));
+    QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
+    QCOMPARE(run.status, 2);
+    CompareUnchanged(QDir(folder).filePath(QStringLiteral("game")), before);
+}
+
 // The bytes with others written over them at the offset.
 QByteArray Patched(QByteArray bytes, int offset, const QByteArray &patch)
 {
@@ -128,6 +143,8 @@ private slots:
     void importMakesNewRecords();
     void importRefusesAndWritesNothing_data();
     void importRefusesAndWritesNothing();
+    void importStopsAtACellOrRowLongerThanAnyField_data();
+    void importStopsAtACellOrRowLongerThanAnyField();
     void importDryRunListsAndWritesNothing();
     void importAndSetSayWhyTheyCannotWrite_data();
     void importAndSetSayWhyTheyCannotWrite();
@@ -442,6 +459,13 @@ void ToolkitEditsTest::importRefusesAndWritesNothing_data()
         << Replaced(changed, "more/KNIGHT.ARM,,,", "more/KNIGHT.ARM,,\"" + QByteArray("a\n").repeated(60) + "\",")
         << QStringLiteral("armies.csv:4: error: description: 180 characters, at most 127 (each of its 60 line breaks "
                           "is stored as two characters, CR LF)");
+    QTest::newRow("Windows-1252") << Replaced(changed, "more/KNIGHT.ARM,,", "more/KNIGHT.ARM,Kn\xEEght,")
+                                  << QStringLiteral("armies.csv:4: error: the table is not UTF-8 (it holds the byte "
+                                                    "0xEE, \"\u00EE\" in Windows-1252): save it as CSV in UTF-8");
+    const QString utf16 = QString::fromUtf8(changed);
+    QTest::newRow("UTF-16") << "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+                            << QStringLiteral("armies.csv:1: error: the table is UTF-16 (little-endian), not UTF-8: "
+                                              "save it as CSV in UTF-8");
 }
 
 void ToolkitEditsTest::importRefusesAndWritesNothing()
@@ -451,14 +475,49 @@ void ToolkitEditsTest::importRefusesAndWritesNothing()
     QTemporaryDir folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
-    const FolderState before = AgedState(folder.filePath(QStringLiteral("game")));
-    const Run run = Records(
-        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
-        folder.path());
-    QCOMPARE(run.err, refusal + QLatin1Char('\n'));
-    QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
-    QCOMPARE(run.status, 2);
-    CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+    ImportOfArmiesIsRefused(folder.path(), refusal);
+}
+
+void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<char>("filler");
+    QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray header = kArmies.left(kArmies.indexOf("\r\n") + 2);
+    QTest::newRow("a cell of 30 MB") << header + "\r\nBLACKKN.ARM," << 'x'
+                                     << QByteArray(",,100,9,99,4,5,200,7,Machine,None,None,None,None,None,0,1,10,None,"
+                                                   "0,None,South\r\n")
+                                     << QStringLiteral("armies.csv:3: error: a cell longer than 4096 bytes, more than "
+                                                       "any field or path holds");
+    QTest::newRow("a row of 30 million cells") << header + "BLACKKN.ARM" << ',' << QByteArray("\r\n")
+                                               << QStringLiteral("armies.csv:2: error: a row of more than 117 cells, "
+                                                                 "more than any table has columns");
+}
+
+// A table the size of what no field holds is refused where it shows, and
+// never held: the tool's memory stays that of a sound import.
+void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(char, filler);
+    QFETCH(QByteArray, end);
+    QFETCH(QString, refusal);
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QFile table(folder.filePath(QStringLiteral("armies.csv")));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write(start);
+    const QByteArray block(1 << 20, filler);
+    for (int megabyte = 0; megabyte < 30; ++megabyte)
+        QCOMPARE(table.write(block), block.size());
+    table.write(end);
+    table.close();
+    ImportOfArmiesIsRefused(folder.path(), refusal);
+    // Every run of the tool so far; holding the table took over 300 MB.
+    rusage children{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
+    QVERIFY2(children.ru_maxrss < 150 * 1024, qPrintable(QString::number(children.ru_maxrss)));
 }
 
 void ToolkitEditsTest::importDryRunListsAndWritesNothing()

@@ -8,6 +8,7 @@
 #include "tools/native_path.h"
 #include "tools/record_edits.h"
 #include "tools/record_kinds.h"
+#include "tools/table_cells.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +18,6 @@
 using namespace vellgard;
 
 namespace {
-
-// The columns of a kind's table, as export writes them.
-QStringList ColumnsOf(const RecordKind &kind)
-{
-    QStringList columns{QStringLiteral("file")};
-    for (const FieldEntry &field : kind.layout()) {
-        if (IsRecordField(field))
-            columns << PathText(field.path);
-    }
-    return columns;
-}
 
 QStringList TextsOf(const std::vector<std::string> &cells)
 {
@@ -134,11 +124,14 @@ void Importer::ImportTable(const QString &csvPath)
         Refuse(csvPath, 0, QStringLiteral("cannot read the file: ") + file.errorString());
         return;
     }
-    CsvReader table(file);
+    CsvReader table(file, LongestCell(), MostColumns());
     std::vector<std::string> row;
     int line = 0;
     if (!table.Next(row, line)) {
-        Refuse(csvPath, 1, table.error().isEmpty() ? QStringLiteral("no header: the file is empty") : table.error());
+        if (table.error().isEmpty())
+            Refuse(csvPath, 1, QStringLiteral("no header: the file is empty"));
+        else
+            Refuse(csvPath, table.errorLine(), table.error());
         return;
     }
     QString problem;
@@ -157,7 +150,7 @@ void Importer::ImportTable(const QString &csvPath)
             ImportRow(csvPath, line, *kind, row);
     }
     if (!table.error().isEmpty())
-        Refuse(csvPath, line, table.error());
+        Refuse(csvPath, table.errorLine(), table.error());
 }
 
 void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row)
