@@ -466,6 +466,18 @@ void ToolkitEditsTest::importRefusesAndWritesNothing_data()
     QTest::newRow("UTF-16") << "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
                             << QStringLiteral("armies.csv:1: error: the table is UTF-16 (little-endian), not UTF-8: "
                                               "save it as CSV in UTF-8");
+    const QString gameRefuses = QStringLiteral("armies.csv:4: error: file: the game cannot use this file name: ");
+    QTest::newRow("a device's name") << Replaced(changed, "more/KNIGHT.ARM,", "more/con.ARM,")
+                                     << gameRefuses + QStringLiteral("\"con\" names a device on the game's file "
+                                                                     "system");
+    QTest::newRow("a leading space") << Replaced(changed, "more/KNIGHT.ARM,", "more/ KNIGHT.ARM,")
+                                     << gameRefuses + QStringLiteral("it begins with a space");
+    QTest::newRow("only spaces") << Replaced(changed, "more/KNIGHT.ARM,", "more/   .ARM,")
+                                 << gameRefuses + QStringLiteral("its record name is only spaces");
+    QTest::newRow("no record name") << Replaced(changed, "more/KNIGHT.ARM,", "more/.ARM,")
+                                    << gameRefuses + QStringLiteral("its record name is empty");
+    QTest::newRow("a control character") << Replaced(changed, "more/KNIGHT.ARM,", "more/K\tNIGHT.ARM,")
+                                         << gameRefuses + QStringLiteral("it holds a control character");
 }
 
 void ToolkitEditsTest::importRefusesAndWritesNothing()
