@@ -62,13 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::string> cellTexts;
     int line = 0;
     fuzzing::Require(reader.Next(cellTexts, line) && reader.error().isEmpty(), "an export row reads back");
-    std::vector<Cell> cells;
-    std::size_t column = 1;
-    for (std::size_t field = 0; field < fields.size(); ++field) {
-        if (IsRecordField(fields[field]))
-            cells.push_back({field, QString::fromStdString(cellTexts.at(column++))});
-    }
-    fuzzing::Require(column == cellTexts.size(), "an export row has a cell for every field");
+    fuzzing::Require(static_cast<qsizetype>(cellTexts.size()) == ColumnsOf(kind).size(),
+                     "an export row has a cell for every column");
+    const std::vector<Cell> cells = CellsOfCsvRow(kind, cellTexts);
     static const QString folder =
         QDir::temp().filePath(QStringLiteral("vellgard-fuzz-round-trip-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(folder);

@@ -133,6 +133,8 @@ class ToolkitEditsTest : public QObject {
 private slots:
     void exportWritesATablePerKind();
     void exportSavesTablesAsRecordsAreSaved();
+    void exportEscapesTextsASpreadsheetWouldChange_data();
+    void exportEscapesTextsASpreadsheetWouldChange();
     void exportWarnsOfFilesShorterThanTheirRecord();
     void exportThenImportRewritesNothing_data();
     void exportThenImportRewritesNothing();
@@ -224,6 +226,61 @@ void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
                           QStringLiteral("sites.csv"), QStringLiteral("spells.csv")}));
 }
 
+void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QByteArray>("row");
+    // Each is a text LibreOffice Calc was seen to change, or to run.
+    QTest::newRow("a formula") << QStringLiteral("A.ARM") << QByteArray("=1+1") << QByteArray()
+                               << QByteArray("A.ARM,'=1+1,,");
+    QTest::newRow("a number") << QStringLiteral("A.ARM") << QByteArray("007") << QByteArray("1E5")
+                              << QByteArray("A.ARM,'007,'1E5,");
+    QTest::newRow("dates") << QStringLiteral("A.ARM") << QByteArray("Mar-5") << QByteArray("1/2")
+                           << QByteArray("A.ARM,'Mar-5,'1/2,");
+    QTest::newRow("a boolean and a percentage")
+        << QStringLiteral("A.ARM") << QByteArray("TRUE") << QByteArray("50% of the host")
+        << QByteArray("A.ARM,'TRUE,'50% of the host,");
+    QTest::newRow("the escape itself") << QStringLiteral("A.ARM") << QByteArray("'Tis") << QByteArray("'")
+                                       << QByteArray("A.ARM,''Tis,'',");
+    QTest::newRow("a signed text, over lines")
+        << QStringLiteral("A.ARM") << QByteArray("-Orcs-") << QByteArray("+1 to hit\r\nin woods")
+        << QByteArray("A.ARM,'-Orcs-,\"'+1 to hit\r\nin woods\",");
+    QTest::newRow("a path") << QStringLiteral("5/A.ARM") << QByteArray("Orcs") << QByteArray("Raiders")
+                            << QByteArray("'5/A.ARM,Orcs,Raiders,");
+}
+
+// A text cell a spreadsheet would take for a formula, number, date, boolean
+// or percentage goes out with the escape before it, and an import of the
+// table takes it off again.
+void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, description);
+    QFETCH(QByteArray, row);
+    QTemporaryDir folder;
+    QDir game(folder.filePath(QStringLiteral("game")));
+    QVERIFY(game.mkpath(QFileInfo(file).path()));
+    QByteArray army = NewKnightBytes();
+    army = Patched(Patched(army, 0, name), 16, description);
+    WriteAll(game.filePath(file), Patched(army, 144, QFileInfo(file).baseName().toLatin1() + '\0'));
+    const Run exported = Records(
+        {QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral(".")}, folder.path());
+    QCOMPARE(exported.err, QString());
+    const QByteArray table = ReadAll(folder.filePath(QStringLiteral("armies.csv")));
+    QVERIFY2(table.contains("\r\n" + row + "5,1,6,"), table.constData());
+
+    const FolderState before = AgedState(game.path());
+    const Run imported = Records(
+        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
+        folder.path());
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, QStringLiteral("0 written, 1 unchanged\n"));
+    CompareUnchanged(game.path(), before);
+}
+
 // A file shorter than its record goes into its table as the editor loads
 // it, and export says so as check does.
 void ToolkitEditsTest::exportWarnsOfFilesShorterThanTheirRecord()
@@ -304,6 +361,8 @@ void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite_data()
     QTest::newRow("cells quoted") << Replaced(kArmies, ",Woods,255,", ",\"Woods\",\"255\",") << unchanged;
     QTest::newRow("numbers as decimals") << Replaced(kArmies, ",255,9999,9990,", ",255.0,9999.00,9990,") << unchanged;
     QTest::newRow("items in another case") << Replaced(kArmies, ",Machine,Desert,", ",MACHINE,desert,") << unchanged;
+    QTest::newRow("text cells with the escape")
+        << Replaced(kArmies, "BLACKKN.ARM,Black", "'BLACKKN.ARM,'Black") << unchanged;
     QTest::newRow("a changed cell") << Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,")
                                     << QStringLiteral("game/BLACKKN.ARM: cost\n1 written, 1 unchanged\n");
 }

@@ -3,6 +3,7 @@
 #include "tools/csv_reader.h"
 #include "tools/json_text.h"
 #include "tools/native_path.h"
+#include "tools/table_cells.h"
 
 #include <QBuffer>
 #include <QJsonArray>
@@ -60,6 +61,8 @@ private slots:
     void jsonIsLaidOutAsQJsonDocumentLaysItOut();
     void csvReads_data();
     void csvReads();
+    void textCellsKeepTheirText_data();
+    void textCellsKeepTheirText();
     void gameFileNames_data();
     void gameFileNames();
     void repeatedKeys_data();
@@ -235,6 +238,36 @@ void ToolkitTextTest::csvReads()
     QCOMPARE(starts, lines);
     QCOMPARE(reading.error, error);
     QCOMPARE(reading.errorLine, errorLine);
+}
+
+void ToolkitTextTest::textCellsKeepTheirText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("escaped");
+    // What LibreOffice Calc reads as something else, each seen to change
+    // there: a formula, numbers, dates, times, booleans, percentages.
+    for (const char *text :
+         {"=1+1",  "+5",    "-x",     "@x",     " =1+1", "007",      "1E5", "1/2",        "12:30", "2pm",   "50%",
+          "5-",    "1.",    ".5",     "$5",     "(5)",   "- 5",      " 5",  "3rd Legion", "TRUE",  "false", "TRUE ",
+          "Mar-5", "mar 5", "June 1", "Sept 5", "Jan.5", "Mar 2020", "'",   "'Tis",       "''"})
+        QTest::newRow(text) << QString::fromUtf8(text) << true;
+    // What it keeps as it is.
+    for (const char *text : {"", "Orc Band", "x5", "A1", "Mayhem 5", "March", "Jan Pieter", "TRUEX", "yes", "Tis'",
+                             "\xC3\xA9mbers", "#N/A", " ", "Black Kn\xC3\xAEghts"})
+        QTest::newRow(text) << QString::fromUtf8(text) << false;
+}
+
+// A text a spreadsheet would not keep as it is gets the escape, and loses
+// it again on the way back; a text that begins with the escape keeps it.
+void ToolkitTextTest::textCellsKeepTheirText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, escaped);
+    const std::string utf8 = text.toStdString();
+    std::string cell;
+    AppendTextCell(cell, utf8);
+    QCOMPARE(QString::fromStdString(cell), escaped ? QLatin1Char('\'') + text : text);
+    QCOMPARE(UnescapedTextCell(cell), utf8);
 }
 
 void ToolkitTextTest::gameFileNames_data()

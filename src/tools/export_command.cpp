@@ -38,7 +38,7 @@ public:
     {
         std::string path;
         AppendUtf8(path, relativePath);
-        AppendCsvCell(rows, path);
+        AppendCsvTextCell(rows, path);
         AppendCsvFields(rows, fields);
         rows += "\r\n";
         ++count;

@@ -155,7 +155,7 @@ void Importer::ImportTable(const QString &csvPath)
 
 void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row)
 {
-    const QString file = QString::fromStdString(row.front());
+    const QString file = QString::fromUtf8(UnescapedTextCell(row.front()));
     if (const QString problem = FileProblem(file, kind); !problem.isEmpty()) {
         Refuse(csvPath, line, QStringLiteral("file: ") + problem);
         return;
@@ -168,14 +168,7 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
     }
     rowOfFile.insert(path, here);
 
-    std::vector<Cell> cells;
-    std::size_t column = 1;
-    const vellgard::FieldLog &layout = kind.layout();
-    for (std::size_t field = 0; field < layout.size(); ++field) {
-        if (IsRecordField(layout[field]))
-            cells.push_back({field, QString::fromStdString(row[column++])});
-    }
-    const RecordEdit edit = EditRecord(kind, path, cells, head, EditRule::KeepShownValues);
+    const RecordEdit edit = EditRecord(kind, path, CellsOfCsvRow(kind, row), head, EditRule::KeepShownValues);
     for (const QString &refusal : edit.refusals)
         Refuse(csvPath, line, refusal);
     if (!edit.refusals.isEmpty())

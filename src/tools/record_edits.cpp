@@ -5,6 +5,7 @@
 #include "tools/field_values.h"
 #include "tools/folder_walk.h"
 #include "tools/record_kinds.h"
+#include "tools/table_cells.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -96,6 +97,20 @@ bool SameBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t>
 }
 
 } // namespace
+
+std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row)
+{
+    std::vector<Cell> cells;
+    std::size_t column = 1;
+    const FieldLog &layout = kind.layout();
+    for (std::size_t field = 0; field < layout.size(); ++field) {
+        if (!IsRecordField(layout[field]))
+            continue;
+        const std::string_view cell = row.at(column++);
+        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? UnescapedTextCell(cell) : cell)});
+    }
+    return cells;
+}
 
 RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head,
                       EditRule rule)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class RecordKind;
@@ -32,6 +33,11 @@ enum class EditRule {
     // from the bytes its value gives.
     WriteEveryValue,
 };
+
+// The cells of a CSV row (after its file cell) for the kind's record
+// fields, in the order of its table's columns; text cells without the
+// escape export gave them.
+std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row);
 
 struct RecordEdit {
     QStringList refusals;                      // "field: why"; nothing is to be written

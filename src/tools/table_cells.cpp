@@ -8,6 +8,41 @@
 
 using namespace vellgard;
 
+namespace {
+
+constexpr bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+constexpr bool IsAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+constexpr bool IsAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Month names as English spreadsheets read them in dates: whole, or cut to
+// three letters (four for September).
+constexpr std::string_view kMonthNames[] = {"january", "february", "march",     "april",   "may",      "june",
+                                            "july",    "august",   "september", "october", "november", "december",
+                                            "jan",     "feb",      "mar",       "apr",     "jun",      "jul",
+                                            "aug",     "sep",      "sept",      "oct",     "nov",      "dec"};
+
+bool BeginsWithAMonthAndHoldsADigit(std::string_view text)
+{
+    const auto wordEnd = std::find_if_not(text.begin(), text.end(), IsAsciiLetter);
+    const std::string_view word(text.begin(), wordEnd);
+    return std::any_of(std::begin(kMonthNames), std::end(kMonthNames),
+                       [&](std::string_view month) { return EqualIgnoringCase(month, word); }) &&
+           std::any_of(wordEnd, text.end(), IsAsciiDigit);
+}
+
+} // namespace
+
 QStringList ColumnsOf(const RecordKind &kind)
 {
     QStringList columns{QStringLiteral("file")};
@@ -49,4 +84,38 @@ std::size_t MostColumns()
         return static_cast<std::size_t>(columns);
     }();
     return most;
+}
+
+bool NeedsTextCellEscape(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    if (text.front() == kTextCellEscape)
+        return true;
+    const auto start = std::find_if_not(text.begin(), text.end(), IsBlank);
+    if (start == text.end())
+        return false;
+    if (std::string_view("=+-@").find(*start) != std::string_view::npos)
+        return true;
+    const std::string_view rest(start, text.end());
+    const std::string_view word = rest.substr(0, rest.find_last_not_of(" \t\r\n") + 1);
+    if (EqualIgnoringCase(word, "true") || EqualIgnoringCase(word, "false"))
+        return true;
+    const auto firstLetterOrDigit =
+        std::find_if(rest.begin(), rest.end(), [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
+    if (firstLetterOrDigit != rest.end() && IsAsciiDigit(*firstLetterOrDigit))
+        return true;
+    return BeginsWithAMonthAndHoldsADigit(rest);
+}
+
+void AppendTextCell(std::string &out, std::string_view text)
+{
+    if (NeedsTextCellEscape(text))
+        out += kTextCellEscape;
+    out += text;
+}
+
+std::string_view UnescapedTextCell(std::string_view cell)
+{
+    return !cell.empty() && cell.front() == kTextCellEscape ? cell.substr(1) : cell;
 }
