@@ -7,6 +7,7 @@
 #include "tools/record_kinds.h"
 #include "tools/record_text.h"
 #include "tools/record_views.h"
+#include "tools/table_cells.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -57,17 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray rowBytes = QByteArray::fromStdString(row);
     QBuffer table(&rowBytes);
     table.open(QIODevice::ReadOnly);
-    CsvReader reader(table);
+    CsvReader reader(table, LongestCell(), MostColumns());
     std::vector<std::string> cellTexts;
     int line = 0;
     fuzzing::Require(reader.Next(cellTexts, line) && reader.error().isEmpty(), "an export row reads back");
-    std::vector<Cell> cells;
-    std::size_t column = 1;
-    for (std::size_t field = 0; field < fields.size(); ++field) {
-        if (IsRecordField(fields[field]))
-            cells.push_back({field, QString::fromStdString(cellTexts.at(column++))});
-    }
-    fuzzing::Require(column == cellTexts.size(), "an export row has a cell for every field");
+    fuzzing::Require(static_cast<qsizetype>(cellTexts.size()) == ColumnsOf(kind).size(),
+                     "an export row has a cell for every column");
+    const std::vector<Cell> cells = CellsOfCsvRow(kind, cellTexts);
     static const QString folder =
         QDir::temp().filePath(QStringLiteral("vellgard-fuzz-round-trip-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(folder);
@@ -80,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                      "the record file is written");
     file.close();
     FileHead head;
-    const RecordEdit edit = EditRecord(kind, path, cells, head);
+    const RecordEdit edit = EditRecord(kind, path, cells, head, EditRule::KeepShownValues);
     fuzzing::Require(edit.refusals.isEmpty() && !edit.bytes, "an export row taken back changes nothing");
     QFile::remove(path);
     return 0;

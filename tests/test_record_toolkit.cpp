@@ -51,6 +51,8 @@ void MakeCraftedFolder(const QDir &game)
     hero.levels[1].power = vellgard::PowerByName::Named("Fear");
     hero.levels[1].powerText = "CALL";
     hero.levels[2].xp = 0;
+    hero.levels[3].power = vellgard::PowerByName::Named("Spell");
+    hero.levels[3].powerText = "GHOSTS";
     QByteArray heroBytes = AsBytes(EncodeHero(hero, "OLD"));
     heroBytes[219] = char(200);
     WriteAll(game.filePath(QStringLiteral("SIR.HER")), heroBytes);
@@ -88,8 +90,9 @@ const QStringList kCraftedFindings = {
     QStringLiteral("game/SIR.HER:980: warning: levels[2].xp: 0 is outside its control's range 1..9999"),
     QStringLiteral("game/SIR.HER:1042: warning: levels[1].powerText: \"CALL\" is kept under a power other than "
                    "\"Spell\""),
+    QStringLiteral("game/SIR.HER:1074: error: levels[3].powerText: no spell file \"GHOSTS.SPL\" in this folder"),
     QStringLiteral("game/TOWER.SIT:0: error: name: no site name file \"TOWER.TXT\" in this folder"),
-    QStringLiteral("9 files checked: 3 errors, 15 warnings"),
+    QStringLiteral("9 files checked: 4 errors, 15 warnings"),
 };
 
 } // namespace
@@ -296,6 +299,28 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
     QTest::newRow("a line break in the output's name")
         << QByteArray(R"({"kind": "army"})") << QStringLiteral("A\nB.SPL")
         << QStringLiteral("A\\nB.SPL: army record files end in .ARM\n");
+    // Names the game's file system cannot hold.
+    const struct {
+        const char *output;
+        const char *printed;
+        const char *reason;
+    } kGameRefuses[] = {
+        {"lpt1.ARM", "lpt1.ARM", "\"lpt1\" names a device on the game's file system"},
+        {" MILL.SIT", " MILL.SIT", "it begins with a space"},
+        {"  .ARM", "  .ARM", "its record name is only spaces"},
+        {".ARM", ".ARM", "its record name is empty"},
+        {"A\tB.ARM", "A\\tB.ARM", "it holds a control character"},
+    };
+    for (const auto &refused : kGameRefuses) {
+        const QString output = QString::fromLatin1(refused.output);
+        QTest::newRow(refused.reason) << QStringLiteral(R"({"kind": "%1"})")
+                                             .arg(output.endsWith(QLatin1String(".SIT")) ? QStringLiteral("site")
+                                                                                         : QStringLiteral("army"))
+                                             .toUtf8()
+                                      << output
+                                      << QStringLiteral("%1: the game cannot use this file name: %2\n")
+                                             .arg(QLatin1String(refused.printed), QLatin1String(refused.reason));
+    }
 }
 
 void RecordToolkitTest::buildRefusesAndWritesNothing()
@@ -312,7 +337,7 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
     QVERIFY2(run.err.contains(QStringLiteral("vellgard-records: ") + refusal), qPrintable(run.err));
     QCOMPARE(run.out, QString());
     QCOMPARE(ReadAll(folder.filePath(output)), QByteArray("old bytes"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
@@ -455,7 +480,7 @@ void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()
     QCOMPARE(json.status, 2);
     const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).object();
     QCOMPARE(report.value(QStringLiteral("files")).toInt(), 9);
-    QCOMPARE(report.value(QStringLiteral("errors")).toInt(), 3);
+    QCOMPARE(report.value(QStringLiteral("errors")).toInt(), 4);
     QCOMPARE(report.value(QStringLiteral("warnings")).toInt(), 15);
     const QJsonArray findings = report.value(QStringLiteral("findings")).toArray();
     QCOMPARE(findings.size(), kCraftedFindings.size() - 1);
@@ -563,44 +588,64 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("finding");
+    QTest::addColumn<QStringList>("findings");
     QTest::addColumn<QString>("printedName");
     const QString cutShort = QStringLiteral(":153: error: medalChance: the file ends after 100 bytes of the record's "
                                             "252 bytes; the editor's load stops here");
     const QString refused = QStringLiteral(":0: warning: the editor refuses this file name: ");
+    const QString gameRefuses = QStringLiteral(":0: warning: the game cannot use this file name: ");
+    const QString control = gameRefuses + QStringLiteral("it holds a control character");
     QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(EncodeArmy(SampleArmy(), "A\nB")).left(100)
-                                << cutShort << QStringLiteral("A\\nB.ARM");
+                                << QStringList{control, cutShort} << QStringLiteral("A\\nB.ARM");
     QTest::newRow("escape sequence") << QByteArray("\x1b[1mX.ARM")
-                                     << AsBytes(EncodeArmy(SampleArmy(), "\x1b[1mX")).left(100) << cutShort
-                                     << QStringLiteral("\\u001b[1mX.ARM");
-    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100) << cutShort
+                                     << AsBytes(EncodeArmy(SampleArmy(), "\x1b[1mX")).left(100)
+                                     << QStringList{control, cutShort} << QStringLiteral("\\u001b[1mX.ARM");
+    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100)
+                               << QStringList{gameRefuses + QStringLiteral("it holds one of < > : \" \\ | ? *, which "
+                                                                           "the game's file system keeps for itself"),
+                                              cutShort}
                                << QStringLiteral("A\\\\B.ARM");
     QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(EncodeArmy(SampleArmy(), "\xff\xfe"))
-                               << refused + QStringLiteral("The filename can only hold characters of the Western "
-                                                           "European (Windows-1252) code page!")
+                               << QStringList{refused + QStringLiteral("The filename can only hold characters of the "
+                                                                       "Western European (Windows-1252) code page!")}
                                << QStringLiteral("\\xff\\xfe.ARM");
     // The editor stores no more than the field holds, so the file's cut name
     // matches the cut name of its path; the name itself is what is wrong.
     QTest::newRow("army name of 16") << QByteArray("ABCDEFGHIJKLMNOP.ARM")
                                      << AsBytes(EncodeArmy(SampleArmy(), "ABCDEFGH"))
-                                     << refused + QStringLiteral("The filename length must be up to 8 characters!")
+                                     << QStringList{refused +
+                                                    QStringLiteral("The filename length must be up to 8 characters!")}
                                      << QStringLiteral("ABCDEFGHIJKLMNOP.ARM");
     QTest::newRow("hero name of 8") << QByteArray("ABCDEFGH.HER") << AsBytes(EncodeHero(HeroRecord(), "ABCDEFG"))
-                                    << refused + QStringLiteral("The filename length must be up to 7 characters!")
+                                    << QStringList{refused +
+                                                   QStringLiteral("The filename length must be up to 7 characters!")}
                                     << QStringLiteral("ABCDEFGH.HER");
     QTest::newRow("spell name of 9") << QByteArray("ABCDEFGHI.SPL") << AsBytes(EncodeSpell(SpellRecord()))
-                                     << refused + QStringLiteral("The filename length must be up to 8 characters!")
+                                     << QStringList{refused +
+                                                    QStringLiteral("The filename length must be up to 8 characters!")}
                                      << QStringLiteral("ABCDEFGHI.SPL");
+    // Names the editor saves but the game's file system cannot hold.
+    QTest::newRow("a device's name") << QByteArray("Con.ARM") << AsBytes(EncodeArmy(SampleArmy(), "Con"))
+                                     << QStringList{gameRefuses + QStringLiteral("\"Con\" names a device on the "
+                                                                                 "game's file system")}
+                                     << QStringLiteral("Con.ARM");
+    QTest::newRow("a leading space") << QByteArray(" ORCS.ARM") << AsBytes(EncodeArmy(SampleArmy(), " ORCS"))
+                                     << QStringList{gameRefuses + QStringLiteral("it begins with a space")}
+                                     << QStringLiteral(" ORCS.ARM");
+    QTest::newRow("no record name") << QByteArray(".ARM") << AsBytes(EncodeArmy(SampleArmy(), ""))
+                                    << QStringList{gameRefuses + QStringLiteral("its record name is empty")}
+                                    << QStringLiteral(".ARM");
 }
 
 // A name is printed with its control characters, backslashes and bytes
 // that are no UTF-8 escaped, as texts are; a file is read whatever its name,
-// and a name the editor would refuse is reported instead of compared.
+// a name the editor would refuse is reported instead of compared, and a
+// name the game cannot use is reported.
 void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed()
 {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, finding);
+    QFETCH(QStringList, findings);
     QFETCH(QString, printedName);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("game")));
@@ -608,11 +653,17 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed()
 
     const Run checked = Records({QStringLiteral("check"), QStringLiteral("game")}, folder.path());
     QCOMPARE(checked.err, QString());
-    QCOMPARE(checked.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-             (QStringList{QStringLiteral("game/") + printedName + finding,
-                          finding.contains(QLatin1String("error"))
-                              ? QStringLiteral("1 file checked: 1 error, 0 warnings")
-                              : QStringLiteral("1 file checked: 0 errors, 1 warning")}));
+    QStringList expected;
+    for (const QString &finding : findings)
+        expected << QStringLiteral("game/") + printedName + finding;
+    const qsizetype errors = findings.filter(QStringLiteral(": error: ")).size();
+    const qsizetype warnings = findings.size() - errors;
+    expected << QStringLiteral("1 file checked: %1 error%2, %3 warning%4")
+                    .arg(errors)
+                    .arg(errors == 1 ? QString() : QStringLiteral("s"))
+                    .arg(warnings)
+                    .arg(warnings == 1 ? QString() : QStringLiteral("s"));
+    QCOMPARE(checked.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
 
     const Run shown = RecordsWithRawArguments({"show", "game/" + name}, folder.path());
     QCOMPARE(shown.err, QString());

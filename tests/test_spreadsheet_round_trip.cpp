@@ -42,6 +42,25 @@ const Edit kEdits[] = {
     {"sites", ",200,false,", ",200,true,", "TOWER.SIT", 42, Bytes("\x01"), "canBeRazed"},
 };
 
+// Names and descriptions LibreOffice Calc was seen to change (a formula
+// computed, a number, a date, a time, a boolean, a percentage) or whose
+// escape is their own first character; each army record of the fixture
+// holds two.
+const char *const kGuessedTexts[][2] = {
+    {"=1+1", "007"}, {"1E5", "1/2"}, {"Mar-5", "TRUE"}, {"'Tis", "-x and +y"}, {"12:30", "50% of the host"},
+};
+
+// The army of the toolkit's data under another name, holding the texts; a
+// cost of its own keeps its row apart from the one edited.
+QByteArray ArmyHolding(const QByteArray &recordName, const char *name, const char *description)
+{
+    QByteArray army = ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
+    army.replace(226, 2, QByteArray("\x64\0", 2));
+    army.replace(0, 16, QByteArray(name).leftJustified(16, '\0'));
+    army.replace(16, 128, QByteArray(description).leftJustified(128, '\0'));
+    return army.replace(144, 9, recordName.leftJustified(9, '\0'));
+}
+
 } // namespace
 
 class SpreadsheetRoundTripTest : public QObject {
@@ -52,7 +71,8 @@ private slots:
 
 // A folder with a record of every kind goes out as tables, a cell of each
 // table is changed, LibreOffice Calc opens each table and saves it as CSV
-// again, and import writes exactly the changed fields.
+// again, and import writes exactly the changed fields: texts Calc would
+// take for something else come back as they were.
 void SpreadsheetRoundTripTest::tablesComeBackThroughCalc()
 {
     QTemporaryDir folder;
@@ -60,6 +80,11 @@ void SpreadsheetRoundTripTest::tablesComeBackThroughCalc()
     QVERIFY(game.mkpath(QStringLiteral(".")));
     for (const char *file : {"BLACKKN.ARM", "ALDERIC.HER", "ORCCALL.SPL", "FLAMES.ITM", "TOWER.SIT", "TOWER.TXT"})
         QVERIFY(QFile::copy(QDir(kData).filePath(QString::fromLatin1(file)), game.filePath(QString::fromLatin1(file))));
+    int guessed = 0;
+    for (const auto &[name, description] : kGuessedTexts) {
+        const QByteArray recordName = "GUESS" + QByteArray::number(++guessed);
+        WriteAll(game.filePath(QString::fromLatin1(recordName + ".ARM")), ArmyHolding(recordName, name, description));
+    }
     const Run exported =
         Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
                 folder.path());
@@ -112,7 +137,7 @@ void SpreadsheetRoundTripTest::tablesComeBackThroughCalc()
                                      QStringList{QStringLiteral("--into"), QStringLiteral("game")},
                                  folder.path());
     QCOMPARE(imported.err, QString());
-    QCOMPARE(imported.out, listing + QStringLiteral("5 written, 0 unchanged\n"));
+    QCOMPARE(imported.out, listing + QStringLiteral("5 written, %1 unchanged\n").arg(guessed));
     QCOMPARE(imported.status, 0);
     for (auto file = expected.cbegin(); file != expected.cend(); ++file)
         QCOMPARE(ReadAll(game.filePath(file.key())), file.value());
@@ -122,7 +147,7 @@ void SpreadsheetRoundTripTest::tablesComeBackThroughCalc()
     const Run again = Records(QStringList{QStringLiteral("import")} + saved +
                                   QStringList{QStringLiteral("--into"), QStringLiteral("game")},
                               folder.path());
-    QCOMPARE(again.out, QStringLiteral("0 written, 5 unchanged\n"));
+    QCOMPARE(again.out, QStringLiteral("0 written, %1 unchanged\n").arg(guessed + 5));
 }
 
 QTEST_GUILESS_MAIN(SpreadsheetRoundTripTest)

@@ -14,6 +14,7 @@
 
 #include <chrono>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,32 @@ QByteArray Replaced(QByteArray text, const QByteArray &before, const QByteArray 
     return text.replace(before, after);
 }
 
+// An import of the folder's armies.csv into its game folder refuses one
+// row, as said, and leaves every file as it was.
+void ImportOfArmiesIsRefused(const QString &folder, const QString &refusal)
+{
+    const FolderState before = AgedState(QDir(folder).filePath(QStringLiteral("game")));
+    const Run run = Records(
+        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
+        folder);
+    QCOMPARE(run.err, refusal + QLatin1Char('\n'));
+    QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
+    QCOMPARE(run.status, 2);
+    CompareUnchanged(QDir(folder).filePath(QStringLiteral("game")), before);
+}
+
+// The bytes with others written over them at the offset.
+QByteArray Patched(QByteArray bytes, int offset, const QByteArray &patch)
+{
+    return bytes.replace(offset, patch.size(), patch);
+}
+
+// The army record of the toolkit's data, BLACKKN.ARM.
+QByteArray BlackKnights()
+{
+    return ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
+}
+
 } // namespace
 
 class ToolkitEditsTest : public QObject {
@@ -117,6 +144,9 @@ private slots:
     void exportKeepsTablesWithEditsNotImported_data();
     void exportKeepsTablesWithEditsNotImported();
     void exportSaysWhichLinksLeaveTheFolder();
+    void exportEscapesTextsASpreadsheetWouldChange_data();
+    void exportEscapesTextsASpreadsheetWouldChange();
+    void exportWarnsOfFilesShorterThanTheirRecord();
     void exportThenImportRewritesNothing_data();
     void exportThenImportRewritesNothing();
     void importTakesWhatSpreadsheetsWrite_data();
@@ -126,6 +156,8 @@ private slots:
     void importMakesNewRecords();
     void importRefusesAndWritesNothing_data();
     void importRefusesAndWritesNothing();
+    void importStopsAtACellOrRowLongerThanAnyField_data();
+    void importStopsAtACellOrRowLongerThanAnyField();
     void importDryRunListsAndWritesNothing();
     void importKnowsEachFileByItself_data();
     void importKnowsEachFileByItself();
@@ -137,11 +169,15 @@ private slots:
     void savesGoByTheBytesOfNames();
     void setChangesFieldsInPlace_data();
     void setChangesFieldsInPlace();
+    void setWritesWhereTheBytesDiffer_data();
+    void setWritesWhereTheBytesDiffer();
     void diffPrintsTheFieldsThatDiffer_data();
     void diffPrintsTheFieldsThatDiffer();
     void linksListsReferencesBothWays();
     void commandLine_data();
     void commandLine();
+    void argumentsThatAreNoUtf8_data();
+    void argumentsThatAreNoUtf8();
 };
 
 void ToolkitEditsTest::exportWritesATablePerKind()
@@ -282,6 +318,83 @@ void ToolkitEditsTest::exportSaysWhichLinksLeaveTheFolder()
     QVERIFY(run.out.startsWith(QStringLiteral("tables/armies.csv: 4 records\n")));
 }
 
+void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QByteArray>("row");
+    // Each is a text LibreOffice Calc was seen to change, or to run.
+    QTest::newRow("a formula") << QStringLiteral("A.ARM") << QByteArray("=1+1") << QByteArray()
+                               << QByteArray("A.ARM,'=1+1,,");
+    QTest::newRow("a number") << QStringLiteral("A.ARM") << QByteArray("007") << QByteArray("1E5")
+                              << QByteArray("A.ARM,'007,'1E5,");
+    QTest::newRow("dates") << QStringLiteral("A.ARM") << QByteArray("Mar-5") << QByteArray("1/2")
+                           << QByteArray("A.ARM,'Mar-5,'1/2,");
+    QTest::newRow("a boolean and a percentage")
+        << QStringLiteral("A.ARM") << QByteArray("TRUE") << QByteArray("50% of the host")
+        << QByteArray("A.ARM,'TRUE,'50% of the host,");
+    QTest::newRow("the escape itself") << QStringLiteral("A.ARM") << QByteArray("'Tis") << QByteArray("'")
+                                       << QByteArray("A.ARM,''Tis,'',");
+    QTest::newRow("a signed text, over lines")
+        << QStringLiteral("A.ARM") << QByteArray("-Orcs-") << QByteArray("+1 to hit\r\nin woods")
+        << QByteArray("A.ARM,'-Orcs-,\"'+1 to hit\r\nin woods\",");
+    QTest::newRow("a path") << QStringLiteral("5/A.ARM") << QByteArray("Orcs") << QByteArray("Raiders")
+                            << QByteArray("'5/A.ARM,Orcs,Raiders,");
+}
+
+// A text cell a spreadsheet would take for a formula, number, date, boolean
+// or percentage goes out with the escape before it, and an import of the
+// table takes it off again.
+void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, description);
+    QFETCH(QByteArray, row);
+    QTemporaryDir folder;
+    QDir game(folder.filePath(QStringLiteral("game")));
+    QVERIFY(game.mkpath(QFileInfo(file).path()));
+    QByteArray army = NewKnightBytes();
+    army = Patched(Patched(army, 0, name), 16, description);
+    WriteAll(game.filePath(file), Patched(army, 144, QFileInfo(file).baseName().toLatin1() + '\0'));
+    const Run exported = Records(
+        {QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral(".")}, folder.path());
+    QCOMPARE(exported.err, QString());
+    const QByteArray table = ReadAll(folder.filePath(QStringLiteral("armies.csv")));
+    QVERIFY2(table.contains("\r\n" + row + "5,1,6,"), table.constData());
+
+    const FolderState before = AgedState(game.path());
+    const Run imported = Records(
+        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
+        folder.path());
+    QCOMPARE(imported.err, QString());
+    QCOMPARE(imported.out, QStringLiteral("0 written, 1 unchanged\n"));
+    CompareUnchanged(game.path(), before);
+}
+
+// A file shorter than its record goes into its table as the editor loads
+// it, and export says so as check does.
+void ToolkitEditsTest::exportWarnsOfFilesShorterThanTheirRecord()
+{
+    QTemporaryDir folder;
+    QDir game(folder.filePath(QStringLiteral("game")));
+    QVERIFY(game.mkpath(QStringLiteral(".")));
+    WriteAll(game.filePath(QStringLiteral("CUT.ARM")), BlackKnights().left(230));
+    WriteAll(game.filePath(QStringLiteral("NEARLY.ARM")), BlackKnights().left(250));
+    WriteAll(game.filePath(QStringLiteral("LONG.ARM")), BlackKnights() + "tail");
+    const Run run =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                folder.path());
+    QCOMPARE(run.err, QStringLiteral("game/CUT.ARM:230: warning: power: the file ends after 230 bytes of the "
+                                     "record's 252 bytes; the editor's load stops here: its row holds the New values "
+                                     "of that field and the later ones\n"
+                                     "game/NEARLY.ARM:250: warning: the file ends after 250 bytes of the record's 252 "
+                                     "bytes; the editor loads it and saves all 252\n"));
+    QCOMPARE(run.out, QStringLiteral("tables/armies.csv: 3 records\n"));
+    QCOMPARE(run.status, 0);
+}
+
 void ToolkitEditsTest::exportThenImportRewritesNothing_data()
 {
     QTest::addColumn<QString>("file");
@@ -297,6 +410,8 @@ void ToolkitEditsTest::exportThenImportRewritesNothing_data()
     QTest::newRow("no sound item") << QStringLiteral("MUTE.ARM")
                                    << Replaced(army, Bytes("\x0a\x07\0\0\0\0"), Bytes("\x0b\x07\0\0\0\0"));
     QTest::newRow("out of range") << QStringLiteral("BIG.ARM") << Replaced(army, "\x64\x09\x63", "\x64\x28\x63");
+    QTest::newRow("no race item") << QStringLiteral("HOBBIT.ARM") << Replaced(army, "machine", Bytes("hobbit\0"));
+    QTest::newRow("bytes after a name's zero") << QStringLiteral("PADDED.ARM") << Patched(army, 14, "xy");
 }
 
 // An export taken straight back changes no file, however odd its bytes.
@@ -338,6 +453,8 @@ void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite_data()
     QTest::newRow("cells quoted") << Replaced(kArmies, ",Woods,255,", ",\"Woods\",\"255\",") << unchanged;
     QTest::newRow("numbers as decimals") << Replaced(kArmies, ",255,9999,9990,", ",255.0,9999.00,9990,") << unchanged;
     QTest::newRow("items in another case") << Replaced(kArmies, ",Machine,Desert,", ",MACHINE,desert,") << unchanged;
+    QTest::newRow("text cells with the escape")
+        << Replaced(kArmies, "BLACKKN.ARM,Black", "'BLACKKN.ARM,'Black") << unchanged;
     QTest::newRow("a changed cell") << Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,")
                                     << QStringLiteral("game/BLACKKN.ARM: cost\n1 written, 1 unchanged\n");
 }
@@ -489,6 +606,29 @@ void ToolkitEditsTest::importRefusesAndWritesNothing_data()
     QTest::newRow("a quote not closed") << Replaced(changed, "more/KNIGHT.ARM,,", "more/KNIGHT.ARM,\"Pike,")
                                         << QStringLiteral("armies.csv:4: error: the quote opened on line 4 is never "
                                                           "closed");
+    QTest::newRow("line breaks past the limit")
+        << Replaced(changed, "more/KNIGHT.ARM,,,", "more/KNIGHT.ARM,,\"" + QByteArray("a\n").repeated(60) + "\",")
+        << QStringLiteral("armies.csv:4: error: description: 180 characters, at most 127 (each of its 60 line breaks "
+                          "is stored as two characters, CR LF)");
+    QTest::newRow("Windows-1252") << Replaced(changed, "more/KNIGHT.ARM,,", "more/KNIGHT.ARM,Kn\xEEght,")
+                                  << QStringLiteral("armies.csv:4: error: the table is not UTF-8 (it holds the byte "
+                                                    "0xEE, \"\u00EE\" in Windows-1252): save it as CSV in UTF-8");
+    const QString utf16 = QString::fromUtf8(changed);
+    QTest::newRow("UTF-16") << "\xFF\xFE" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)
+                            << QStringLiteral("armies.csv:1: error: the table is UTF-16 (little-endian), not UTF-8: "
+                                              "save it as CSV in UTF-8");
+    const QString gameRefuses = QStringLiteral("armies.csv:4: error: file: the game cannot use this file name: ");
+    QTest::newRow("a device's name") << Replaced(changed, "more/KNIGHT.ARM,", "more/con.ARM,")
+                                     << gameRefuses + QStringLiteral("\"con\" names a device on the game's file "
+                                                                     "system");
+    QTest::newRow("a leading space") << Replaced(changed, "more/KNIGHT.ARM,", "more/ KNIGHT.ARM,")
+                                     << gameRefuses + QStringLiteral("it begins with a space");
+    QTest::newRow("only spaces") << Replaced(changed, "more/KNIGHT.ARM,", "more/   .ARM,")
+                                 << gameRefuses + QStringLiteral("its record name is only spaces");
+    QTest::newRow("no record name") << Replaced(changed, "more/KNIGHT.ARM,", "more/.ARM,")
+                                    << gameRefuses + QStringLiteral("its record name is empty");
+    QTest::newRow("a control character") << Replaced(changed, "more/KNIGHT.ARM,", "more/K\tNIGHT.ARM,")
+                                         << gameRefuses + QStringLiteral("it holds a control character");
 }
 
 void ToolkitEditsTest::importRefusesAndWritesNothing()
@@ -498,14 +638,49 @@ void ToolkitEditsTest::importRefusesAndWritesNothing()
     QTemporaryDir folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
-    const FolderState before = AgedState(folder.filePath(QStringLiteral("game")));
-    const Run run = Records(
-        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
-        folder.path());
-    QCOMPARE(run.err, refusal + QLatin1Char('\n'));
-    QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
-    QCOMPARE(run.status, 2);
-    CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+    ImportOfArmiesIsRefused(folder.path(), refusal);
+}
+
+void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<char>("filler");
+    QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<QString>("refusal");
+    const QByteArray header = kArmies.left(kArmies.indexOf("\r\n") + 2);
+    QTest::newRow("a cell of 30 MB") << header + "\r\nBLACKKN.ARM," << 'x'
+                                     << QByteArray(",,100,9,99,4,5,200,7,Machine,None,None,None,None,None,0,1,10,None,"
+                                                   "0,None,South\r\n")
+                                     << QStringLiteral("armies.csv:3: error: a cell longer than 4096 bytes, more than "
+                                                       "any field or path holds");
+    QTest::newRow("a row of 30 million cells") << header + "BLACKKN.ARM" << ',' << QByteArray("\r\n")
+                                               << QStringLiteral("armies.csv:2: error: a row of more than 117 cells, "
+                                                                 "more than any table has columns");
+}
+
+// A table the size of what no field holds is refused where it shows, and
+// never held: the tool's memory stays that of a sound import.
+void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(char, filler);
+    QFETCH(QByteArray, end);
+    QFETCH(QString, refusal);
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QFile table(folder.filePath(QStringLiteral("armies.csv")));
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write(start);
+    const QByteArray block(1 << 20, filler);
+    for (int megabyte = 0; megabyte < 30; ++megabyte)
+        QCOMPARE(table.write(block), block.size());
+    table.write(end);
+    table.close();
+    ImportOfArmiesIsRefused(folder.path(), refusal);
+    // Every run of the tool so far; holding the table took over 300 MB.
+    rusage children{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
+    QVERIFY2(children.ru_maxrss < 150 * 1024, qPrintable(QString::number(children.ru_maxrss)));
 }
 
 void ToolkitEditsTest::importDryRunListsAndWritesNothing()
@@ -867,39 +1042,91 @@ void ToolkitEditsTest::setChangesFieldsInPlace()
     }
 }
 
+void ToolkitEditsTest::setWritesWhereTheBytesDiffer_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("assignment");
+    QTest::addColumn<QByteArray>("written");
+    const QByteArray army = BlackKnights();
+    QTest::newRow("a race that is no item, shown as None")
+        << Replaced(army, "machine", Bytes("hobbit\0")) << QStringLiteral("race=None")
+        << Replaced(army, "machine", Bytes("none\0\0\0"));
+    QTest::newRow("bytes after a name's zero")
+        << Patched(army, 14, "xy") << QString::fromUtf8("name=Black Kn\xC3\xAEghts") << army;
+    QTest::newRow("a list item in another case")
+        << Replaced(army, "machine", "MACHINE") << QStringLiteral("race=Machine") << army;
+}
+
+// Set writes a field whenever the bytes the file holds differ from the bytes
+// its value gives, though the file shows that value already.
+void ToolkitEditsTest::setWritesWhereTheBytesDiffer()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, assignment);
+    QFETCH(QByteArray, written);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("ODD.ARM")), bytes);
+    const Run run = Records({QStringLiteral("set"), QStringLiteral("ODD.ARM"), assignment}, folder.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out,
+             QStringLiteral("ODD.ARM: %1\n1 written, 0 unchanged\n").arg(assignment.section(QLatin1Char('='), 0, 0)));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("ODD.ARM"))), written);
+}
+
 void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer_data()
 {
+    QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QString>("other");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
-    const QByteArray army = ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
-    QTest::newRow("equal") << QStringLiteral("SAME.ARM") << army << 0 << QString();
-    QTest::newRow("a field") << QStringLiteral("SAME.ARM") << Replaced(army, "\x64\x09\x63", "\x64\x07\x63") << 1
-                             << QStringLiteral("   154  strength  9 -> 7\n");
+    const QByteArray army = BlackKnights();
+    QTest::newRow("equal") << army << QStringLiteral("SAME.ARM") << army << 0 << QString();
+    QTest::newRow("a field") << army << QStringLiteral("SAME.ARM") << Replaced(army, "\x64\x09\x63", "\x64\x07\x63")
+                             << 1 << QStringLiteral("   154  strength  9 -> 7\n");
     QTest::newRow("record name and reserved bytes")
-        << QStringLiteral("SAME.ARM")
+        << army << QStringLiteral("SAME.ARM")
         << Replaced(army, Bytes("BLACKKN\0\0\x64"), Bytes("PALADIN\0\0\x64")).left(248) + "tail" << 1
         << QStringLiteral(
                "   144  recordName  \"BLACKKN\" -> \"PALADIN\"\n   248  reserved    00 00 00 00 -> 74 61 69 6c\n");
-    QTest::newRow("a short file") << QStringLiteral("SAME.ARM") << army.left(247) << 1
+    QTest::newRow("a short file") << army << QStringLiteral("SAME.ARM") << army.left(247) << 1
                                   << QStringLiteral("   247  facing     Northwest -> South\n"
                                                     "   247  stoppedAt  SAME.ARM: the load stops here, where the file "
                                                     "ends\n"
                                                     "   247  fileSize   252 -> 247 bytes\n");
-    QTest::newRow("two kinds") << QStringLiteral("SAME.SPL") << army << 2 << QString();
+    QTest::newRow("two kinds") << army << QStringLiteral("SAME.SPL") << army << 2 << QString();
+    // Bytes no value shows differ all the same.
+    QTest::newRow("bytes after a name's zero") << army << QStringLiteral("SAME.ARM") << Patched(army, 14, "xy") << 1
+                                               << QStringLiteral("    14  name  after the text: 00 00 -> 78 79\n");
+    QTest::newRow("after a longer name's zero")
+        << Patched(army, 0, QByteArray(16, '\0').replace(0, 4, "Orcs")) << QStringLiteral("SAME.ARM")
+        << Patched(army, 0, Bytes("Orc\0s\0\0\0\0\0\0\0\0\0y\0")) << 1
+        << QStringLiteral("     0  name  \"Orcs\" -> \"Orc\"\n    14  name  after the text: 00 -> 79\n");
+    QTest::newRow("a list item in another case")
+        << army << QStringLiteral("SAME.ARM") << Replaced(army, "machine", "MaCHINE") << 1
+        << QStringLiteral("   160  race  bytes: 6d 61 63 68 69 6e 65 -> 4d 61 43 48 49 4e 45\n");
+    QTest::newRow("bytes past the record") << army + "tail" << QStringLiteral("SAME.ARM") << army + "tall" << 1
+                                           << QStringLiteral("   254  afterRecord  69 -> 6c\n");
+    QTest::newRow("many bytes past the record, of unequal files")
+        << army + QByteArray(20, 'a') << QStringLiteral("SAME.ARM") << army + QByteArray(30, 'b') << 1
+        << QStringLiteral("   252  afterRecord  %1 ... -> %2 ...\n"
+                          "   272  fileSize     272 -> 282 bytes\n")
+               .arg(QStringList(16, QStringLiteral("61")).join(QLatin1Char(' ')),
+                    QStringList(16, QStringLiteral("62")).join(QLatin1Char(' ')));
 }
 
 void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer()
 {
+    QFETCH(QByteArray, first);
     QFETCH(QString, other);
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, out);
     QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("FIRST.ARM")), first);
     WriteAll(folder.filePath(other), bytes);
-    const Run run =
-        Records({QStringLiteral("diff"), QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")), other}, folder.path());
+    const Run run = Records({QStringLiteral("diff"), QStringLiteral("FIRST.ARM"), other}, folder.path());
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, status);
     QCOMPARE(run.err.isEmpty(), status < 2);
@@ -971,6 +1198,14 @@ void ToolkitEditsTest::commandLine_data()
     QTest::newRow("export of no folder") << QStringList{QStringLiteral("export"), QStringLiteral("none"),
                                                         QStringLiteral("-o"), QStringLiteral("out")}
                                          << QStringLiteral("none: not a folder that can be read");
+    QTest::newRow("set with no field's name")
+        << QStringList{QStringLiteral("set"), QStringLiteral("ALDERIC.HER"), QStringLiteral("levels[-1].xp=1")}
+        << QStringLiteral("vellgard-records: set: \"levels[-1].xp=1\" is no FIELD=VALUE: a field is named as show "
+                          "names it, such as strength, moveBonuses[0] or levels[2].xp\n");
+    QTest::newRow("set with no field's name among others")
+        << QStringList{QStringLiteral("set"), QStringLiteral("ALDERIC.HER"), QStringLiteral("xp[0=1"),
+                       QStringLiteral("cost=1")}
+        << QStringLiteral("set: \"xp[0=1\" is no FIELD=VALUE");
 }
 
 void ToolkitEditsTest::commandLine()
@@ -983,6 +1218,35 @@ void ToolkitEditsTest::commandLine()
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.contains(err), qPrintable(run.err));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void ToolkitEditsTest::argumentsThatAreNoUtf8_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("a value") << QList<QByteArray>{"set", "BLACKKN.ARM", "name=Kn\xEEghts"}
+                             << QStringLiteral("set: \"name=Kn\\xeeghts\": the value holds bytes that are no UTF-8; "
+                                               "give it in UTF-8");
+    QTest::newRow("a field's name") << QList<QByteArray>{"set", "BLACKKN.ARM", "n\xEEme=Knights"}
+                                    << QStringLiteral("set: \"n\\xeeme=Knights\" is no FIELD=VALUE");
+    QTest::newRow("a command") << QList<QByteArray>{"sh\xEEw"} << QStringLiteral("unknown command \"sh\\xeew\"");
+    QTest::newRow("an option") << QList<QByteArray>{"show", "--j\xEEson"}
+                               << QStringLiteral("Unknown option 'j\\xeeson'.");
+}
+
+// An argument that is no UTF-8 is named, its stray bytes escaped, and
+// nothing is written.
+void ToolkitEditsTest::argumentsThatAreNoUtf8()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    WriteAll(folder.filePath(QStringLiteral("BLACKKN.ARM")), BlackKnights());
+    const Run run = RecordsWithRawArguments(arguments, folder.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(QStringLiteral("vellgard-records: ") + err), qPrintable(run.err));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("BLACKKN.ARM"))), BlackKnights());
 }
 
 QTEST_GUILESS_MAIN(ToolkitEditsTest)

@@ -52,3 +52,34 @@ RecordNameVerdict CheckLinkedRecordName(const QString &path, const QString &exte
                        [&](std::string_view bytes) { return vellgard::LinkedRecordNameIn(bytes, kindExtension); }),
         nameLimit);
 }
+
+namespace {
+
+QString GameNameFaultText(vellgard::GameNameFault fault, const ByteText &name)
+{
+    switch (fault) {
+    case vellgard::GameNameFault::EmptyRecordName: return QStringLiteral("its record name is empty");
+    case vellgard::GameNameFault::OnlySpaces: return QStringLiteral("its record name is only spaces");
+    case vellgard::GameNameFault::LeadingSpace: return QStringLiteral("it begins with a space");
+    case vellgard::GameNameFault::ControlCharacter: return QStringLiteral("it holds a control character");
+    case vellgard::GameNameFault::ReservedCharacter:
+        return QStringLiteral("it holds one of < > : \" \\ | ? *, which the game's file system keeps for itself");
+    case vellgard::GameNameFault::DeviceName:
+        return QStringLiteral("\"%1\" names a device on the game's file system")
+            .arg(FromAnsi(vellgard::DeviceNameIn(name)));
+    }
+    return {};
+}
+
+} // namespace
+
+QString GameFileNameRefusal(const QString &fileName)
+{
+    const std::optional<ByteText> name = ToAnsiExactly(fileName);
+    if (!name)
+        return {};
+    const auto fault = vellgard::GameFileNameFault(*name);
+    if (!fault)
+        return {};
+    return QStringLiteral("the game cannot use this file name: ") + GameNameFaultText(*fault, *name);
+}

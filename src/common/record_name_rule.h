@@ -18,3 +18,11 @@ RecordNameVerdict CheckRecordName(const QString &path, int nameLimit);
 // The same for the record a picked file names: the kind's extension comes
 // off only where the file name ends in it.
 RecordNameVerdict CheckLinkedRecordName(const QString &path, const QString &extension, int nameLimit);
+
+// Why the game's file system cannot hold a record file of the name (its
+// last part, without the folder): "the game cannot use this file name: it
+// begins with a space"...; empty
+// when it can, or when the editor's rule refuses the name already (a
+// character outside the code page). The editor's Save As keeps its own
+// rule; the toolkit refuses such names for the files it makes.
+QString GameFileNameRefusal(const QString &fileName);

@@ -114,9 +114,10 @@ bool AcceptsOutput(const QString &outputPath, const RecordKind &kind)
         return false;
     }
     const RecordNameVerdict verdict = CheckRecordName(outputPath, type.nameLimit);
-    if (!verdict.name)
-        PrintPathError(outputPath, verdict.refusal);
-    return verdict.name.has_value();
+    const QString refusal = verdict.name ? GameFileNameRefusal(QFileInfo(outputPath).fileName()) : verdict.refusal;
+    if (!refusal.isEmpty())
+        PrintPathError(outputPath, refusal);
+    return refusal.isEmpty();
 }
 
 } // namespace

@@ -36,11 +36,6 @@ struct Finding {
     }
 };
 
-QString Counted(qint64 count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
 // Checks file after file and prints each file's findings once it is done,
 // so that a folder of any size takes the memory of one file.
 class Checker {
@@ -147,6 +142,8 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
     const RecordNameVerdict verdict = CheckRecordName(FileNameOf(path), kind.fileType().nameLimit);
     if (!verdict.name)
         Report(Severity::Warning, path, 0, {}, QStringLiteral("the editor refuses this file name: ") + verdict.refusal);
+    if (const QString refusal = GameFileNameRefusal(FileNameOf(path)); !refusal.isEmpty())
+        Report(Severity::Warning, path, 0, {}, refusal);
     const ByteText recordName = verdict.name.value_or(ByteText());
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     CheckLength(path, kind, save.stoppedAt);
@@ -160,26 +157,9 @@ void Checker::CheckFile(const QString &path, const RecordKind &kind)
 
 void Checker::CheckLength(const QString &path, const RecordKind &kind, std::optional<std::size_t> stoppedAt)
 {
-    const qint64 recordSize = static_cast<qint64>(kind.fileSize());
-    const qint64 size = head.fileSize();
-    if (stoppedAt) {
-        const FieldEntry *field = FieldAt(kind.layout(), *stoppedAt);
-        Report(Severity::Error, path, *stoppedAt, field ? PathText(field->path) : QString(),
-               QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor's load stops here")
-                   .arg(Counted(size, "byte", "bytes"))
-                   .arg(recordSize));
-    } else if (size < recordSize) {
-        Report(Severity::Warning, path, static_cast<std::size_t>(size), {},
-               QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor loads it and saves "
-                              "all %2")
-                   .arg(Counted(size, "byte", "bytes"))
-                   .arg(recordSize));
-    } else if (size > recordSize) {
-        Report(Severity::Warning, path, kind.fileSize(), {},
-               QStringLiteral("%1 after the record's %2; the editor's save drops them")
-                   .arg(Counted(size - recordSize, "byte", "bytes"))
-                   .arg(recordSize));
-    }
+    if (const auto finding = LengthFindingOf(kind, head.fileSize(), stoppedAt))
+        Report(finding->stopsTheLoad ? Severity::Error : Severity::Warning, path, finding->offset, finding->field,
+               finding->message);
 }
 
 // Numbers a record keeps outside their control's range, and links: a record

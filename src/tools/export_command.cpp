@@ -8,6 +8,7 @@
 #include "tools/native_path.h"
 #include "tools/record_kinds.h"
 #include "tools/record_text.h"
+#include "tools/record_views.h"
 #include "tools/text_out.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ public:
     {
         std::string path;
         AppendUtf8(path, relativePath);
-        AppendCsvCell(rows, path);
+        AppendCsvTextCell(rows, path);
         AppendCsvFields(rows, fields);
         rows += "\r\n";
         ++count;
@@ -98,6 +99,24 @@ QString WhyKept(Table &table, const QString &folder)
     return ImportDifference(table.path(), folder);
 }
 
+// A file shorter than its record goes into its table all the same, as the
+// editor loads it; said as check says it, since its row holds New values
+// where the file stops.
+void WarnOfShortFile(const QString &path, const RecordKind &kind, qint64 fileSize, std::optional<std::size_t> stoppedAt)
+{
+    const auto finding = LengthFindingOf(kind, fileSize, stoppedAt);
+    if (!finding || fileSize >= static_cast<qint64>(kind.fileSize()))
+        return;
+    PrintErrorLine(QStringLiteral("%1:%2: warning: %3%4%5")
+                       .arg(PrintablePath(path))
+                       .arg(finding->offset)
+                       .arg(finding->field.isEmpty() ? QString() : finding->field + QStringLiteral(": "),
+                            finding->message,
+                            finding->stopsTheLoad
+                                ? QStringLiteral(": its row holds the New values of that field and the later ones")
+                                : QString()));
+}
+
 } // namespace
 
 int ExportRecords(const QString &folder, const QString &outputFolder, bool force)
@@ -131,7 +150,9 @@ int ExportRecords(const QString &folder, const QString &outputFolder, bool force
         if (!table)
             table =
                 std::make_unique<Table>(QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv")), *kind);
-        table->Add(relative, kind->Load(head.bytes()).fields);
+        const LoadedRecord record = kind->Load(head.bytes());
+        WarnOfShortFile(entry.path, *kind, head.fileSize(), record.stoppedAt);
+        table->Add(relative, record.fields);
     });
     int kept = 0;
     for (const auto &[kind, table] : tables) {

@@ -3,6 +3,7 @@
 #include "common/ansi_text.h"
 #include "records/powers.h"
 #include "tools/native_path.h"
+#include "tools/table_cells.h"
 #include "tools/text_out.h"
 
 #include <QJsonArray>
@@ -208,9 +209,19 @@ QString CellText(const FieldEntry &entry)
     return QString::fromStdString(text);
 }
 
+void AppendCsvTextCell(std::string &out, std::string_view text)
+{
+    std::string cell;
+    AppendTextCell(cell, text);
+    AppendCsvCell(out, cell);
+}
+
 void AppendCsvValue(std::string &out, const FieldEntry &entry)
 {
     std::string text;
     AppendCellText(text, entry);
-    AppendCsvCell(out, text);
+    if (IsTextColumn(entry))
+        AppendCsvTextCell(out, text);
+    else
+        AppendCsvCell(out, text);
 }

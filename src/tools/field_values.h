@@ -44,14 +44,17 @@ void PlaceValue(QJsonObject &fields, const vellgard::FieldPath &path, const QJso
 // escaped, appended as UTF-8.
 void AppendListingValue(std::string &out, const vellgard::FieldEntry &entry);
 QString ListingText(const vellgard::FieldEntry &entry);
-// The value as the text of a CSV cell: as in JSON, without quotes; nothing
-// for null. AppendCsvValue quotes it when the cell needs it.
+// The value as the text of a table's cell: as in JSON, without quotes;
+// nothing for null. AppendCsvValue writes it as a CSV cell, a text with the
+// escape a spreadsheet needs (table_cells.h) and quoted when it needs it.
 void AppendCellText(std::string &out, const vellgard::FieldEntry &entry);
 QString CellText(const vellgard::FieldEntry &entry);
 void AppendCsvValue(std::string &out, const vellgard::FieldEntry &entry);
 // A CSV cell of UTF-8 text, quoted when it holds a comma, a quote or a line
 // break (RFC 4180).
 void AppendCsvCell(std::string &out, std::string_view text);
+// The same for a text cell, with the escape where a spreadsheet needs it.
+void AppendCsvTextCell(std::string &out, std::string_view text);
 
 enum class EscapeQuotes { No, Yes };
 

@@ -16,7 +16,7 @@ bool FileHead::Fail(int descriptor)
     return false;
 }
 
-bool FileHead::Read(const QString &path, std::size_t limit)
+bool FileHead::Read(const QString &path, std::size_t limit, qint64 from)
 {
     length = 0;
     // Opening without blocking keeps a pipe that took the file's place from
@@ -33,6 +33,8 @@ bool FileHead::Read(const QString &path, std::size_t limit)
         return false;
     }
     size = status.st_size;
+    if (from > 0 && ::lseek(descriptor, from, SEEK_SET) < 0)
+        return Fail(descriptor);
     buffer.resize(limit);
     while (length < limit) {
         const ssize_t got = ::read(descriptor, buffer.data() + length, limit - length);

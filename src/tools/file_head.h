@@ -11,8 +11,9 @@
 // file is read: a pipe, socket or device may wait for ever.
 class FileHead {
 public:
-    // False, with the reason in error(), when the file cannot be read.
-    bool Read(const QString &path, std::size_t limit);
+    // False, with the reason in error(), when the file cannot be read. From
+    // an offset, the bytes start there.
+    bool Read(const QString &path, std::size_t limit, qint64 from = 0);
 
     std::span<const std::uint8_t> bytes() const { return {buffer.data(), length}; }
     qint64 fileSize() const { return size; }

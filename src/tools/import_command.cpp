@@ -9,6 +9,7 @@
 #include "tools/record_edits.h"
 #include "tools/record_kinds.h"
 #include "tools/record_writes.h"
+#include "tools/table_cells.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,17 +25,6 @@
 using namespace vellgard;
 
 namespace {
-
-// The columns of a kind's table, as export writes them.
-QStringList ColumnsOf(const RecordKind &kind)
-{
-    QStringList columns{QStringLiteral("file")};
-    for (const FieldEntry &field : kind.layout()) {
-        if (IsRecordField(field))
-            columns << PathText(field.path);
-    }
-    return columns;
-}
 
 QStringList TextsOf(const std::vector<std::string> &cells)
 {
@@ -169,11 +159,14 @@ void Importer::ImportTable(const QString &csvPath)
     }
     QFile file;
     file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-    CsvReader table(file);
+    CsvReader table(file, LongestCell(), MostColumns());
     std::vector<std::string> row;
     int line = 0;
     if (!table.Next(row, line)) {
-        Refuse(csvPath, 1, table.error().isEmpty() ? QStringLiteral("no header: the file is empty") : table.error());
+        if (table.error().isEmpty())
+            Refuse(csvPath, 1, QStringLiteral("no header: the file is empty"));
+        else
+            Refuse(csvPath, table.errorLine(), table.error());
         return;
     }
     QString problem;
@@ -192,12 +185,12 @@ void Importer::ImportTable(const QString &csvPath)
             ImportRow(csvPath, line, *kind, row);
     }
     if (!table.error().isEmpty())
-        Refuse(csvPath, line, table.error());
+        Refuse(csvPath, table.errorLine(), table.error());
 }
 
 void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row)
 {
-    const QString file = QString::fromStdString(row.front());
+    const QString file = QString::fromUtf8(UnescapedTextCell(row.front()));
     if (const QString problem = FileProblem(file, kind); !problem.isEmpty()) {
         Refuse(csvPath, line, QStringLiteral("file: ") + problem);
         return;
@@ -210,14 +203,7 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
     }
     rowOfFile.insert(path, here);
 
-    std::vector<Cell> cells;
-    std::size_t column = 1;
-    const vellgard::FieldLog &layout = kind.layout();
-    for (std::size_t field = 0; field < layout.size(); ++field) {
-        if (IsRecordField(layout[field]))
-            cells.push_back({field, QString::fromStdString(row[column++])});
-    }
-    const RecordEdit edit = EditRecord(kind, path, cells, head);
+    const RecordEdit edit = EditRecord(kind, path, CellsOfCsvRow(kind, row), head, EditRule::KeepShownValues);
     for (const QString &refusal : edit.refusals)
         Refuse(csvPath, line, refusal);
     if (!edit.refusals.isEmpty())

@@ -25,6 +25,20 @@ QString RangeText(NumberRange range)
     return QStringLiteral("%1..%2").arg(range.minimum).arg(range.maximum);
 }
 
+// What a text's length owes to its line breaks: a table hands them over as
+// LF, one character, and the record stores each as CR LF.
+QString LineBreakNote(std::string_view text)
+{
+    qsizetype breaks = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
+        ++breaks;
+    if (breaks == 0)
+        return {};
+    if (breaks == 1)
+        return QStringLiteral(" (its line break is stored as two characters, CR LF)");
+    return QStringLiteral(" (each of its %1 line breaks is stored as two characters, CR LF)").arg(breaks);
+}
+
 } // namespace
 
 JsonFieldReader::JsonFieldReader(const QJsonObject &fields, QStringList &refusals) : fields(fields), refusals(refusals)
@@ -89,7 +103,7 @@ std::optional<ByteText> JsonFieldReader::TextAt(const FieldPath &path, int limit
         return std::nullopt;
     }
     if (static_cast<int>(bytes->size()) > limit) {
-        Refuse(path, QStringLiteral("%1 characters, at most %2").arg(bytes->size()).arg(limit));
+        Refuse(path, QStringLiteral("%1 characters, at most %2").arg(bytes->size()).arg(limit) + LineBreakNote(*bytes));
         return std::nullopt;
     }
     return bytes;

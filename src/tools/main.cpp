@@ -1,6 +1,7 @@
 #include "formats/record_formats.h"
 #include "tools/commands.h"
 #include "tools/console.h"
+#include "tools/field_values.h"
 #include "tools/native_path.h"
 
 #include <QCommandLineParser>
@@ -78,7 +79,7 @@ int Run(const QCommandLineParser &parser, const Options &options)
     const QString command = arguments.takeFirst();
     if (!kCommands.contains(command))
         return UsageError(
-            QStringLiteral("unknown command \"%1\": %2").arg(command, kCommands.join(QStringLiteral(", "))));
+            QStringLiteral("unknown command %1: %2").arg(Quoted(command), kCommands.join(QStringLiteral(", "))));
     static const QHash<QString, QStringList> kTaken = {
         {QStringLiteral("show"), {QStringLiteral("json"), QStringLiteral("csv")}},
         {QStringLiteral("check"), {QStringLiteral("json")}},
@@ -159,8 +160,9 @@ int main(int argc, char *argv[])
     parser.addOptions(options.all());
     parser.addPositionalArgument(QStringLiteral("command"), kCommands.join(QStringLiteral(", ")),
                                  QStringLiteral("command [arguments]"));
+    // An option that is no UTF-8 is printed as its bytes, escaped.
     if (!parser.parse(NativeArguments(argc, argv)))
-        return UsageError(parser.errorText());
+        return UsageError(Escaped(parser.errorText(), EscapeQuotes::No));
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))

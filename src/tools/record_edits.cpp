@@ -5,6 +5,7 @@
 #include "tools/field_values.h"
 #include "tools/folder_walk.h"
 #include "tools/record_kinds.h"
+#include "tools/table_cells.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -85,9 +86,34 @@ void PlaceChange(QJsonObject &changes, const FieldLog &held, const FieldEntry &f
     PlaceValue(changes, field.path, value);
 }
 
+// Whether both hold the field, with the same bytes.
+bool SameBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t> written, const FieldEntry &field)
+{
+    const std::size_t end = field.offset + static_cast<std::size_t>(field.width);
+    return held.size() >= end && written.size() >= end &&
+           std::equal(held.begin() + static_cast<std::ptrdiff_t>(field.offset),
+                      held.begin() + static_cast<std::ptrdiff_t>(end),
+                      written.begin() + static_cast<std::ptrdiff_t>(field.offset));
+}
+
 } // namespace
 
-RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head)
+std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row)
+{
+    std::vector<Cell> cells;
+    std::size_t column = 1;
+    const FieldLog &layout = kind.layout();
+    for (std::size_t field = 0; field < layout.size(); ++field) {
+        if (!IsRecordField(layout[field]))
+            continue;
+        const std::string_view cell = row.at(column++);
+        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? UnescapedTextCell(cell) : cell)});
+    }
+    return cells;
+}
+
+RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head,
+                      EditRule rule)
 {
     RecordEdit edit;
     std::optional<std::span<const std::uint8_t>> held;
@@ -109,28 +135,36 @@ RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::ve
         held = head.bytes();
     }
     const RecordNameVerdict verdict = CheckRecordName(path, kind.fileType().nameLimit);
-    if (edit.isNew && !verdict.name) {
-        edit.refusals << QStringLiteral("file: ") + verdict.refusal;
-        return edit;
+    if (edit.isNew) {
+        const QString refusal = verdict.name ? GameFileNameRefusal(FileNameOf(path)) : verdict.refusal;
+        if (!refusal.isEmpty()) {
+            edit.refusals << QStringLiteral("file: ") + refusal;
+            return edit;
+        }
     }
 
     const FieldLog heldFields = held ? kind.Load(*held).fields : kind.layout();
     QJsonObject changes;
+    std::vector<std::size_t> given;
     for (const Cell &cell : cells) {
         const FieldEntry &field = heldFields[cell.field];
-        if (cell.text == CellText(field))
-            continue;
-        if (const auto value = ChangedValue(field, cell.text)) {
+        const auto value = cell.text == CellText(field) ? std::nullopt : ChangedValue(field, cell.text);
+        if (value)
             PlaceChange(changes, heldFields, field, *value);
-            edit.changedFields << PathText(field.path);
-        }
+        if (value || rule == EditRule::WriteEveryValue)
+            given.push_back(cell.field);
     }
-    if (changes.isEmpty() && !edit.isNew)
+    if (given.empty() && !edit.isNew)
         return edit;
-    RecordChange change = kind.Change(held, changes, verdict.name.value_or(RecordNameOfPath(path)));
+    RecordChange change = kind.Change(held, changes, verdict.name.value_or(RecordNameOfPath(path)), given);
     edit.refusals = change.refusals;
-    if (edit.refusals.isEmpty() &&
-        (edit.isNew || !std::equal(held->begin(), held->end(), change.bytes.begin(), change.bytes.end())))
-        edit.bytes = std::move(change.bytes);
+    if (!edit.refusals.isEmpty() ||
+        (!edit.isNew && std::equal(held->begin(), held->end(), change.bytes.begin(), change.bytes.end())))
+        return edit;
+    for (const std::size_t field : given) {
+        if (!SameBytes(held.value_or(std::span<const std::uint8_t>()), change.bytes, heldFields[field]))
+            edit.changedFields << PathText(heldFields[field].path);
+    }
+    edit.bytes = std::move(change.bytes);
     return edit;
 }

@@ -108,7 +108,7 @@ public:
     }
 
     RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
-                        std::string_view recordName) const override
+                        std::string_view recordName, std::span<const std::size_t> given) const override
     {
         RecordChange change;
         const Record before = held ? decode(*held).record : Record{};
@@ -126,7 +126,7 @@ public:
             return change;
         change.bytes = Encode(record, recordName);
         if (held)
-            change.bytes = WithChangedFields(*held, Encode(before, recordName), std::move(change.bytes));
+            change.bytes = WithChangedFields(*held, Encode(before, recordName), std::move(change.bytes), given);
         return change;
     }
 
@@ -173,20 +173,31 @@ private:
         return refusals;
     }
 
-    // The held bytes with the fields whose encoding changed written anew; a
+    // The held bytes with the fields whose encoding changed written anew,
+    // and the fields given whose held bytes differ from the new ones; a
     // short file gets the rest of the record.
-    ByteBuffer WithChangedFields(std::span<const std::uint8_t> held, const ByteBuffer &before, ByteBuffer after) const
+    ByteBuffer WithChangedFields(std::span<const std::uint8_t> held, const ByteBuffer &before, ByteBuffer after,
+                                 std::span<const std::size_t> given) const
     {
-        if (before == after)
-            return ByteBuffer(held.begin(), held.end());
+        const FieldLog &fields = layout();
+        std::vector<bool> written(fields.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const auto first = static_cast<std::ptrdiff_t>(fields[i].offset);
+            const auto last = first + fields[i].width;
+            const bool isGiven = std::find(given.begin(), given.end(), i) != given.end();
+            written[i] = !std::equal(before.begin() + first, before.begin() + last, after.begin() + first) ||
+                         (isGiven && (held.size() < static_cast<std::size_t>(last) ||
+                                      !std::equal(held.begin() + first, held.begin() + last, after.begin() + first)));
+        }
         ByteBuffer bytes(held.begin(), held.end());
+        if (std::find(written.begin(), written.end(), true) == written.end())
+            return bytes;
         if (bytes.size() < after.size())
             bytes.insert(bytes.end(), after.begin() + static_cast<std::ptrdiff_t>(bytes.size()), after.end());
-        for (const FieldEntry &field : layout()) {
-            const auto first = static_cast<std::ptrdiff_t>(field.offset);
-            const auto last = first + field.width;
-            if (!std::equal(before.begin() + first, before.begin() + last, after.begin() + first))
-                std::copy(after.begin() + first, after.begin() + last, bytes.begin() + first);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const auto first = static_cast<std::ptrdiff_t>(fields[i].offset);
+            if (written[i])
+                std::copy(after.begin() + first, after.begin() + first + fields[i].width, bytes.begin() + first);
         }
         return bytes;
     }

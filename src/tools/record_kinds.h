@@ -81,9 +81,11 @@ public:
     // range or beyond what its bytes hold, and whatever the editor's open
     // and save of the result would change (unless the held record has it
     // too: it is no fault of the change). The bytes are the held ones with
-    // only the changed fields written anew.
+    // only the changed fields written anew, and the fields given (by their
+    // places in the layout) wherever the held bytes differ from the bytes
+    // their values give.
     virtual RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
-                                std::string_view recordName) const = 0;
+                                std::string_view recordName, std::span<const std::size_t> given = {}) const = 0;
 
     // A record file's bytes and its name file, unless that holds the name
     // already, so that it keeps its time.

@@ -1,6 +1,7 @@
 #include "tools/record_views.h"
 
 #include "common/ansi_text.h"
+#include "tools/field_values.h"
 #include "tools/record_kinds.h"
 
 #include <algorithm>
@@ -61,4 +62,39 @@ LoadedRecord LoadAsHeld(const RecordKind &kind, std::span<const std::uint8_t> by
             field.text = StoredText(field, bytes);
     }
     return loaded;
+}
+
+QString Counted(qint64 count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+std::optional<LengthFinding> LengthFindingOf(const RecordKind &kind, qint64 fileSize,
+                                             std::optional<std::size_t> stoppedAt)
+{
+    const qint64 recordSize = static_cast<qint64>(kind.fileSize());
+    if (stoppedAt) {
+        const FieldEntry *field = FieldAt(kind.layout(), *stoppedAt);
+        return LengthFinding{*stoppedAt, field ? PathText(field->path) : QString(), true,
+                             QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor's load "
+                                            "stops here")
+                                 .arg(Counted(fileSize, "byte", "bytes"))
+                                 .arg(recordSize)};
+    }
+    if (fileSize < recordSize)
+        return LengthFinding{static_cast<std::size_t>(fileSize),
+                             {},
+                             false,
+                             QStringLiteral("the file ends after %1 of the record's %2 bytes; the editor loads it "
+                                            "and saves all %2")
+                                 .arg(Counted(fileSize, "byte", "bytes"))
+                                 .arg(recordSize)};
+    if (fileSize > recordSize)
+        return LengthFinding{kind.fileSize(),
+                             {},
+                             false,
+                             QStringLiteral("%1 after the record's %2; the editor's save drops them")
+                                 .arg(Counted(fileSize - recordSize, "byte", "bytes"))
+                                 .arg(recordSize)};
+    return std::nullopt;
 }

@@ -30,6 +30,21 @@ const vellgard::FieldEntry *FieldNamed(const vellgard::FieldLog &layout, std::st
 // the bytes hold (the editor never reads them back).
 LoadedRecord LoadAsHeld(const RecordKind &kind, std::span<const std::uint8_t> bytes);
 
+// The count and its noun: "1 byte", "2 bytes".
+QString Counted(qint64 count, const char *one, const char *many);
+
+// A file's length against its record's, as check reports it: where, the
+// field there (empty for none), whether the editor's load stops there, and
+// what the length comes to. Nothing when the file has the record's length.
+struct LengthFinding {
+    std::size_t offset;
+    QString field;
+    bool stopsTheLoad;
+    QString message;
+};
+std::optional<LengthFinding> LengthFindingOf(const RecordKind &kind, qint64 fileSize,
+                                             std::optional<std::size_t> stoppedAt);
+
 // The record name a file holds, its first record name field; nothing when
 // the kind stores none.
 std::optional<QString> StoredRecordName(const vellgard::FieldLog &layout, std::span<const std::uint8_t> bytes);

@@ -20,15 +20,36 @@ struct Assignment {
     QString value;
 };
 
-// "cost=1500", "levels[0].xp=10", "name=Black Knights"
+// "cost=1500", "levels[0].xp=10", "name=Black Knights": a field's name as
+// show names it, before the first equals sign.
 std::optional<Assignment> AssignmentOf(const QString &argument)
 {
     static const QRegularExpression kField(
-        QStringLiteral(R"(^[A-Za-z][A-Za-z0-9]*(\[[0-9]+\])?(\.[A-Za-z][A-Za-z0-9]*)?=)"));
-    const QRegularExpressionMatch match = kField.match(argument);
-    if (!match.hasMatch())
+        QStringLiteral(R"(^[A-Za-z][A-Za-z0-9]*(\[[0-9]+\])?(\.[A-Za-z][A-Za-z0-9]*)?$)"));
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QStringView field = QStringView(argument).first(std::max<qsizetype>(equals, 0));
+    // The pattern is of ASCII; a stray byte of a name that is no UTF-8 is
+    // no text it can match.
+    if (equals < 0 || std::any_of(field.begin(), field.end(), [](QChar c) { return c.unicode() >= 0x80; }) ||
+        !kField.match(field).hasMatch())
         return std::nullopt;
-    return Assignment{argument.left(match.capturedLength() - 1), argument.mid(match.capturedLength())};
+    return Assignment{field.toString(), argument.mid(equals + 1)};
+}
+
+// Why an argument among the assignments cannot be one: an equals sign
+// after no field's name, or a value that is no UTF-8. Empty for a sound one.
+QString AssignmentProblem(const QString &argument, const std::optional<Assignment> &assignment)
+{
+    if (!assignment)
+        return QStringLiteral("%1 is no FIELD=VALUE: a field is named as show names it, such as strength, "
+                              "moveBonuses[0] or levels[2].xp")
+            .arg(Quoted(argument));
+    for (qsizetype at = 0; at < assignment->value.size(); ++at) {
+        if (StrayByteAt(assignment->value, at) >= 0)
+            return QStringLiteral("%1: the value holds bytes that are no UTF-8; give it in UTF-8")
+                .arg(Quoted(argument));
+    }
+    return {};
 }
 
 // The cells the assignments give a record of the kind; refusals name the
@@ -66,7 +87,7 @@ RecordEdit EditFile(const QString &path, const std::vector<Assignment> &assignme
     } else {
         const std::vector<Cell> cells = CellsOf(*kind, assignments, edit.refusals);
         if (edit.refusals.isEmpty())
-            edit = EditRecord(*kind, path, cells, head);
+            edit = EditRecord(*kind, path, cells, head, EditRule::WriteEveryValue);
     }
     for (const QString &refusal : edit.refusals)
         PrintPathError(path, refusal);
@@ -80,9 +101,15 @@ std::optional<int> SetFields(const QStringList &arguments)
     qsizetype firstAssignment = arguments.size();
     std::vector<Assignment> assignments;
     while (firstAssignment > 0) {
-        const auto assignment = AssignmentOf(arguments[firstAssignment - 1]);
-        if (!assignment)
+        const QString &argument = arguments[firstAssignment - 1];
+        const auto assignment = AssignmentOf(argument);
+        // The assignments end at the last record file named.
+        if (!assignment && (!argument.contains(QLatin1Char('=')) || KindOfPath(argument)))
             break;
+        if (const QString problem = AssignmentProblem(argument, assignment); !problem.isEmpty()) {
+            PrintError(QStringLiteral("set: ") + problem);
+            return 2;
+        }
         assignments.insert(assignments.begin(), *assignment);
         --firstAssignment;
     }

@@ -146,12 +146,12 @@ public:
         }
         std::string path;
         AppendUtf8(path, UnicodePath(record.path));
-        AppendCsvCell(out, path);
+        AppendCsvTextCell(out, path);
         if (record.recordName) {
             out += ',';
             std::string name;
             AppendUtf8(name, *record.recordName);
-            AppendCsvCell(out, name);
+            AppendCsvTextCell(out, name);
         }
         out += ',';
         if (record.loaded.stoppedAt)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "records/field_layout.h"
+
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+
+class RecordKind;
+
+// The cells of a kind's table, whatever holds the table (a CSV file, a
+// workbook's sheet): its columns, how long a cell and a row can be, and how
+// a text cell is written so that a spreadsheet keeps it as the text it is.
+
+// "file", then each of the record's fields as show names it.
+QStringList ColumnsOf(const RecordKind &kind);
+
+// Whether a field's cells hold texts (names, descriptions, links), which a
+// spreadsheet may take for something else; numbers, list items and flags
+// are written as what they are.
+bool IsTextColumn(const vellgard::FieldEntry &field);
+
+// The longest cell, in bytes of UTF-8, that any column can hold: a path
+// inside a folder, or a field's text written out. A reader stops at a
+// longer one before it holds more of it.
+std::size_t LongestCell();
+// The most cells a row can have: the columns of the widest kind's table.
+std::size_t MostColumns();
+
+// A text cell begins with this when a spreadsheet would not keep the text
+// as it is; import takes it off again.
+constexpr char kTextCellEscape = '\'';
+
+// Whether the text (UTF-8) needs the escape: it begins with the escape
+// itself or, after any blanks, with = + - @ (a formula); its first letter
+// or digit is a digit (007, 1E5, 1/2, 12:30, 50%, $5, (5)); it is TRUE or
+// FALSE in any case; or it begins with a month's name and holds a digit
+// (Mar-5, June 1).
+bool NeedsTextCellEscape(std::string_view text);
+// The text as its cell holds it: the escape before it where needed.
+void AppendTextCell(std::string &out, std::string_view text);
+// The text a cell holds: without the escape it begins with, if any.
+std::string_view UnescapedTextCell(std::string_view cell);
