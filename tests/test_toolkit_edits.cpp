@@ -312,7 +312,10 @@ void ToolkitEditsTest::exportSaysWhichLinksLeaveTheFolder()
         Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
                 folder.path());
     QCOMPARE(run.err, QStringLiteral("vellgard-records: game/EVIL.ARM: warning: read through a link that leads "
-                                     "outside game, to %1/outside/PROFILE\n")
+                                     "outside game, to %1/outside/PROFILE\n"
+                                     "game/EVIL.ARM:153: warning: medalChance: the file ends after 17 bytes of the "
+                                     "record's 252 bytes; the editor's load stops here: its row holds the New values "
+                                     "of that field and the later ones\n")
                           .arg(QFileInfo(folder.path()).canonicalFilePath()));
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.startsWith(QStringLiteral("tables/armies.csv: 4 records\n")));
