@@ -17,9 +17,15 @@ public:
     void setUpControls();
     // Every control to its New value.
     virtual void resetPage() = 0;
+    // Puts the focus on the control that shows the field, named as messages
+    // name a field ("levels[2].xp"); on the page itself where no control
+    // shows it (the record name, reserved bytes) or the one that does is
+    // hidden (the summon row of a power that summons nothing).
+    virtual void focusField(const QString &field) = 0;
 
 protected:
     virtual void makeControls() = 0;
+    void focusControl(QWidget *control);
 
 private:
     bool controlsMade = false;
@@ -39,6 +45,7 @@ public:
     void showLoad(const vellgard::RecordLoad<Record> &load) { showRecord(load.record); }
     virtual void showRecord(const Record &record) { bindings.show(record); }
     virtual Record record() const { return bindings.read(); }
+    void focusField(const QString &field) override { focusControl(bindings.controlOf(field.toStdString())); }
 
 protected:
     PageBindings<Record> bindings;
