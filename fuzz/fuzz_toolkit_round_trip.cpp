@@ -1,12 +1,12 @@
 #include "common/ansi_text.h"
+#include "mod/field_changes.h"
+#include "mod/field_values.h"
+#include "mod/record_change.h"
+#include "mod/record_kind.h"
 #include "record_checks.h"
 #include "tools/csv_reader.h"
-#include "tools/field_values.h"
 #include "tools/json_text.h"
-#include "tools/record_edits.h"
-#include "tools/record_kinds.h"
 #include "tools/record_text.h"
-#include "tools/record_views.h"
 #include "tools/table_cells.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 
 #include "browser/folder_snapshot.h"
 #include "browser/folder_watch.h"
-#include "formats/record_formats.h"
+#include "mod/record_kind.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -22,33 +22,9 @@ constexpr std::size_t kBatchRows = 1000;
 constexpr int kSettleMilliseconds = 40;
 constexpr int kPollMilliseconds = 1000;
 
-QString FolderOf(const QString &path)
-{
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-QString FileNameOf(const QString &path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
-
 bool LiesUnder(const QString &path, const QString &folder)
 {
     return path == folder || path.startsWith(ChildPath(folder, QString()));
-}
-
-// The name file a record of the kind has beside it; nothing for a kind
-// that writes none.
-std::optional<QString> NameFileOf(std::size_t kind, const QString &path)
-{
-    std::optional<QString> nameFile;
-    std::size_t index = 0;
-    ForEachRecordFormat([&](const auto &format) {
-        if (index++ == kind && format.nameFile)
-            nameFile = format.nameFile->pathOf(path);
-    });
-    return nameFile;
 }
 
 // The files of its folder, by their names with case folded as the game's
@@ -60,7 +36,7 @@ QStringList NamesLookedUp(const ScannedRecord &record)
     for (const RecordLink &link : record.links)
         names.append(FileNameOf(link.target).toCaseFolded());
     if (record.kind) {
-        if (const auto nameFile = NameFileOf(*record.kind, record.path))
+        if (const auto nameFile = RecordKinds()[*record.kind]->NameFileOf(record.path))
             names.append(FileNameOf(*nameFile).toCaseFolded());
     }
     return names;
@@ -286,7 +262,7 @@ void ScanWorker::refresh(const QString &path)
     QSet<QString> again;
     for (const QString &name : changed.files) {
         const QString file = ChildPath(path, name);
-        if (KindIndexOfPath(file) && folder.entries.contains(name))
+        if (KindOfPath(file) && folder.entries.contains(name))
             again.insert(file);
         else if (namesOfRecord.contains(file))
             changes.removed.append(file);
@@ -297,8 +273,10 @@ void ScanWorker::refresh(const QString &path)
         forget(file);
         again.remove(file);
     }
+    // One listing of the folder serves every record looked at again.
+    RecordScanner scanner;
     for (const QString &file : again) {
-        ScannedRecord record = ScanRecord(file);
+        ScannedRecord record = scanner.Scan(file);
         keep(record);
         changes.records.push_back(std::move(record));
     }

@@ -1,17 +1,16 @@
 #include "browser/kind_pictures.h"
 
-#include "formats/record_formats.h"
+#include "mod/record_kind.h"
 
 #include <QCoreApplication>
 
 #include <array>
-#include <string_view>
 #include <utility>
 
 namespace {
 
 // Each kind's caption, by the name the table of kinds gives it.
-constexpr std::array<std::pair<std::string_view, const char *>, 5> kCaptions = {{
+constexpr std::array<std::pair<const char *, const char *>, 5> kCaptions = {{
     {"army", QT_TRANSLATE_NOOP("ModBrowser", "Army")},
     {"hero", QT_TRANSLATE_NOOP("ModBrowser", "Hero")},
     {"spell", QT_TRANSLATE_NOOP("ModBrowser", "Spell")},
@@ -19,31 +18,19 @@ constexpr std::array<std::pair<std::string_view, const char *>, 5> kCaptions = {
     {"site", QT_TRANSLATE_NOOP("ModBrowser", "Site")},
 }};
 
-std::string_view NameOfKind(std::size_t kind)
-{
-    std::string_view name;
-    std::size_t index = 0;
-    ForEachRecordFormat([&](const auto &format) {
-        if (index++ == kind)
-            name = format.name;
-    });
-    return name;
-}
-
 } // namespace
 
 QString KindCaption(std::size_t kind)
 {
-    const std::string_view name = NameOfKind(kind);
+    const QString &name = RecordKinds().at(kind)->name();
     for (const auto &[captioned, caption] : kCaptions) {
-        if (captioned == name)
+        if (name == QLatin1StringView(captioned))
             return QCoreApplication::translate("ModBrowser", caption);
     }
-    qFatal("the browser has no caption for the kind %.*s", static_cast<int>(name.size()), name.data());
+    qFatal("the browser has no caption for the kind %s", qPrintable(name));
 }
 
 QIcon KindIcon(std::size_t kind)
 {
-    const std::string_view name = NameOfKind(kind);
-    return QIcon(QStringLiteral(":/pictures/kind_%1.png").arg(QLatin1StringView(name.data(), name.size())));
+    return QIcon(QStringLiteral(":/pictures/kind_%1.png").arg(RecordKinds().at(kind)->name()));
 }

@@ -52,7 +52,7 @@ void ShowEntries(QListWidget *list, const std::vector<ListEntry> &entries)
 // A finding as the toolkit's check prints it, without the path before it.
 QString CheckLine(const Finding &finding)
 {
-    const QString severity = finding.severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
+    const QString severity = SeverityText(finding.severity);
     const QString field = finding.field.isEmpty() ? QString() : finding.field + QStringLiteral(": ");
     return QStringLiteral("%1: %2: %3%4").arg(finding.offset).arg(severity, field, finding.message);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "mod/record_change.h"
 #include "records/field_layout.h"
 
 #include <QStringList>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RecordKind;
 
@@ -42,3 +44,17 @@ bool NeedsTextCellEscape(std::string_view text);
 void AppendTextCell(std::string &out, std::string_view text);
 // The text a cell holds: without the escape it begins with, if any.
 std::string_view UnescapedTextCell(std::string_view cell);
+
+// The cells of a CSV row (after its file cell) for the kind's record
+// fields, in the order of its table's columns; text cells without the
+// escape export gave them.
+std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row);
+
+// A CSV cell of UTF-8 text, quoted when it holds a comma, a quote or a line
+// break (RFC 4180).
+void AppendCsvCell(std::string &out, std::string_view text);
+// The same for a text cell, with the escape where a spreadsheet needs it.
+void AppendCsvTextCell(std::string &out, std::string_view text);
+// A field's value as its CSV cell: the text of its cell (field_values.h),
+// as a text cell where its column holds texts.
+void AppendCsvValue(std::string &out, const vellgard::FieldEntry &entry);

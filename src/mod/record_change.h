@@ -1,16 +1,21 @@
 #pragma once
 
+#include "mod/file_head.h"
+#include "mod/record_kind.h"
 #include "records/field_layout.h"
-#include "tools/file_head.h"
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
-class RecordKind;
+// A new record from the fields of JSON as show --json prints them, as build
+// makes it: a field left out keeps its New value; refused are fields the
+// kind does not have and what RecordKind::Change refuses.
+RecordChange BuiltRecord(const RecordKind &kind, const QJsonObject &fields, std::string_view recordName);
 
 // A record file as import and set change it: cells of text, as a CSV holds
 // them or as set is given them, each for one field of the kind's layout.
@@ -33,11 +38,6 @@ enum class EditRule {
     // from the bytes its value gives.
     WriteEveryValue,
 };
-
-// The cells of a CSV row (after its file cell) for the kind's record
-// fields, in the order of its table's columns; text cells without the
-// escape export gave them.
-std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row);
 
 struct RecordEdit {
     QStringList refusals;                      // "field: why"; nothing is to be written

@@ -1,30 +1,14 @@
-#include "tools/record_kinds.h"
+#include "mod/record_kind.h"
 
-#include "tools/field_changes.h"
-#include "tools/field_values.h"
-#include "tools/file_head.h"
-#include "tools/json_fields.h"
-#include "tools/native_path.h"
-#include "tools/record_views.h"
+#include "mod/field_changes.h"
+#include "mod/field_values.h"
+#include "mod/json_fields.h"
 
 #include <algorithm>
 #include <tuple>
 #include <utility>
 
 using namespace vellgard;
-
-RecordKind::RecordKind(QString name, QString tableName, const RecordFileType &fileType, std::size_t fileSize,
-                       std::optional<RecordNameFile> nameFile)
-    : kindName(std::move(name)), kindTableName(std::move(tableName)), type(fileType), size(fileSize), nameFile(nameFile)
-{
-}
-
-const FieldLog &RecordKind::layout() const
-{
-    if (!newFields)
-        newFields = NewFields();
-    return *newFields;
-}
 
 std::optional<QString> RecordKind::NameFileOf(const QString &recordPath) const
 {
@@ -33,41 +17,19 @@ std::optional<QString> RecordKind::NameFileOf(const QString &recordPath) const
     return nameFile->pathOf(recordPath);
 }
 
-RecordFiles RecordKind::FilesOf(const QString &path, std::span<const std::uint8_t> bytes) const
+QString RecordKind::NameFileProblem(const QString &recordPath) const
 {
-    const QByteArrayView record(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    RecordFiles files{{}, {{path, record}}};
-    if (!nameFile)
-        return files;
-    files.problem = nameFile->problemWith(path);
-    const FieldEntry &nameField = *FieldNamed(layout(), "name");
-    const std::string_view name = StoredText(nameField, bytes);
-    // A name file that holds the name already keeps its time.
-    FileHead held;
-    if (!held.Read(nameFile->pathOf(path), static_cast<std::size_t>(nameField.width)) ||
-        held.fileSize() != static_cast<qint64>(name.size()) || TextUpToZero(held.bytes()) != name)
-        files.files.push_back({nameFile->pathOf(path), QByteArrayView(name)});
-    return files;
+    return nameFile ? nameFile->problemWith(recordPath) : QString();
 }
 
-WriteResult RecordKind::Save(const QString &path, std::span<const std::uint8_t> bytes) const
+LoadedRecord RecordKind::LoadAsHeld(std::span<const std::uint8_t> bytes) const
 {
-    const RecordFiles files = FilesOf(path, bytes);
-    if (!files.problem.isEmpty())
-        return {path, files.problem};
-    return WriteFilesSafely(files.files);
-}
-
-BuildOutcome RecordKind::Build(const QJsonObject &fields, const QString &path) const
-{
-    BuildOutcome outcome{UnknownFields(fields, layout()), {}};
-    if (!outcome.refusals.isEmpty())
-        return outcome;
-    RecordChange change = Change(std::nullopt, fields, RecordNameOfPath(path));
-    outcome.refusals = change.refusals;
-    if (outcome.refusals.isEmpty())
-        outcome.save = Save(path, change.bytes);
-    return outcome;
+    LoadedRecord loaded = Load(bytes);
+    for (FieldEntry &field : loaded.fields) {
+        if (field.shape == FieldShape::RecordName)
+            field.text = StoredText(field, bytes);
+    }
+    return loaded;
 }
 
 namespace {
@@ -79,10 +41,9 @@ class RecordKindOf final : public RecordKind {
 public:
     using Record = typename Format::Record;
 
-    explicit RecordKindOf(const Format &format)
-        : RecordKind(QString::fromLatin1(format.name), QString::fromLatin1(format.tableName), *format.fileType,
-                     format.size, format.nameFile),
-          decode(format.decode), shown(format.asPageShows), layOut(format.layout)
+    RecordKindOf(std::size_t index, const Format &format)
+        : RecordKind(index, format, NewFields(format)), decode(format.decode), shown(format.asPageShows),
+          layOut(format.layout)
     {
     }
 
@@ -130,17 +91,16 @@ public:
         return change;
     }
 
-protected:
-    FieldLog NewFields() const override
+private:
+    static FieldLog NewFields(const Format &format)
     {
         FieldLog fields;
-        LayoutWriter out(fileSize(), {}, &fields);
+        LayoutWriter out(format.size, {}, &fields);
         const Record record{};
-        layOut(out, record);
+        format.layout(out, record);
         return fields;
     }
 
-private:
     ByteBuffer Encode(const Record &record, std::string_view recordName) const
     {
         LayoutWriter out(fileSize(), recordName);
@@ -207,20 +167,21 @@ private:
     decltype(Format::layout) layOut;
 };
 
+// One kind for each row, by its index in the table.
+template <std::size_t... Index>
+auto MadeKinds(std::index_sequence<Index...>)
+{
+    return std::tuple{RecordKindOf(Index, std::get<Index>(kRecordFormats))...};
+}
+
 } // namespace
 
 const std::vector<const RecordKind *> &RecordKinds()
 {
-    static const auto made =
-        std::apply([](const auto &...format) { return std::tuple{RecordKindOf(format)...}; }, kRecordFormats);
+    static const auto made = MadeKinds(std::make_index_sequence<kRecordKindCount>());
     static const std::vector<const RecordKind *> kinds =
         std::apply([](const auto &...kind) { return std::vector<const RecordKind *>{&kind...}; }, made);
     return kinds;
-}
-
-QString WriteFailure(const WriteResult &result)
-{
-    return PrintablePath(result.failedPath) + QStringLiteral(": cannot write the file: ") + result.reason;
 }
 
 const RecordKind *KindWithExtension(QStringView extension)

@@ -2,8 +2,8 @@
 
 #include "common/record_file.h"
 #include "formats/record_formats.h"
+#include "mod/field_changes.h"
 #include "records/field_layout.h"
-#include "tools/field_changes.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // The record a file's bytes load as: its fields, and where a short file
@@ -32,15 +33,6 @@ struct ReplayedSave {
     vellgard::FieldLog notable;
 };
 
-// What building a record from JSON came to: the fields refused, each as
-// "field: why", or what the save came to.
-struct BuildOutcome {
-    QStringList refusals;
-    WriteResult save;
-
-    bool written() const { return refusals.isEmpty() && save.written(); }
-};
-
 // What changing a record's fields comes to: the fields refused, each as
 // "field: why", or the bytes of the record file.
 struct RecordChange {
@@ -48,33 +40,42 @@ struct RecordChange {
     vellgard::ByteBuffer bytes;
 };
 
-// The files a save of a record file's bytes writes, the record file first;
-// or, when the path cannot take them, why.
-struct RecordFiles {
-    QString problem;
-    std::vector<FileContents> files; // the bytes are views into the record's
-};
-
-// One kind of record file as the toolkit handles it: everything comes from
-// the kind's codec, the page's view of a record and the kind's field layout.
+// One kind of record file at run time: its row of the table of kinds
+// (kRecordFormats) as the editor, the toolkit and the mod browser use it,
+// with what every command does to a record's bytes through the kind's
+// codec, the page's view of a record and the kind's field layout.
 class RecordKind {
 public:
-    RecordKind(QString name, QString tableName, const RecordFileType &fileType, std::size_t fileSize,
-               std::optional<RecordNameFile> nameFile);
+    // layout: the fields of a new record of the kind.
+    template <typename Format>
+    RecordKind(std::size_t index, const Format &format, vellgard::FieldLog layout)
+        : kindIndex(index), kindName(QString::fromLatin1(format.name)),
+          kindTableName(QString::fromLatin1(format.tableName)), settingKey(format.lastFileKey), type(*format.fileType),
+          size(format.size), nameFile(format.nameFile), newFields(std::move(layout))
+    {
+    }
     virtual ~RecordKind() = default;
 
+    std::size_t index() const { return kindIndex; }            // its place in the table of kinds
     const QString &name() const { return kindName; }           // "army", as JSON names the kind
     const QString &tableName() const { return kindTableName; } // "armies", as export names the kind's table
+    const char *lastFileKey() const { return settingKey; }     // "LastArmy", the editor's setting
     const RecordFileType &fileType() const { return type; }
     std::size_t fileSize() const { return size; }
     // Every field of the kind at its place, with the values of a new record.
-    const vellgard::FieldLog &layout() const;
+    const vellgard::FieldLog &layout() const { return newFields; }
     // The name file beside a record file; nothing when the kind writes none.
     std::optional<QString> NameFileOf(const QString &recordPath) const;
+    // Why a record file at the path cannot have its name file; empty when
+    // it can, or when the kind writes none.
+    QString NameFileProblem(const QString &recordPath) const;
 
     // Decode, bring within the page's ranges, encode with the record name.
     virtual ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const = 0;
     virtual LoadedRecord Load(std::span<const std::uint8_t> bytes) const = 0;
+    // The record the bytes load as, its record name fields holding the names
+    // the bytes hold (the editor never reads them back).
+    LoadedRecord LoadAsHeld(std::span<const std::uint8_t> bytes) const;
     // Sets the fields the JSON gives on the record the held bytes load as,
     // or on a new record when there are none; the others keep their values.
     // Refused, as build refuses, is a value of the wrong type, outside its
@@ -87,31 +88,18 @@ public:
     virtual RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
                                 std::string_view recordName, std::span<const std::size_t> given = {}) const = 0;
 
-    // A record file's bytes and its name file, unless that holds the name
-    // already, so that it keeps its time.
-    RecordFiles FilesOf(const QString &path, std::span<const std::uint8_t> bytes) const;
-    // Writes them through the safe save, both or neither.
-    WriteResult Save(const QString &path, std::span<const std::uint8_t> bytes) const;
-    // Takes a new record's fields from JSON (a missing field keeps its New
-    // value) and, when none is refused, saves it to the path.
-    BuildOutcome Build(const QJsonObject &fields, const QString &path) const;
-
-protected:
-    virtual vellgard::FieldLog NewFields() const = 0;
-
 private:
+    std::size_t kindIndex;
     QString kindName;
     QString kindTableName;
+    const char *settingKey;
     const RecordFileType &type;
     std::size_t size;
     std::optional<RecordNameFile> nameFile;
-    mutable std::optional<vellgard::FieldLog> newFields;
+    vellgard::FieldLog newFields;
 };
 
-// "path: cannot write the file: the system's reason", for a save that failed.
-QString WriteFailure(const WriteResult &result);
-
-// The kinds in the order of the editor's pages.
+// The kinds in the order of the table of kinds, the editor's pages.
 const std::vector<const RecordKind *> &RecordKinds();
 // The kind whose extension the path or extension has, case ignored.
 const RecordKind *KindOfPath(const QString &path);

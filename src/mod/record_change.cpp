@@ -1,11 +1,10 @@
-#include "tools/record_edits.h"
+#include "mod/record_change.h"
 
 #include "common/ansi_text.h"
 #include "common/record_name_rule.h"
-#include "tools/field_values.h"
-#include "tools/folder_walk.h"
-#include "tools/record_kinds.h"
-#include "tools/table_cells.h"
+#include "mod/field_values.h"
+#include "mod/folder_walk.h"
+#include "mod/json_fields.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -98,18 +97,11 @@ bool SameBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t>
 
 } // namespace
 
-std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row)
+RecordChange BuiltRecord(const RecordKind &kind, const QJsonObject &fields, std::string_view recordName)
 {
-    std::vector<Cell> cells;
-    std::size_t column = 1;
-    const FieldLog &layout = kind.layout();
-    for (std::size_t field = 0; field < layout.size(); ++field) {
-        if (!IsRecordField(layout[field]))
-            continue;
-        const std::string_view cell = row.at(column++);
-        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? UnescapedTextCell(cell) : cell)});
-    }
-    return cells;
+    if (QStringList unknown = UnknownFields(fields, kind.layout()); !unknown.isEmpty())
+        return {std::move(unknown), {}};
+    return kind.Change(std::nullopt, fields, recordName);
 }
 
 RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head,
