@@ -777,15 +777,16 @@ void ModBrowserTest::partsAreReachedByKeyboard()
         {Qt::Key_3, "UsesList"},
         {Qt::Key_4, "UsedByList"},
     }};
+    // Each key goes where the keyboard sends it: to the part with the focus.
     for (const auto &[key, part] : keys) {
-        QTest::keyClick(browser, key, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(part));
     }
-    QTest::keyClick(browser, Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("FilterText"));
-    QTest::keyClick(browser, Qt::Key_F6);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("RecordList"));
-    QTest::keyClick(browser, Qt::Key_F6, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("FilterText"));
     for (const char *part : {"RecordList", "FindingList", "UsesList", "UsedByList"})
         QVERIFY(!Part(browser, part)->accessibleName().isEmpty());
