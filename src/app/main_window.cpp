@@ -394,12 +394,13 @@ ModBrowser &TForm1::madeBrowser()
     return *browser;
 }
 
-// Right of the main window, or as far right as the screen lets it stand.
+// Right of the main window, or as far right and up as the screen lets it
+// stand; its frame, not yet made, is taken as large as the main window's.
 void TForm1::placeBesideWindow(QWidget &beside) const
 {
     const QRect screen = this->screen()->availableGeometry();
     const QRect frame = frameGeometry();
-    const QSize size = beside.size();
+    const QSize size = beside.size() + (frame.size() - this->size());
     beside.move(std::max(screen.left(), std::min(frame.right() + 1, screen.right() + 1 - size.width())),
                 std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - size.height())));
 }

@@ -57,6 +57,12 @@ QString CheckLine(const Finding &finding)
     return QStringLiteral("%1: %2: %3%4").arg(finding.offset).arg(severity, field, finding.message);
 }
 
+QIcon KindIconOfPath(const QString &path)
+{
+    const auto kind = KindIndexOfPath(path);
+    return kind ? KindIcon(*kind) : QIcon();
+}
+
 QString MissingMark(bool missing)
 {
     return missing ? QStringLiteral(" (missing)") : QString();
@@ -69,6 +75,8 @@ ModBrowser::ModBrowser(QWidget *parent)
       filter(new RecordFilter(this)), scan(new ModScan(this))
 {
     ui->setupUi(this);
+    ui->Parts->setStretchFactor(0, 3);
+    ui->Parts->setStretchFactor(1, 2);
     filter->setSourceModel(table);
     setUpTable();
     setUpFilters();
@@ -271,12 +279,14 @@ void ModBrowser::showFront()
         for (const RecordLink &link : front->record.links) {
             uses.push_back(
                 {QStringLiteral("%1 -> %2%3").arg(link.field, table->shownPath(link.target), MissingMark(link.missing)),
-                 link.missing ? warningIcon : QIcon(), link.missing ? std::nullopt : std::optional(link.target)});
+                 link.missing ? warningIcon : KindIconOfPath(link.target),
+                 link.missing ? std::nullopt : std::optional(link.target)});
         }
         for (const RecordRow &row : table->allRows()) {
             for (const RecordLink &link : row.record.links) {
                 if (link.target == frontPath)
-                    usedBy.push_back({QStringLiteral("<- %1 %2").arg(row.shownPath, link.field), {}, row.record.path});
+                    usedBy.push_back({QStringLiteral("<- %1 %2").arg(row.shownPath, link.field),
+                                      KindIconOfPath(row.record.path), row.record.path});
             }
         }
     }
