@@ -138,22 +138,6 @@ void Activate(ModBrowser *browser, const char *listName, const QString &text)
     QTest::keyClick(list, Qt::Key_Return);
 }
 
-QMimeData *FolderData(const QString &path)
-{
-    auto *data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(path)});
-    return data;
-}
-
-bool Drop(QWidget *target, const QMimeData &data)
-{
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return enter.isAccepted() && drop.isAccepted();
-}
-
 // A shell command run by another process in the folder, as a file manager or
 // a script changes a mod.
 void RunInFolder(const QString &folder, const QString &command)
@@ -244,9 +228,8 @@ void ModBrowserTest::opensFromOutside()
         editor.window.reset();
         editor.window = StartEditorWindow({editor.settingsPath(), editor.settingsPath()}, {units, spell});
     } else {
-        const std::unique_ptr<QMimeData> data(FolderData(units));
-        data->setUrls({QUrl::fromLocalFile(units), QUrl::fromLocalFile(spell)});
-        QVERIFY(Drop(editor.find<QTabWidget>("PageControl1")->currentWidget(), *data));
+        const std::unique_ptr<QMimeData> data(FilesData({units, spell}));
+        QVERIFY(DragOnto(editor, *data));
     }
     QTRY_VERIFY(editor.window->modBrowser());
     ModBrowser *browser = editor.window->modBrowser();
