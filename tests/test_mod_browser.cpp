@@ -22,8 +22,16 @@
 #include <QProgressBar>
 #include <QTableView>
 
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -60,6 +68,16 @@ QString MakeMod(const QTemporaryDir &root)
     WriteBytes(units.filePath(QStringLiteral("LEVELS.HER")), levels);
     WriteBytes(units.filePath(QStringLiteral("extra/DRAGONS.ARM")), NewKnightBytes());
     return units.path();
+}
+
+// A folder of 3,000 armies, which takes a while to read.
+QString MakeBigFolder(const QString &path)
+{
+    QDir big(path);
+    big.mkpath(QStringLiteral("."));
+    for (int i = 0; i < 3000; ++i)
+        WriteBytes(big.filePath(QStringLiteral("A%1.ARM").arg(i)), NewKnightBytes());
+    return big.path();
 }
 
 QTableView *RecordList(const ModBrowser *browser)
@@ -139,15 +157,74 @@ void Activate(ModBrowser *browser, const char *listName, const QString &text)
 }
 
 // A shell command run by another process in the folder, as a file manager or
-// a script changes a mod.
-void RunInFolder(const QString &folder, const QString &command)
+// a script changes a mod; whether it ran to its end and succeeded.
+bool ShellInFolder(const QString &folder, const QString &command)
 {
     QProcess shell;
     shell.setWorkingDirectory(folder);
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
-    QVERIFY(shell.waitForFinished(kPatienceMs));
-    QCOMPARE(shell.exitCode(), 0);
+    return shell.waitForFinished(kPatienceMs) && shell.exitStatus() == QProcess::NormalExit && shell.exitCode() == 0;
 }
+
+void RunInFolder(const QString &folder, const QString &command)
+{
+    QVERIFY2(ShellInFolder(folder, command), qPrintable(command));
+}
+
+// Runs a command in the folder on a thread of its own once the reading opens
+// the first file of a folder made by MakeBigFolder, and notes whether the
+// reading had not yet opened its last when the command was done: a change
+// made while the folder is read.
+class ChangeWhileRead {
+public:
+    ChangeWhileRead(const QString &folder, const QString &command, const QString &bigFolder)
+        : reports(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (reports < 0 || inotify_add_watch(reports, QFile::encodeName(bigFolder).constData(), IN_OPEN) < 0)
+            qFatal("cannot watch %s", qPrintable(bigFolder));
+        runner = std::thread([this, folder, command] {
+            if (OpenedFile(reports, "A0.ARM", kPatienceMs)) {
+                succeeded = ShellInFolder(folder, command);
+                beforeTheEnd = !OpenedFile(reports, "A999.ARM", 0);
+            }
+            done = true;
+        });
+    }
+    ~ChangeWhileRead()
+    {
+        runner.join();
+        ::close(reports);
+    }
+
+    std::atomic<bool> done{false};
+    bool succeeded = false;
+    bool beforeTheEnd = false;
+
+private:
+    // Reads the reports until one of the file's opening; false when none
+    // comes within the time.
+    static bool OpenedFile(int reports, const char *name, int milliseconds)
+    {
+        alignas(inotify_event) std::array<char, 4096> buffer;
+        for (;;) {
+            pollfd waiting{reports, POLLIN, 0};
+            if (::poll(&waiting, 1, milliseconds) <= 0)
+                return false;
+            const ssize_t length = ::read(reports, buffer.data(), buffer.size());
+            if (length <= 0)
+                return false;
+            for (ssize_t at = 0; at < length;) {
+                const auto *report = reinterpret_cast<const inotify_event *>(buffer.data() + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + report->len);
+                if (report->len > 0 && std::strcmp(report->name, name) == 0)
+                    return true;
+            }
+        }
+    }
+
+    int reports;
+    std::thread runner;
+};
 
 // A finding as the browser holds it, in check's JSON's terms.
 QJsonObject AsJson(const QString &path, const Finding &finding)
@@ -276,11 +353,7 @@ void ModBrowserTest::anotherFolderStopsTheReading()
 {
     EditorFixture editor;
     const QString units = MakeMod(editor.folder);
-    QDir big(editor.pathOf(QStringLiteral("big")));
-    QVERIFY(big.mkpath(QStringLiteral(".")));
-    for (int i = 0; i < 3000; ++i)
-        WriteBytes(big.filePath(QStringLiteral("A%1.ARM").arg(i)), NewKnightBytes());
-    editor.dialogs.folderAnswers = {big.path()};
+    editor.dialogs.folderAnswers = {MakeBigFolder(editor.pathOf(QStringLiteral("big")))};
     editor.trigger("OpenFolder1");
     ModBrowser *browser = editor.window->modBrowser();
     QVERIFY(!FolderRead(browser));
@@ -295,11 +368,7 @@ void ModBrowserTest::anotherFolderStopsTheReading()
 void ModBrowserTest::closingStopsTheReading()
 {
     EditorFixture editor;
-    QDir big(editor.pathOf(QStringLiteral("big")));
-    QVERIFY(big.mkpath(QStringLiteral(".")));
-    for (int i = 0; i < 3000; ++i)
-        WriteBytes(big.filePath(QStringLiteral("A%1.ARM").arg(i)), NewKnightBytes());
-    editor.dialogs.folderAnswers = {big.path()};
+    editor.dialogs.folderAnswers = {MakeBigFolder(editor.pathOf(QStringLiteral("big")))};
     editor.trigger("OpenFolder1");
     ModBrowser *browser = editor.window->modBrowser();
     QVERIFY(!FolderRead(browser));
@@ -570,55 +639,64 @@ void ModBrowserTest::rowsFollowChangesOnTheDisk_data()
     QTest::addColumn<QString>("file");    // the row to look at
     QTest::addColumn<QString>("finding"); // the start of a finding it then has; empty for none
     QTest::addColumn<QString>("gone");    // a row gone, if any
-    QTest::newRow("added") << "cp BLACKKN.ARM NEWKN.ARM"
-                           << "NEWKN.ARM"
-                           << "144: warning: recordName: "
-                           << "";
-    QTest::newRow("renamed") << "mv FLAMES.ITM FIRE.ITM"
-                             << "FIRE.ITM"
-                             << ""
-                             << "FLAMES.ITM";
-    QTest::newRow("removed") << "rm KNIGHT.ARM"
-                             << ""
-                             << ""
-                             << "KNIGHT.ARM";
-    QTest::newRow("written in place") << "cp KNIGHT.ARM BLACKKN.ARM"
-                                      << "BLACKKN.ARM"
-                                      << "154: warning: strength: "
-                                      << "";
-    QTest::newRow("a linked record comes") << "cp ORCS.ARM DRAGONS.ARM"
-                                           << "ORCCALL.SPL"
-                                           << ""
-                                           << "";
-    QTest::newRow("a site's name file goes") << "rm TOWER.TXT"
-                                             << "TOWER.SIT"
-                                             << "0: error: name: no site name file"
-                                             << "";
-    QTest::newRow("a folder comes") << "mkdir more && cp ORCS.ARM more/"
-                                    << "more/ORCS.ARM"
-                                    << "144: warning: recordName: "
-                                    << "";
-    QTest::newRow("a folder goes") << "rm -r extra"
-                                   << ""
-                                   << ""
-                                   << "extra/DRAGONS.ARM";
+    QTest::addColumn<bool>("whileRead");  // made after the reading passed the files, before it is over
+    struct Change {
+        const char *name;
+        QString command;
+        QString file;
+        QString finding;
+        QString gone;
+    };
+    const Change changes[] = {
+        {"added", "cp BLACKKN.ARM NEWKN.ARM", "NEWKN.ARM", "144: warning: recordName: ", ""},
+        {"renamed", "mv FLAMES.ITM FIRE.ITM", "FIRE.ITM", "", "FLAMES.ITM"},
+        {"removed", "rm KNIGHT.ARM", "", "", "KNIGHT.ARM"},
+        {"written in place", "cp KNIGHT.ARM BLACKKN.ARM", "BLACKKN.ARM", "154: warning: strength: ", ""},
+        {"a linked record comes", "cp ORCS.ARM DRAGONS.ARM", "ORCCALL.SPL", "", ""},
+        {"a site's name file goes", "rm TOWER.TXT", "TOWER.SIT", "0: error: name: no site name file", ""},
+        {"a folder comes", "mkdir more && cp ORCS.ARM more/", "more/ORCS.ARM", "144: warning: recordName: ", ""},
+        {"a folder goes", "rm -r extra", "", "", "extra/DRAGONS.ARM"},
+    };
+    for (const bool whileRead : {false, true}) {
+        for (const Change &change : changes) {
+            QTest::addRow("%s%s", change.name, whileRead ? " while the folder is read" : "")
+                << change.command << change.file << change.finding << change.gone << whileRead;
+        }
+    }
 }
 
 // Files added, renamed, removed or written by another program: the rows,
-// and the findings and links of the records that look them up, follow.
+// and the findings and links of the records that look them up, follow,
+// also when the reading of the folder had passed them before the change.
 void ModBrowserTest::rowsFollowChangesOnTheDisk()
 {
     QFETCH(QString, command);
     QFETCH(QString, file);
     QFETCH(QString, finding);
     QFETCH(QString, gone);
+    QFETCH(bool, whileRead);
     EditorFixture editor;
     const QString units = MakeMod(editor.folder);
-    ModBrowser *browser = OpenByMenu(editor, units);
-    QVERIFY(browser);
-    if (!file.isEmpty() && ShownFiles(browser).contains(file))
-        Choose(browser, file);
-    RunInFolder(units, command);
+    ModBrowser *browser = nullptr;
+    if (whileRead) {
+        // Read last, as the reading goes by the bytes of the names.
+        const QString big = MakeBigFolder(units + QStringLiteral("/zz"));
+        ChangeWhileRead change(units, command, big);
+        editor.dialogs.folderAnswers = {units};
+        editor.trigger("OpenFolder1");
+        browser = editor.window->modBrowser();
+        QVERIFY(browser);
+        QTRY_VERIFY_WITH_TIMEOUT(change.done, kPatienceMs);
+        QVERIFY2(change.succeeded, qPrintable(command));
+        QVERIFY2(change.beforeTheEnd, "the folder was read before the change");
+        QTRY_VERIFY_WITH_TIMEOUT(FolderRead(browser), kPatienceMs);
+    } else {
+        browser = OpenByMenu(editor, units);
+        QVERIFY(browser);
+        if (!file.isEmpty() && ShownFiles(browser).contains(file))
+            Choose(browser, file);
+        RunInFolder(units, command);
+    }
     if (!gone.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(!ShownFiles(browser).contains(gone), kPatienceMs);
     if (file.isEmpty())

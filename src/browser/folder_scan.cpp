@@ -65,12 +65,15 @@ private:
 
     void setUp();
     void post(RowChanges &changes);
-    void readTree(const QString &folder);
+    std::vector<ScannedRecord> readTree(const QString &folder);
+    void settleTree(const QString &folder, const std::vector<ScannedRecord> &read);
     void watchTree(const QString &folder);
     void forgetTree(const QString &folder, RowChanges &changes);
     void keep(const ScannedRecord &record);
     void forget(const QString &path);
-    void refresh(const QString &folder);
+    enum class Look { Changes, Whole };
+    void refresh(const QString &folder, Look look = Look::Changes);
+    QSet<QString> namesToLookAt(const QString &path, const QStringList &changedFiles, Look look) const;
     void refreshDirty();
     void markDirty(const QString &folder);
     int unwatchedCount() const;
@@ -129,16 +132,17 @@ void ScanWorker::scan(const QString &folder, quint64 scanGeneration)
     dirty.clear();
     folders.clear();
     namesOfRecord.clear();
-    readTree(folder);
+    const std::vector<ScannedRecord> read = readTree(folder);
     if (stop)
         return;
     const int unwatched = unwatchedCount();
-    if (unwatched > 0)
-        poll->start();
     QMetaObject::invokeMethod(
         receiver,
         [receiver = receiver, scanGeneration, unwatched] { receiver->takeFolderRead(scanGeneration, unwatched); },
         Qt::QueuedConnection);
+    settleTree(folder, read);
+    if (unwatched > 0)
+        poll->start();
 }
 
 void ScanWorker::lookAt(const QString &folder, quint64 scanGeneration)
@@ -161,17 +165,19 @@ void ScanWorker::post(RowChanges &changes)
 }
 
 // The folders are watched and their entries noted before any file is read,
-// so that whatever changes while the files are read is looked at again.
-void ScanWorker::readTree(const QString &folder)
+// and the rows go out as the files are read. What the worker keeps of each
+// record is its path, kind and links, without its findings.
+std::vector<ScannedRecord> ScanWorker::readTree(const QString &folder)
 {
     watchTree(folder);
+    std::vector<ScannedRecord> read;
     RowChanges batch;
     QElapsedTimer sincePost;
     sincePost.start();
     ScanFolder(
         folder,
         [&](ScannedRecord &&record) {
-            keep(record);
+            read.push_back({record.path, record.kind, record.read, {}, {}, record.links});
             batch.records.push_back(std::move(record));
             if (sincePost.elapsed() >= kBatchMilliseconds || batch.records.size() >= kBatchRows) {
                 post(batch);
@@ -180,6 +186,28 @@ void ScanWorker::readTree(const QString &folder)
         },
         stop);
     post(batch);
+    return read;
+}
+
+// Once the window has every row, the records are indexed by the files they
+// look up. A folder the system has reported a change in by then changed
+// while its files were read: a record read then may be out of date whatever
+// its entry shows (written again within one tick of the clock that stamps
+// its times, or read before the file it links to came), so each of the
+// folder's records is read again.
+void ScanWorker::settleTree(const QString &folder, const std::vector<ScannedRecord> &read)
+{
+    for (const ScannedRecord &record : read)
+        keep(record);
+    watch->readReports();
+    for (const QString &changed : std::exchange(dirty, {})) {
+        if (stop)
+            return;
+        if (LiesUnder(changed, folder))
+            refresh(changed, Look::Whole);
+        else
+            dirty.insert(changed);
+    }
 }
 
 // Links to folders are not followed, as the walk does not follow them.
@@ -246,8 +274,9 @@ void ScanWorker::markDirty(const QString &folder)
 
 // Compares the folder's entries with those noted before and reads again
 // what changed: records come, go or change; those that look up a changed
-// name follow; a folder that came is read, one that went is dropped.
-void ScanWorker::refresh(const QString &path)
+// name follow; a folder that came is read, one that went is dropped. A
+// whole look reads every record of the folder again.
+void ScanWorker::refresh(const QString &path, Look look)
 {
     const auto found = folders.find(path);
     if (found == folders.end())
@@ -260,14 +289,22 @@ void ScanWorker::refresh(const QString &path)
         forgetTree(ChildPath(path, name), changes);
     const Folder &folder = folders[path];
     QSet<QString> again;
-    for (const QString &name : changed.files) {
+    for (const QString &name : namesToLookAt(path, changed.files, look)) {
         const QString file = ChildPath(path, name);
-        if (KindOfPath(file) && folder.entries.contains(name))
+        const auto entry = folder.entries.constFind(name);
+        if (KindOfPath(file) && entry != folder.entries.cend() && !entry->isFolder())
             again.insert(file);
         else if (namesOfRecord.contains(file))
             changes.removed.append(file);
         for (const QString &dependent : folder.dependents.value(name.toCaseFolded()))
             again.insert(dependent);
+    }
+    // A record the walk read in a folder that came and went while it was read.
+    if (look == Look::Whole) {
+        for (auto record = namesOfRecord.cbegin(); record != namesOfRecord.cend(); ++record) {
+            if (LiesUnder(record.key(), path) && !folders.contains(FolderOf(record.key())))
+                changes.removed.append(record.key());
+        }
     }
     for (const QString &file : std::as_const(changes.removed)) {
         forget(file);
@@ -281,8 +318,29 @@ void ScanWorker::refresh(const QString &path)
         changes.records.push_back(std::move(record));
     }
     post(changes);
-    for (const QString &name : changed.addedFolders)
-        readTree(ChildPath(path, name));
+    for (const QString &name : changed.addedFolders) {
+        const QString added = ChildPath(path, name);
+        settleTree(added, readTree(added));
+    }
+}
+
+// The names of the folder's files to look at: those whose entries changed,
+// or for a whole look every file there is and every record there was.
+QSet<QString> ScanWorker::namesToLookAt(const QString &path, const QStringList &changedFiles, Look look) const
+{
+    QSet<QString> names(changedFiles.cbegin(), changedFiles.cend());
+    if (look == Look::Changes)
+        return names;
+    const FolderSnapshot &entries = folders.constFind(path)->entries;
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (!entry->isFolder())
+            names.insert(entry.key());
+    }
+    for (auto record = namesOfRecord.cbegin(); record != namesOfRecord.cend(); ++record) {
+        if (FolderOf(record.key()) == path)
+            names.insert(FileNameOf(record.key()));
+    }
+    return names;
 }
 
 void ScanWorker::refreshDirty()

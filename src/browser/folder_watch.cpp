@@ -66,6 +66,8 @@ void FolderWatch::unwatchAll()
 
 void FolderWatch::readReports()
 {
+    if (descriptor < 0)
+        return;
     alignas(inotify_event) std::array<char, 16384> buffer;
     for (;;) {
         const ssize_t length = ::read(descriptor, buffer.data(), buffer.size());

@@ -23,6 +23,9 @@ public:
     bool watch(const QString &folder);
     void unwatch(const QString &folder);
     void unwatchAll();
+    // Tells of the changes the system has reported by now, as when its
+    // reports arrive.
+    void readReports();
 
 signals:
     void changed(const QString &folder);
@@ -30,8 +33,6 @@ signals:
     void overflowed();
 
 private:
-    void readReports();
-
     int descriptor = -1;
     QSocketNotifier *reports = nullptr;
     QHash<int, QString> folderOfWatch;
