@@ -135,12 +135,14 @@ void ScanWorker::scan(const QString &folder, quint64 scanGeneration)
     const std::vector<ScannedRecord> read = readTree(folder);
     if (stop)
         return;
+    settleTree(folder, read);
+    if (stop)
+        return;
     const int unwatched = unwatchedCount();
     QMetaObject::invokeMethod(
         receiver,
         [receiver = receiver, scanGeneration, unwatched] { receiver->takeFolderRead(scanGeneration, unwatched); },
         Qt::QueuedConnection);
-    settleTree(folder, read);
     if (unwatched > 0)
         poll->start();
 }
@@ -189,12 +191,13 @@ std::vector<ScannedRecord> ScanWorker::readTree(const QString &folder)
     return read;
 }
 
-// Once the window has every row, the records are indexed by the files they
-// look up. A folder the system has reported a change in by then changed
-// while its files were read: a record read then may be out of date whatever
-// its entry shows (written again within one tick of the clock that stamps
-// its times, or read before the file it links to came), so each of the
-// folder's records is read again.
+// Once the rows are out, the records are indexed by the files they look up.
+// A folder the system has reported a change in by then changed while its
+// files were read: a record read then may be out of date whatever its entry
+// shows (written again within one tick of the clock that stamps its times,
+// or read before the file it links to came), so each of the folder's
+// records is read again. Only then is the window told the folder is read,
+// so that a change from then on, a save of its own too, is looked at alone.
 void ScanWorker::settleTree(const QString &folder, const std::vector<ScannedRecord> &read)
 {
     for (const ScannedRecord &record : read)
