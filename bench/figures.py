@@ -159,7 +159,7 @@ def mod(folder, records):
     for line in (Path(folder) / "mod-probe.txt").read_text().splitlines():
         name, *values = line.split()
         figures[name].extend(float(value) / 1000 for value in values)
-    check = pick(hyperfine_times(folder, "mod-check.json"), lambda c: c == "check")
+    check = pick(hyperfine_times(folder, "mod-check-*.json"), lambda c: c == "check")
     print(f"Mod browser ({records}, offscreen, median [25th–75th percentile] of {len(figures['read'])} runs):")
     read_median, read_text = ms(figures["read"])
     check_median, check_text = ms(check)

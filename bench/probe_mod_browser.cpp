@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -63,15 +65,25 @@ Widget *Find(const QObject &holder, const char *name)
     return widget;
 }
 
-// Waits for the condition, looking at it every time the event loop has run
-// what was due; the time it took, in milliseconds.
+// Waits for the condition, looking at it each time the event loop has run
+// what came, and sleeping between, as the window's own loop does (a loop
+// that spins takes one of the two cores the reading needs); the time it
+// took, in milliseconds. What has not come within a minute is not coming:
+// the probe fails rather than wait on.
 template <typename Condition>
-double WaitFor(Condition condition)
+double WaitFor(Condition condition, const char *what)
 {
+    QTimer wake;
+    wake.start(100);
     QElapsedTimer waited;
     waited.start();
-    while (!condition())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 1);
+    while (!condition()) {
+        if (waited.elapsed() > 60000) {
+            std::fprintf(stderr, "no %s within a minute\n", what);
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     return static_cast<double>(waited.nsecsElapsed()) / 1e6;
 }
 
@@ -86,12 +98,13 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     SetUpEditorApplication();
     AnsweringDialogs dialogs;
-    dialogs.folder = QString::fromLocal8Bit(argv[1]);
+    // The browser's rows are named from the folder's absolute path.
+    dialogs.folder = QDir::cleanPath(QFileInfo(QFile::decodeName(argv[1])).absoluteFilePath());
     InstallDialogs(&dialogs);
     const QTemporaryDir settingsFolder;
     const QString settings = settingsFolder.filePath(QStringLiteral("vellgard-editor.INI"));
     const auto window = StartEditorWindow({settings, settings}, {});
-    WaitFor([&window] { return window->isVisible(); });
+    WaitFor([&window] { return window->isVisible(); }, "window");
     QCoreApplication::processEvents();
 
     // The timer's lateness: the window's thread runs it as soon as it can.
@@ -110,7 +123,7 @@ int main(int argc, char *argv[])
     Find<QAction>(*window, "OpenFolder1")->trigger();
     ModBrowser *browser = window->modBrowser();
     const auto *progress = Find<QProgressBar>(*browser, "ScanProgress");
-    const double read = WaitFor([progress] { return progress->isHidden(); });
+    const double read = WaitFor([progress] { return progress->isHidden(); }, "end of the reading");
     ticks.stop();
     std::printf("read %.1f\nstall %.1f\n", read, static_cast<double>(longestGap) / 1e6 - ticks.interval());
 
@@ -130,11 +143,13 @@ int main(int argc, char *argv[])
         QElapsedTimer saving;
         saving.start();
         Find<QAction>(*window, "SaveAs1")->trigger();
-        WaitFor([&] {
-            const RecordRow *row = table.find(dialogs.savePath);
-            return row && !row->record.findings.empty() &&
-                   row->record.findings.front().message.contains(army + QStringLiteral(".ARM"));
-        });
+        WaitFor(
+            [&] {
+                const RecordRow *row = table.find(dialogs.savePath);
+                return row && !row->record.findings.empty() &&
+                       row->record.findings.front().message.contains(army + QStringLiteral(".ARM"));
+            },
+            "row of the saved spell with its finding");
         std::printf(" %.1f", static_cast<double>(saving.nsecsElapsed()) / 1e6);
     }
     std::printf("\n");

@@ -115,14 +115,16 @@ fi
 # each run of the probe opens it as the File menu does and reads it to the
 # last row, while a timer due every millisecond measures how late the
 # window's thread runs it, then saves a spell into the folder five times,
-# each time with a new finding; check of the same folder is timed beside it.
+# each time with a new finding; check of the same folder is timed beside it,
+# three runs before each of the probe's.
 # Peak memory is the probe's against the editor's own start-up, left idle.
 if wanted mod; then
     mixed=$results/records/mixed
     [ -d "$mixed" ] || "$build/bench/make_records" "$mixed" 2000 mixed
-    hyperfine --style none --warmup 1 --runs "$runs" --export-json "$results/mod-check.json" \
-        -n "check" "$build/src/vellgard-records check $mixed" >>"$results/mod.log" 2>&1 || true
     for ((run = 1; run <= runs; run++)); do
+        hyperfine --style none --ignore-failure --runs 3 --export-json "$results/mod-check-$run.json" \
+            -n "check" "$build/src/vellgard-records check $mixed" >>"$results/mod.log" 2>&1 ||
+            { cat "$results/mod.log" >&2; exit 1; }
         QT_QPA_PLATFORM=offscreen /usr/bin/time --quiet -f "browser %M" -a -o "$results/mod-memory.txt" \
             "$build/bench/probe_mod_browser" "$mixed" 5 >>"$results/mod-probe.txt"
         rm -f "$mixed/PROBE.SPL"
