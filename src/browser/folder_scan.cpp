@@ -71,9 +71,8 @@ private:
     void forgetTree(const QString &folder, RowChanges &changes);
     void keep(const ScannedRecord &record);
     void forget(const QString &path);
-    enum class Look { Changes, Whole };
-    void refresh(const QString &folder, Look look = Look::Changes);
-    QSet<QString> namesToLookAt(const QString &path, const QStringList &changedFiles, Look look) const;
+    void refresh(const QString &folder, const FolderSnapshot *watchedAs = nullptr);
+    QSet<QString> namesToLookAt(const QString &path, const QStringList &changedFiles, bool whole) const;
     void refreshDirty();
     void markDirty(const QString &folder);
     int unwatchedCount() const;
@@ -166,8 +165,8 @@ void ScanWorker::post(RowChanges &changes)
         Qt::QueuedConnection);
 }
 
-// The folders are watched and their entries noted before any file is read,
-// and the rows go out as the files are read. What the worker keeps of each
+// The folders are watched and their subfolders noted before any file is
+// read, and the rows go out as the files are read. What the worker keeps of each
 // record is its path, kind and links, without its findings.
 std::vector<ScannedRecord> ScanWorker::readTree(const QString &folder)
 {
@@ -191,25 +190,41 @@ std::vector<ScannedRecord> ScanWorker::readTree(const QString &folder)
     return read;
 }
 
-// Once the rows are out, the records are indexed by the files they look up.
-// A folder the system has reported a change in by then changed while its
+// Once the rows are out, the records are indexed by the files they look up
+// and the folders' entries noted, the start of every later comparison. A
+// folder the system has reported a change in by then changed while its
 // files were read: a record read then may be out of date whatever its entry
 // shows (written again within one tick of the clock that stamps its times,
 // or read before the file it links to came), so each of the folder's
-// records is read again. Only then is the window told the folder is read,
-// so that a change from then on, a save of its own too, is looked at alone.
+// records is read again, and its subfolders are compared with those it had
+// when it was watched. So is a folder the system does not watch. Only then
+// is the window told the folder is read, so that a change from then on, a
+// save of its own too, is looked at alone.
 void ScanWorker::settleTree(const QString &folder, const std::vector<ScannedRecord> &read)
 {
     for (const ScannedRecord &record : read)
         keep(record);
+    QHash<QString, FolderSnapshot> watchedAs;
+    QSet<QString> changedMeanwhile;
+    for (auto watched = folders.begin(); watched != folders.end(); ++watched) {
+        if (!LiesUnder(watched.key(), folder))
+            continue;
+        watchedAs.insert(watched.key(), std::exchange(watched->entries, SnapshotOf(watched.key())));
+        if (!watched->watched)
+            changedMeanwhile.insert(watched.key());
+    }
     watch->readReports();
     for (const QString &changed : std::exchange(dirty, {})) {
-        if (stop)
-            return;
         if (LiesUnder(changed, folder))
-            refresh(changed, Look::Whole);
+            changedMeanwhile.insert(changed);
         else
             dirty.insert(changed);
+    }
+    for (const QString &changed : std::as_const(changedMeanwhile)) {
+        if (stop)
+            return;
+        if (const auto before = watchedAs.constFind(changed); before != watchedAs.cend())
+            refresh(changed, &*before);
     }
 }
 
@@ -218,11 +233,9 @@ void ScanWorker::watchTree(const QString &folder)
 {
     Folder &watched = folders[folder];
     watched.watched = watch->watch(folder);
-    watched.entries = SnapshotOf(folder);
-    for (auto entry = watched.entries.cbegin(); entry != watched.entries.cend(); ++entry) {
-        if (entry->isFolder())
-            watchTree(ChildPath(folder, entry.key()));
-    }
+    watched.entries = SubfoldersOf(folder);
+    for (auto entry = watched.entries.cbegin(); entry != watched.entries.cend(); ++entry)
+        watchTree(ChildPath(folder, entry.key()));
 }
 
 void ScanWorker::forgetTree(const QString &folder, RowChanges &changes)
@@ -277,22 +290,23 @@ void ScanWorker::markDirty(const QString &folder)
 
 // Compares the folder's entries with those noted before and reads again
 // what changed: records come, go or change; those that look up a changed
-// name follow; a folder that came is read, one that went is dropped. A
-// whole look reads every record of the folder again.
-void ScanWorker::refresh(const QString &path, Look look)
+// name follow; a folder that came is read, one that went is dropped. Given
+// the subfolders it had when it was watched, it reads every record of the
+// folder again and compares its subfolders with those.
+void ScanWorker::refresh(const QString &path, const FolderSnapshot *watchedAs)
 {
     const auto found = folders.find(path);
     if (found == folders.end())
         return;
     FolderSnapshot entries = SnapshotOf(path);
-    const SnapshotChanges changed = ChangesBetween(found->entries, entries);
+    const SnapshotChanges changed = ChangesBetween(watchedAs ? *watchedAs : found->entries, entries);
     found->entries = std::move(entries);
     RowChanges changes;
     for (const QString &name : changed.removedFolders)
         forgetTree(ChildPath(path, name), changes);
     const Folder &folder = folders[path];
     QSet<QString> again;
-    for (const QString &name : namesToLookAt(path, changed.files, look)) {
+    for (const QString &name : namesToLookAt(path, changed.files, watchedAs)) {
         const QString file = ChildPath(path, name);
         const auto entry = folder.entries.constFind(name);
         if (KindOfPath(file) && entry != folder.entries.cend() && !entry->isFolder())
@@ -303,7 +317,7 @@ void ScanWorker::refresh(const QString &path, Look look)
             again.insert(dependent);
     }
     // A record the walk read in a folder that came and went while it was read.
-    if (look == Look::Whole) {
+    if (watchedAs) {
         for (auto record = namesOfRecord.cbegin(); record != namesOfRecord.cend(); ++record) {
             if (LiesUnder(record.key(), path) && !folders.contains(FolderOf(record.key())))
                 changes.removed.append(record.key());
@@ -329,10 +343,10 @@ void ScanWorker::refresh(const QString &path, Look look)
 
 // The names of the folder's files to look at: those whose entries changed,
 // or for a whole look every file there is and every record there was.
-QSet<QString> ScanWorker::namesToLookAt(const QString &path, const QStringList &changedFiles, Look look) const
+QSet<QString> ScanWorker::namesToLookAt(const QString &path, const QStringList &changedFiles, bool whole) const
 {
     QSet<QString> names(changedFiles.cbegin(), changedFiles.cend());
-    if (look == Look::Changes)
+    if (!whole)
         return names;
     const FolderSnapshot &entries = folders.constFind(path)->entries;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -40,27 +41,61 @@ bool EntryState::operator==(const EntryState &other) const
            size == other.size && SameTime(modified, other.modified) && SameTime(changed, other.changed);
 }
 
-FolderSnapshot SnapshotOf(const QString &folder)
+namespace {
+
+// Calls visit with the folder's descriptor, the name of each of its entries
+// and the entry's type as the listing gives it (DT_DIR, DT_REG, ...,
+// DT_UNKNOWN where the file system does not tell).
+template <typename Visit>
+void ListFolder(const QString &folder, Visit visit)
 {
-    FolderSnapshot snapshot;
     const int descriptor = ::open(NativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return snapshot;
+        return;
     // The listing owns the descriptor from here on.
     const std::unique_ptr<DIR, CloseFolder> listing(fdopendir(descriptor));
     if (!listing) {
         ::close(descriptor);
-        return snapshot;
+        return;
     }
     while (const dirent *entry = readdir(listing.get())) {
         const std::string_view name(entry->d_name);
-        struct stat status {};
-        if (name == "." || name == ".." || fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        snapshot.insert(PathFromNative(name), {status.st_ino, status.st_mode, status.st_uid, status.st_gid,
-                                               status.st_size, status.st_mtim, status.st_ctim});
+        if (name != "." && name != "..")
+            visit(descriptor, entry->d_name, entry->d_type);
     }
+}
+
+std::optional<EntryState> StateOf(int folder, const char *name)
+{
+    struct stat status {};
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return EntryState{status.st_ino,  status.st_mode, status.st_uid, status.st_gid,
+                      status.st_size, status.st_mtim, status.st_ctim};
+}
+
+} // namespace
+
+FolderSnapshot SnapshotOf(const QString &folder)
+{
+    FolderSnapshot snapshot;
+    ListFolder(folder, [&snapshot](int descriptor, const char *name, unsigned char) {
+        if (const auto state = StateOf(descriptor, name))
+            snapshot.insert(PathFromNative(name), *state);
+    });
     return snapshot;
+}
+
+FolderSnapshot SubfoldersOf(const QString &folder)
+{
+    FolderSnapshot subfolders;
+    ListFolder(folder, [&subfolders](int descriptor, const char *name, unsigned char type) {
+        if (type != DT_DIR && type != DT_UNKNOWN)
+            return;
+        if (const auto state = StateOf(descriptor, name); state && state->isFolder())
+            subfolders.insert(PathFromNative(name), *state);
+    });
+    return subfolders;
 }
 
 SnapshotChanges ChangesBetween(const FolderSnapshot &before, const FolderSnapshot &after)

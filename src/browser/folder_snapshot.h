@@ -28,6 +28,10 @@ using FolderSnapshot = QHash<QString, EntryState>;
 
 FolderSnapshot SnapshotOf(const QString &folder);
 
+// The entries of the folder that are folders, found by the types the
+// listing gives without a look at each of the other entries.
+FolderSnapshot SubfoldersOf(const QString &folder);
+
 // The names whose entries differ between two snapshots of a folder.
 struct SnapshotChanges {
     QStringList files;          // added, removed or changed entries that are not folders
