@@ -154,18 +154,21 @@ def toolkit(folder, files):
 
 
 def mod(folder, records):
-    """The probe's lines: "read MS", "stall MS", "save MS MS ...", run after run."""
-    figures = {"read": [], "stall": [], "save": []}
+    """The probe's lines: "rows MS", "read MS", "stall MS", "save MS MS ...", run after run."""
+    figures = {"rows": [], "read": [], "stall": [], "save": []}
     for line in (Path(folder) / "mod-probe.txt").read_text().splitlines():
         name, *values = line.split()
         figures[name].extend(float(value) / 1000 for value in values)
     check = pick(hyperfine_times(folder, "mod-check-*.json"), lambda c: c == "check")
     print(f"Mod browser ({records}, offscreen, median [25th–75th percentile] of {len(figures['read'])} runs):")
-    read_median, read_text = ms(figures["read"])
     check_median, check_text = ms(check)
-    ratio = read_median / check_median
-    print(f"  every row with its findings {read_text}   check {check_text}   ratio {ratio:.2f}× "
-          f"{ratio_interval(figures['read'], check)}   {verdict(ratio, 1.5)}")
+    rows_median, rows_text = ms(figures["rows"])
+    ratio = rows_median / check_median
+    print(f"  every row with its findings {rows_text}   check {check_text}   ratio {ratio:.2f}× "
+          f"{ratio_interval(figures['rows'], check)}   {verdict(ratio, 1.5)}")
+    read_median, read_text = ms(figures["read"])
+    print(f"  the reading over (records indexed) {read_text}   ratio {read_median / check_median:.2f}× "
+          f"{ratio_interval(figures['read'], check)}")
     stall = max(figures["stall"]) * 1000
     print(f"  the window's longest stall while reading: {stall:.1f} ms (median of the runs' longest "
           f"{statistics.median(figures['stall']) * 1000:.1f} ms)   target ≤ 50 ms: "

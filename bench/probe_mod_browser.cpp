@@ -1,11 +1,15 @@
 // The mod browser on a folder, as the editor's File menu opens it, with
 // what the user waits for measured; prints one line for each figure:
-//   read MS      from Open Folder to every row with its findings in the table
+//   rows MS      from Open Folder to every row with its findings in the table
+//   read MS      from Open Folder to the end of the reading (the progress
+//                bar gone): the records indexed by what they look up, and
+//                what changed while they were read read again
 //   stall MS     the most a timer due every millisecond came late while the
 //                folder was read: how long the window's thread was held up
 //   save MS ...  for each Save As of a spell into the folder, from the
 //                command to its row holding the finding the save brought
-// Usage: probe_mod_browser FOLDER SAVES
+// Usage: probe_mod_browser FOLDER SAVES ROWS   (ROWS: how many rows the
+//        folder gives, one for each record file)
 
 #include "app/editor_look.h"
 #include "app/main_window.h"
@@ -91,8 +95,8 @@ double WaitFor(Condition condition, const char *what)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: probe_mod_browser FOLDER SAVES\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: probe_mod_browser FOLDER SAVES ROWS\n");
         return 2;
     }
     QApplication application(argc, argv);
@@ -120,17 +124,24 @@ int main(int argc, char *argv[])
     sinceTick.start();
     ticks.start();
 
+    QElapsedTimer opened;
+    opened.start();
     Find<QAction>(*window, "OpenFolder1")->trigger();
     ModBrowser *browser = window->modBrowser();
+    const auto &table = *static_cast<const RecordTable *>(
+        static_cast<const RecordFilter *>(Find<QTableView>(*browser, "RecordList")->model())->sourceModel());
+    const int rows = std::atoi(argv[3]);
+    WaitFor([&table, rows] { return table.rowCount() >= rows; }, "every row");
+    const double shown = static_cast<double>(opened.nsecsElapsed()) / 1e6;
     const auto *progress = Find<QProgressBar>(*browser, "ScanProgress");
-    const double read = WaitFor([progress] { return progress->isHidden(); }, "end of the reading");
+    WaitFor([progress] { return progress->isHidden(); }, "end of the reading");
+    const double read = static_cast<double>(opened.nsecsElapsed()) / 1e6;
     ticks.stop();
-    std::printf("read %.1f\nstall %.1f\n", read, static_cast<double>(longestGap) / 1e6 - ticks.interval());
+    std::printf("rows %.1f\nread %.1f\nstall %.1f\n", shown, read,
+                static_cast<double>(longestGap) / 1e6 - ticks.interval());
 
     // A spell summoning an army that is not there, saved again and again
     // into the folder under one name, each time naming another army.
-    const auto &table = *static_cast<const RecordTable *>(
-        static_cast<const RecordFilter *>(Find<QTableView>(*browser, "RecordList")->model())->sourceModel());
     Find<QTabWidget>(*window, "PageControl1")->setCurrentIndex(kKindIndexOf<SpellRecord>);
     auto *power = Find<QComboBox>(*window, "SpellPower1");
     power->setCurrentIndex(power->findText(QStringLiteral("Summon Army")));

@@ -112,8 +112,8 @@ else
 fi
 
 # The mod browser on the toolkit's mixed folder of 10,000 records, offscreen:
-# each run of the probe opens it as the File menu does and reads it to the
-# last row, while a timer due every millisecond measures how late the
+# each run of the probe opens it as the File menu does, waits for its last
+# row and for the end of the reading, while a timer due every millisecond measures how late the
 # window's thread runs it, then saves a spell into the folder five times,
 # each time with a new finding; check of the same folder is timed beside it,
 # three runs before each of the probe's.
@@ -121,15 +121,16 @@ fi
 if wanted mod; then
     mixed=$results/records/mixed
     [ -d "$mixed" ] || "$build/bench/make_records" "$mixed" 2000 mixed
+    records=$(find "$mixed" -type f ! -name '*.TXT' | wc -l)
     for ((run = 1; run <= runs; run++)); do
         hyperfine --style none --ignore-failure --runs 3 --export-json "$results/mod-check-$run.json" \
             -n "check" "$build/src/vellgard-records check $mixed" >>"$results/mod.log" 2>&1 ||
             { cat "$results/mod.log" >&2; exit 1; }
         QT_QPA_PLATFORM=offscreen /usr/bin/time --quiet -f "browser %M" -a -o "$results/mod-memory.txt" \
-            "$build/bench/probe_mod_browser" "$mixed" 5 >>"$results/mod-probe.txt"
+            "$build/bench/probe_mod_browser" "$mixed" 5 "$records" >>"$results/mod-probe.txt"
         rm -f "$mixed/PROBE.SPL"
         QT_QPA_PLATFORM=offscreen /usr/bin/time --quiet -f "editor %M" -a -o "$results/mod-memory.txt" \
             "$build/bench/probe_editor" idle
     done
-    figures mod "$results" "$(find "$mixed" -type f ! -name '*.TXT' | wc -l) records"
+    figures mod "$results" "$records records"
 fi
