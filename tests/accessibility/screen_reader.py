@@ -20,6 +20,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = 'Vellgard Unit Editor'
 failures = []
@@ -40,10 +41,15 @@ def wait_for(find, what, seconds=30):
     sys.exit(f'FAIL: {what} did not appear within {seconds} s')
 
 
-def application():
+def application(process):
+    """The editor started as this process: one that ran before it may still
+    be listed on the bus for a moment after it ended, under the same name."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APPLICATION:
-            return app
+        try:
+            if app is not None and app.name == APPLICATION and app.get_process_id() == process.pid:
+                return app
+        except GLib.Error:
+            continue  # gone from the bus while it was asked
     return None
 
 
@@ -175,7 +181,7 @@ def check_mod_browser(program, records):
     editor = subprocess.Popen([program, folder, spell], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
                               stderr=subprocess.PIPE, text=True)
     try:
-        app = wait_for(application, 'the editor on the accessibility bus')
+        app = wait_for(lambda: application(editor), 'the editor on the accessibility bus')
         browser = wait_for(lambda: next((f for f in app if f is not None and f.name.startswith('Mod Browser')), None),
                            'the mod browser')
         table = wait_for(lambda: next((node for node in descendants(browser) if node.getRole() == pyatspi.ROLE_TABLE),
@@ -225,7 +231,7 @@ def main():
     editor = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
                               stderr=subprocess.PIPE, text=True)
     try:
-        app = wait_for(application, 'the editor on the accessibility bus')
+        app = wait_for(lambda: application(editor), 'the editor on the accessibility bus')
         frame = wait_for(lambda: next((f for f in app if f is not None and f.name.startswith('Vellgard Army/Hero')), None),
                          'the main window')
         nodes = list(descendants(frame))
