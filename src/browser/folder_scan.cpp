@@ -72,7 +72,6 @@ private:
     void keep(const ScannedRecord &record);
     void forget(const QString &path);
     void refresh(const QString &folder, const FolderSnapshot *watchedAs = nullptr);
-    QSet<QString> namesToLookAt(const QString &path, const QStringList &changedFiles, bool whole) const;
     void refreshDirty();
     void markDirty(const QString &folder);
     int unwatchedCount() const;
@@ -166,8 +165,8 @@ void ScanWorker::post(RowChanges &changes)
 }
 
 // The folders are watched and their subfolders noted before any file is
-// read, and the rows go out as the files are read. What the worker keeps of each
-// record is its path, kind and links, without its findings.
+// read, and the rows go out as the files are read. What the worker keeps
+// of each record is its path, kind and links, without its findings.
 std::vector<ScannedRecord> ScanWorker::readTree(const QString &folder)
 {
     watchTree(folder);
@@ -304,24 +303,33 @@ void ScanWorker::refresh(const QString &path, const FolderSnapshot *watchedAs)
     RowChanges changes;
     for (const QString &name : changed.removedFolders)
         forgetTree(ChildPath(path, name), changes);
+    QSet<QString> names(changed.files.cbegin(), changed.files.cend());
+    if (watchedAs) {
+        // Against its subfolders alone every file of the folder is new; the
+        // records read in it are looked at again too, there or not, and
+        // those read in a folder that came and went meanwhile go.
+        for (auto record = namesOfRecord.cbegin(); record != namesOfRecord.cend(); ++record) {
+            if (FolderOf(record.key()) == path)
+                names.insert(FileNameOf(record.key()));
+            else if (LiesUnder(record.key(), path) && !folders.contains(FolderOf(record.key())))
+                changes.removed.append(record.key());
+        }
+    }
     const Folder &folder = folders[path];
     QSet<QString> again;
-    for (const QString &name : namesToLookAt(path, changed.files, watchedAs)) {
+    for (const QString &name : std::as_const(names)) {
         const QString file = ChildPath(path, name);
         const auto entry = folder.entries.constFind(name);
-        if (KindOfPath(file) && entry != folder.entries.cend() && !entry->isFolder())
+        const bool isFolder = entry != folder.entries.cend() && entry->isFolder();
+        // The row of a folder that cannot be read stays while the folder does.
+        if (isFolder && !changed.addedFolders.contains(name))
+            continue;
+        if (KindOfPath(file) && entry != folder.entries.cend() && !isFolder)
             again.insert(file);
         else if (namesOfRecord.contains(file))
             changes.removed.append(file);
         for (const QString &dependent : folder.dependents.value(name.toCaseFolded()))
             again.insert(dependent);
-    }
-    // A record the walk read in a folder that came and went while it was read.
-    if (watchedAs) {
-        for (auto record = namesOfRecord.cbegin(); record != namesOfRecord.cend(); ++record) {
-            if (LiesUnder(record.key(), path) && !folders.contains(FolderOf(record.key())))
-                changes.removed.append(record.key());
-        }
     }
     for (const QString &file : std::as_const(changes.removed)) {
         forget(file);
@@ -339,25 +347,6 @@ void ScanWorker::refresh(const QString &path, const FolderSnapshot *watchedAs)
         const QString added = ChildPath(path, name);
         settleTree(added, readTree(added));
     }
-}
-
-// The names of the folder's files to look at: those whose entries changed,
-// or for a whole look every file there is and every record there was.
-QSet<QString> ScanWorker::namesToLookAt(const QString &path, const QStringList &changedFiles, bool whole) const
-{
-    QSet<QString> names(changedFiles.cbegin(), changedFiles.cend());
-    if (!whole)
-        return names;
-    const FolderSnapshot &entries = folders.constFind(path)->entries;
-    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        if (!entry->isFolder())
-            names.insert(entry.key());
-    }
-    for (auto record = namesOfRecord.cbegin(); record != namesOfRecord.cend(); ++record) {
-        if (FolderOf(record.key()) == path)
-            names.insert(FileNameOf(record.key()));
-    }
-    return names;
 }
 
 void ScanWorker::refreshDirty()
