@@ -2,6 +2,7 @@
 #include "mod/field_changes.h"
 #include "mod/field_values.h"
 #include "mod/record_change.h"
+#include "mod/record_check.h"
 #include "mod/record_kind.h"
 #include "record_checks.h"
 #include "tools/csv_reader.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     const bool checkPasses =
-        save.changes.empty() &&
+        SaveChanges(bytes, save).empty() &&
         std::none_of(save.notable.begin(), save.notable.end(), [](const vellgard::FieldEntry &field) {
             return IsOutsideItsRange(field) || !LeftoverLink(field).isEmpty();
         });
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     JsonWriter writer(json);
     WriteJsonFields(writer, kind, fields);
     const RecordChange built =
-        kind.Change(std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
+        ChangeRecord(kind, std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
     fuzzing::Require(built.refusals.isEmpty(), "build takes what check passes");
     // Build names the record after its file, as a save does: a stored record
     // name that differs only in case, which check lets pass, comes back as

@@ -25,6 +25,8 @@ struct ScannedRecord {
     QString name;                    // the record's name (its first text field); empty where there is none
     std::vector<Finding> findings;   // exactly check's findings for this path, in check's order
     std::vector<RecordLink> links;   // what it uses, as links prints its outgoing lines, in layout order
+
+    bool operator==(const ScannedRecord &) const = default;
 };
 
 // Scans entry after entry. It lists each folder once, for the links and
