@@ -423,7 +423,7 @@ void ArmyPageTest::pageShowsWhatTheFormatSaysItShows()
     std::vector<ArmyRecord> stored;
     for (int fill = 1; fill < 256; ++fill) {
         const vellgard::ByteBuffer bytes(kArmyFileSize, static_cast<std::uint8_t>(fill));
-        stored.push_back(DecodeArmy(bytes).record);
+        stored.push_back(ArmyCodec::Decode(bytes).record);
     }
     ArmyRecord beyond = SampleArmy();
     beyond.description = "one\rtwo\nthree\r\n\r";
@@ -434,6 +434,6 @@ void ArmyPageTest::pageShowsWhatTheFormatSaysItShows()
     stored.push_back(beyond);
     for (const ArmyRecord &army : stored) {
         page->showRecord(army);
-        QVERIFY(page->record() == ArmyAsPageShows(army));
+        QVERIFY(page->record() == ArmyCodec::AsPageShows(army));
     }
 }

@@ -275,7 +275,7 @@ void HeroPageTest::pageShowsWhatItWillSave_data()
     QTest::addColumn<QByteArray>("stored");
     const QByteArray knight = NewKnightHeroBytes();
     QTest::newRow("new hero") << knight;
-    QTest::newRow("sample hero") << AsBytes(EncodeHero(SampleHero(), "SAMPLE"));
+    QTest::newRow("sample hero") << AsBytes(HeroCodec::Encode(SampleHero(), "SAMPLE"));
     QTest::newRow("figures beyond the ranges") << WithBytes(knight, 219, QByteArray("\xFF\xC8\x00\x00\xFF", 5));
     QTest::newRow("figures below the ranges") << WithBytes(knight, 219, QByteArray("\x00\x00\x05\x00\x00", 5));
     QTest::newRow("sound and facing beyond the lists") << WithBytes(knight, 1370, QByteArray("\x0B\xFF"));
@@ -290,9 +290,9 @@ void HeroPageTest::pageShowsWhatItWillSave()
 {
     QFETCH(QByteArray, stored);
     EditorFixture editor;
-    const HeroRecord hero = DecodeHero(AsBuffer(stored)).record;
+    const HeroRecord hero = HeroCodec::Decode(AsBuffer(stored)).record;
     Page(editor)->showRecord(hero);
-    QVERIFY(Page(editor)->record() == HeroAsPageShows(hero));
+    QVERIFY(Page(editor)->record() == HeroCodec::AsPageShows(hero));
 }
 
 void HeroPageTest::enterPressesAdvancedProperties_data()
@@ -454,7 +454,7 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops()
     EditorFixture editor;
     editor.showPage(kKindIndexOf<HeroRecord>);
     const QString path = editor.pathOf(QStringLiteral("SHORT.HER"));
-    WriteBytes(path, AsBytes(EncodeHero(SampleHero(), "SHORT")).left(length));
+    WriteBytes(path, AsBytes(HeroCodec::Encode(SampleHero(), "SHORT")).left(length));
     // Fields left unread must show their New values, not what the page
     // showed before.
     Page(editor)->showRecord(SampleHero());

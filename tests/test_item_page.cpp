@@ -344,8 +344,8 @@ void ItemPageTest::pageAgreesWithWhatItemsShow()
     EditorFixture editor;
     auto *page = ShownItemPage(editor);
     page->showRecord(stored);
-    QVERIFY(page->record() == ItemAsPageShows(stored));
-    QVERIFY(FrameShowsPicture(editor, ItemAsPageShows(stored).picture));
+    QVERIFY(page->record() == ItemCodec::AsPageShows(stored));
+    QVERIFY(FrameShowsPicture(editor, ItemCodec::AsPageShows(stored).picture));
 }
 
 void ItemPageTest::powerPicksRaiseTheirSignalsAndChangeNothingElse()
@@ -478,15 +478,15 @@ void ItemPageTest::shortFileLoadsUpToWhereItStops()
     EditorFixture editor;
     auto *page = ShownItemPage(editor);
     page->showRecord(SampleItem());
-    const QByteArray full = AsBytes(EncodeItem(SampleItem(), "SHORT"));
+    const QByteArray full = AsBytes(ItemCodec::Encode(SampleItem(), "SHORT"));
     const QString path = editor.pathOf(QStringLiteral("SHORT.ITM"));
     WriteBytes(path, full.left(length));
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
     const bool complete = length >= 203;
     QCOMPARE(editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
-    const auto load = DecodeItem(AsBuffer(full.left(length)));
-    QVERIFY(page->record() == ItemAsPageShows(load.record));
+    const auto load = ItemCodec::Decode(AsBuffer(full.left(length)));
+    QVERIFY(page->record() == ItemCodec::AsPageShows(load.record));
     QVERIFY(page->record() == shown);
     QCOMPARE(page->record().picture, length > 176 ? 31 : 0);
     QCOMPARE(page->record().powerSlots[0].value, length > 186 ? 200 : 0);

@@ -158,14 +158,15 @@ QList<KindSample> KindSamples()
 {
     return {
         {kKindIndexOf<ArmyRecord>, QStringLiteral("KNIGHT.ARM"), NewKnightBytes(),
-         AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"))},
+         AsBytes(ArmyCodec::Encode(SampleArmy(), "KNIGHT"))},
         {kKindIndexOf<HeroRecord>, QStringLiteral("KNIGHT.HER"), NewKnightHeroBytes(),
-         AsBytes(EncodeHero(SampleHero(), "KNIGHT"))},
-        {kKindIndexOf<SpellRecord>, QStringLiteral("ORCS.SPL"), NewSpellBytes(), AsBytes(EncodeSpell(SampleSpell()))},
+         AsBytes(HeroCodec::Encode(SampleHero(), "KNIGHT"))},
+        {kKindIndexOf<SpellRecord>, QStringLiteral("ORCS.SPL"), NewSpellBytes(),
+         AsBytes(SpellCodec::Encode(SampleSpell()))},
         {kKindIndexOf<ItemRecord>, QStringLiteral("SWORD.ITM"), NewSwordBytes(),
-         AsBytes(EncodeItem(SampleItem(), "SWORD"))},
+         AsBytes(ItemCodec::Encode(SampleItem(), "SWORD"))},
         {kKindIndexOf<SiteRecord>, QStringLiteral("RUINS.SIT"), NewRuinsBytes(),
-         AsBytes(EncodeSite(SampleSite(), "RUINS"))},
+         AsBytes(SiteCodec::Encode(SampleSite(), "RUINS"))},
     };
 }
 

@@ -26,24 +26,24 @@ const QString kData = QStringLiteral(TOOLKIT_DATA);
 void MakeCraftedFolder(const QDir &game)
 {
     QVERIFY(game.mkpath(QStringLiteral("sub")));
-    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
+    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(ArmyCodec::Encode(SampleArmy(), "KNIGHT")));
     // Names compare case-blind, as the game's platform compares them.
-    WriteAll(game.filePath(QStringLiteral("sub/lower.arm")), AsBytes(EncodeArmy(SampleArmy(), "LOWER")));
+    WriteAll(game.filePath(QStringLiteral("sub/lower.arm")), AsBytes(ArmyCodec::Encode(SampleArmy(), "LOWER")));
     WriteAll(game.filePath(QStringLiteral("notes.txt")), "not a record");
 
-    QByteArray bad = AsBytes(EncodeArmy(SampleArmy(), "OLDNAME"));
+    QByteArray bad = AsBytes(ArmyCodec::Encode(SampleArmy(), "OLDNAME"));
     bad[15] = 'x';
     bad[154] = char(200);
     bad.replace(160, 18, QByteArray("pixie").leftJustified(18, '\0'));
     bad[231] = 7;
     bad[246] = 11;
     WriteAll(game.filePath(QStringLiteral("BAD.ARM")), bad);
-    WriteAll(game.filePath(QStringLiteral("SHORT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "SHORT")).left(230));
+    WriteAll(game.filePath(QStringLiteral("SHORT.ARM")), AsBytes(ArmyCodec::Encode(SampleArmy(), "SHORT")).left(230));
 
     SpellRecord spell = SampleSpell();
     spell.powerSlots[0].summonArmy = "knight";
     spell.powerSlots[1].summonArmy = "GHOST";
-    WriteAll(game.filePath(QStringLiteral("CALL.SPL")), AsBytes(EncodeSpell(spell)));
+    WriteAll(game.filePath(QStringLiteral("CALL.SPL")), AsBytes(SpellCodec::Encode(spell)));
 
     HeroRecord hero;
     hero.levels[0].power = vellgard::PowerByName::Named("Spell");
@@ -51,14 +51,15 @@ void MakeCraftedFolder(const QDir &game)
     hero.levels[1].power = vellgard::PowerByName::Named("Fear");
     hero.levels[1].powerText = "CALL";
     hero.levels[2].xp = 0;
-    QByteArray heroBytes = AsBytes(EncodeHero(hero, "OLD"));
+    QByteArray heroBytes = AsBytes(HeroCodec::Encode(hero, "OLD"));
     heroBytes[219] = char(200);
     WriteAll(game.filePath(QStringLiteral("SIR.HER")), heroBytes);
 
-    WriteAll(game.filePath(QStringLiteral("LONG.ITM")), AsBytes(EncodeItem(SampleItem(), "LONG")) + "0123456789");
-    WriteAll(game.filePath(QStringLiteral("RUINS.SIT")), AsBytes(EncodeSite(SampleSite(), "RUINS")));
+    WriteAll(game.filePath(QStringLiteral("LONG.ITM")),
+             AsBytes(ItemCodec::Encode(SampleItem(), "LONG")) + "0123456789");
+    WriteAll(game.filePath(QStringLiteral("RUINS.SIT")), AsBytes(SiteCodec::Encode(SampleSite(), "RUINS")));
     WriteAll(game.filePath(QStringLiteral("RUINS.TXT")), "Old");
-    WriteAll(game.filePath(QStringLiteral("TOWER.SIT")), AsBytes(EncodeSite(SampleSite(), "TOWER")));
+    WriteAll(game.filePath(QStringLiteral("TOWER.SIT")), AsBytes(SiteCodec::Encode(SampleSite(), "TOWER")));
 }
 
 const QStringList kCraftedFindings = {
@@ -218,10 +219,10 @@ void RecordToolkitTest::buildGivesMissingFieldsTheirNewValues()
     }
     ArmyRecord army;
     army.strength = 3;
-    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("NEWONE.ARM"))), AsBytes(EncodeArmy(army, "NEWONE")));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("NEWONE.ARM"))), AsBytes(ArmyCodec::Encode(army, "NEWONE")));
     SiteRecord site;
     site.name = "Keep";
-    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.SIT"))), AsBytes(EncodeSite(site, "KEEP")));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.SIT"))), AsBytes(SiteCodec::Encode(site, "KEEP")));
     QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.TXT"))), QByteArray("Keep"));
 }
 
@@ -471,7 +472,7 @@ void RecordToolkitTest::checkExitStatusFollowsTheWorstFinding_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("summary");
-    const QByteArray knight = AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"));
+    const QByteArray knight = AsBytes(ArmyCodec::Encode(SampleArmy(), "KNIGHT"));
     QTest::newRow("nothing found") << knight << 0 << QStringLiteral("1 file checked: 0 errors, 0 warnings");
     QTest::newRow("a warning") << knight + "x" << 1 << QStringLiteral("1 file checked: 0 errors, 1 warning");
     QTest::newRow("an error") << knight.left(100) << 2 << QStringLiteral("1 file checked: 1 error, 0 warnings");
@@ -522,7 +523,7 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
     QTemporaryDir folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
-    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
+    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(ArmyCodec::Encode(SampleArmy(), "KNIGHT")));
     const QString entryPath = game.filePath(entry);
     QStringList arguments{QStringLiteral("check"), QStringLiteral("game")};
     if (entry == QLatin1String("none.ARM")) {
@@ -536,11 +537,12 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
         const Run shown = Records({QStringLiteral("show"), QStringLiteral("game/PIPE.ARM")}, folder.path());
         QCOMPARE(shown.err, QStringLiteral("vellgard-records: game/PIPE.ARM: not a regular file\n"));
     } else if (entry == QLatin1String("LOCKED.ARM")) {
-        WriteAll(entryPath, AsBytes(EncodeArmy(SampleArmy(), "LOCKED")));
+        WriteAll(entryPath, AsBytes(ArmyCodec::Encode(SampleArmy(), "LOCKED")));
         QVERIFY(QFile::setPermissions(entryPath, {}));
     } else {
         QVERIFY(game.mkpath(entry));
-        WriteAll(QDir(entryPath).filePath(QStringLiteral("INNER.ARM")), AsBytes(EncodeArmy(SampleArmy(), "INNER")));
+        WriteAll(QDir(entryPath).filePath(QStringLiteral("INNER.ARM")),
+                 AsBytes(ArmyCodec::Encode(SampleArmy(), "INNER")));
         QVERIFY(QFile::setPermissions(entryPath, {}));
     }
     // Whoever runs the tool may enter the temporary folder and read the rest.
@@ -568,27 +570,27 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed_data()
     const QString cutShort = QStringLiteral(":153: error: medalChance: the file ends after 100 bytes of the record's "
                                             "252 bytes; the editor's load stops here");
     const QString refused = QStringLiteral(":0: warning: the editor refuses this file name: ");
-    QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(EncodeArmy(SampleArmy(), "A\nB")).left(100)
+    QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "A\nB")).left(100)
                                 << cutShort << QStringLiteral("A\\nB.ARM");
     QTest::newRow("escape sequence") << QByteArray("\x1b[1mX.ARM")
-                                     << AsBytes(EncodeArmy(SampleArmy(), "\x1b[1mX")).left(100) << cutShort
+                                     << AsBytes(ArmyCodec::Encode(SampleArmy(), "\x1b[1mX")).left(100) << cutShort
                                      << QStringLiteral("\\u001b[1mX.ARM");
-    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100) << cutShort
-                               << QStringLiteral("A\\\\B.ARM");
-    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(EncodeArmy(SampleArmy(), "\xff\xfe"))
+    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "B")).left(100)
+                               << cutShort << QStringLiteral("A\\\\B.ARM");
+    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "\xff\xfe"))
                                << refused + QStringLiteral("The filename can only hold characters of the Western "
                                                            "European (Windows-1252) code page!")
                                << QStringLiteral("\\xff\\xfe.ARM");
     // The editor stores no more than the field holds, so the file's cut name
     // matches the cut name of its path; the name itself is what is wrong.
     QTest::newRow("army name of 16") << QByteArray("ABCDEFGHIJKLMNOP.ARM")
-                                     << AsBytes(EncodeArmy(SampleArmy(), "ABCDEFGH"))
+                                     << AsBytes(ArmyCodec::Encode(SampleArmy(), "ABCDEFGH"))
                                      << refused + QStringLiteral("The filename length must be up to 8 characters!")
                                      << QStringLiteral("ABCDEFGHIJKLMNOP.ARM");
-    QTest::newRow("hero name of 8") << QByteArray("ABCDEFGH.HER") << AsBytes(EncodeHero(HeroRecord(), "ABCDEFG"))
+    QTest::newRow("hero name of 8") << QByteArray("ABCDEFGH.HER") << AsBytes(HeroCodec::Encode(HeroRecord(), "ABCDEFG"))
                                     << refused + QStringLiteral("The filename length must be up to 7 characters!")
                                     << QStringLiteral("ABCDEFGH.HER");
-    QTest::newRow("spell name of 9") << QByteArray("ABCDEFGHI.SPL") << AsBytes(EncodeSpell(SpellRecord()))
+    QTest::newRow("spell name of 9") << QByteArray("ABCDEFGHI.SPL") << AsBytes(SpellCodec::Encode(SpellRecord()))
                                      << refused + QStringLiteral("The filename length must be up to 8 characters!")
                                      << QStringLiteral("ABCDEFGHI.SPL");
 }

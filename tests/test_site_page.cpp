@@ -199,7 +199,7 @@ void SitePageTest::pageAgreesWithWhatSitesShow()
     EditorFixture editor;
     auto *page = ShownSitePage(editor);
     page->showRecord(stored);
-    QVERIFY(page->record() == SiteAsPageShows(stored));
+    QVERIFY(page->record() == SiteCodec::AsPageShows(stored));
 }
 
 void SitePageTest::newSiteSavedAsRuins()
@@ -299,7 +299,7 @@ void SitePageTest::shortFileLoadsUpToWhereItStops()
 {
     EditorFixture editor;
     auto *page = ShownSitePage(editor);
-    QByteArray bytes = AsBytes(EncodeSite(SampleSite(), "SHORT"));
+    QByteArray bytes = AsBytes(SiteCodec::Encode(SampleSite(), "SHORT"));
     bytes[43] = 0;
     const QString path = editor.pathOf(QStringLiteral("SHORT.SIT"));
     WriteBytes(path, bytes.left(44));

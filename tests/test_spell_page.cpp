@@ -448,7 +448,7 @@ void SpellPageTest::spellSummoningTwoArmiesSavesAndReopens()
     const QString path = spell.editor.pathOf(QStringLiteral("ORCCALL.SPL"));
     spell.editor.dialogs.fileAnswers = {spell.editor.pathOf(QStringLiteral("ORCCALL"))};
     spell.editor.trigger("SaveAs1");
-    QCOMPARE(FileBytes(path), AsBytes(EncodeSpell(SampleSpell())));
+    QCOMPARE(FileBytes(path), AsBytes(SpellCodec::Encode(SampleSpell())));
     QCOMPARE(spell.editor.window->windowTitle(), kCaptionPrefix + path);
     QCOMPARE(spell.editor.window->lastFiles()[kKindIndexOf<SpellRecord>], path);
     const FileDialogRequest &saveRequest = spell.editor.dialogs.fileDialogs[0].request;
@@ -516,7 +516,7 @@ void SpellPageTest::shortFileShowsWhatWasRead()
     QFETCH(QList<int>, shownRows);
     QFETCH(SpellRecord, shown);
     SpellEditor spell;
-    const QByteArray full = AsBytes(EncodeSpell(SampleSpell()));
+    const QByteArray full = AsBytes(SpellCodec::Encode(SampleSpell()));
     const QString path = spell.editor.pathOf(QStringLiteral("SHORT.SPL"));
     WriteBytes(path, full.left(length));
     spell.page()->showRecord(SampleSpell());
@@ -527,8 +527,8 @@ void SpellPageTest::shortFileShowsWhatWasRead()
     QCOMPARE(spell.editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
     QCOMPARE(spell.editor.window->windowTitle(),
              complete ? kCaptionPrefix + path : QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
-    const auto load = DecodeSpell(AsBuffer(full.left(length)));
-    QVERIFY(spell.page()->record() == SpellAsPageShows(load.record));
+    const auto load = SpellCodec::Decode(AsBuffer(full.left(length)));
+    QVERIFY(spell.page()->record() == SpellCodec::AsPageShows(load.record));
     QVERIFY(spell.page()->record() == shown);
     QCOMPARE(spell.shownRows(), shownRows);
     for (int slot = 1; slot <= 4; ++slot) {
@@ -567,7 +567,7 @@ void SpellPageTest::pageShowsWhatSpellAsPageShowsSays()
     QFETCH(SpellRecord, stored);
     SpellEditor spell;
     spell.page()->showRecord(stored);
-    QVERIFY(spell.page()->record() == SpellAsPageShows(stored));
+    QVERIFY(spell.page()->record() == SpellCodec::AsPageShows(stored));
 }
 
 void SpellPageTest::accessibleNames_data()

@@ -32,7 +32,7 @@ void HeroPage::makeControls()
         {"description", ui->HeroDescription},
         {"femaleName", ui->FemaleName},
     };
-    bindings.setUp(HeroLayout<FieldBinder, HeroRecord>, std::move(rows));
+    bindings.setUp(HeroFormat::Layout<FieldBinder, HeroRecord>, std::move(rows));
     for (QComboBox *box : moveBonusBoxes())
         connect(box, &QComboBox::activated, this, [this, box] { HeroMove1Change(box); });
     StepPastHeldMoveBonuses(moveBonusBoxes());

@@ -21,7 +21,7 @@ void ItemPage::makeControls()
         {"relativePower", ui->ItemRelPowerUD, ui->Edit11},
         {"picture", ui->ItemPictureUD},
     };
-    bindings.setUp(ItemLayout<FieldBinder, ItemRecord>, std::move(rows));
+    bindings.setUp(ItemFormat::Layout<FieldBinder, ItemRecord>, std::move(rows));
     connect(ui->ItemPower1, &QComboBox::activated, this, &ItemPage::powerList1Picked);
     connect(ui->ItemPower2, &QComboBox::activated, this, &ItemPage::powerList2Picked);
     connect(ui->ItemPictureUD, &UpDown::clicked, this, &ItemPage::ItemPictureUDClick);

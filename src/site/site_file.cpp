@@ -1,7 +1,7 @@
 #include "site/site_file.h"
 
 #include "common/ansi_text.h"
-#include "records/layout_walks.h"
+#include "records/record_codec_walks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,29 +10,6 @@
 
 using namespace vellgard;
 
-[[gnu::flatten]] ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
-{
-    LayoutWriter out(kSiteFileSize, recordName);
-    SiteLayout(out, site);
-    return std::move(out).bytes();
-}
-
-[[gnu::flatten]] RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes)
-{
-    RecordLoad<SiteRecord> load;
-    LayoutReader in(bytes);
-    SiteLayout(in, load.record);
-    load.stoppedAt = in.stoppedAt();
-    return load;
-}
-
-SiteRecord SiteAsPageShows(SiteRecord site)
-{
-    PageView view;
-    SiteLayout(view, site);
-    return site;
-}
-
 QString SiteNameFilePath(const QString &sitePath)
 {
     return QFileInfo(sitePath).dir().filePath(FromAnsi(RecordNameOfPath(sitePath)) + QStringLiteral(".TXT"));
@@ -40,13 +17,12 @@ QString SiteNameFilePath(const QString &sitePath)
 
 std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
 {
-    return ReadRecordFile(path, kSiteFileSize, DecodeSite);
+    return ReadRecordFile(path, kSiteFileSize, SiteCodec::Decode);
 }
 
 WriteResult WriteSiteFile(const QString &path, const SiteRecord &site)
 {
-    const ByteBuffer record = EncodeSite(site, RecordNameOfPath(path));
-    return WriteSiteFiles(path, BytesOf(record), site.name);
+    return WriteSiteFiles(path, BytesOf(SiteCodec::Encode(site, RecordNameOfPath(path))), site.name);
 }
 
 WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::string_view name)
@@ -58,3 +34,6 @@ WriteResult WriteSiteFiles(const QString &path, QByteArrayView record, std::stri
     const std::array<FileContents, 2> files = {{{path, record}, {namePath, QByteArrayView(name)}}};
     return WriteFilesSafely(files);
 }
+
+// The codec compiles here, where its hooks are, so that it takes them in.
+template struct vellgard::RecordCodec<SiteFormat>;

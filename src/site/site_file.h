@@ -4,6 +4,7 @@
 #include "records/field_io.h"
 #include "records/field_layout.h"
 #include "records/number_range.h"
+#include "records/record_codec.h"
 
 #include <QString>
 
@@ -27,32 +28,33 @@ constexpr std::size_t kSiteFileSize = 46;
 inline const RecordFileType kSiteFileType{QStringLiteral("Vellgard Site Files (*.SIT)|*.SIT"), QStringLiteral("SIT"),
                                           8};
 
-// The 46 bytes of a site file, field by field in file order: the one
-// statement of the layout, walked by the encoder, the decoder, the page's
-// view and the record toolkit.
-template <typename Fields, typename Site>
-    requires std::same_as<std::remove_const_t<Site>, SiteRecord>
-void SiteLayout(Fields &fields, Site &site)
-{
-    fields.Text("name", site.name, 16);
-    fields.RecordName(9);
-    fields.Reserved(1);
-    fields.Power("power", site.power);
-    fields.Reserved(1);
-    fields.Byte("value", site.value, {0, 255});
-    fields.Reserved(13);
-    fields.Flag("canBeRazed", site.canBeRazed);
-    fields.Flag("operationalAnimation", site.operationalAnimation);
-    fields.Flag("razedAnimation", site.razedAnimation);
-    fields.Reserved(1);
-}
+// The site's file: the one statement of its 46 bytes, field by field in
+// file order, walked by the codec (SiteCodec), the page's bindings and the
+// record toolkit.
+struct SiteFormat {
+    using Record = SiteRecord;
+    static constexpr std::size_t kSize = kSiteFileSize;
 
-// The site as the Site Editor page shows it once loaded, and so as the next
-// save writes it.
-SiteRecord SiteAsPageShows(SiteRecord site);
+    template <typename Fields, typename Site>
+        requires std::same_as<std::remove_const_t<Site>, SiteRecord>
+    static constexpr void Layout(Fields &fields, Site &site)
+    {
+        fields.Text("name", site.name, 16);
+        fields.RecordName(9);
+        fields.Reserved(1);
+        fields.Power("power", site.power);
+        fields.Reserved(1);
+        fields.Byte("value", site.value, {0, 255});
+        fields.Reserved(13);
+        fields.Flag("canBeRazed", site.canBeRazed);
+        fields.Flag("operationalAnimation", site.operationalAnimation);
+        fields.Flag("razedAnimation", site.razedAnimation);
+        fields.Reserved(1);
+    }
+};
 
-vellgard::ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName);
-vellgard::RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes);
+// Encode stores the record name it is given.
+using SiteCodec = vellgard::RecordCodec<SiteFormat>;
 
 // The site name file that goes with a site file: the record name with the
 // extension ".TXT", in the site file's folder.
