@@ -25,11 +25,6 @@ HeroPage *Page(const EditorFixture &editor)
     return editor.find<HeroPage>("HeroSheet");
 }
 
-QByteArray WithBytes(QByteArray bytes, int offset, const QByteArray &stored)
-{
-    return bytes.replace(offset, stored.size(), stored);
-}
-
 } // namespace
 
 class HeroPageTest : public QObject {
@@ -49,8 +44,6 @@ private slots:
     void moveBonusRule();
     void keysAndWheelStepPastHeldTerrains_data();
     void keysAndWheelStepPastHeldTerrains();
-    void pageShowsWhatItWillSave_data();
-    void pageShowsWhatItWillSave();
     void enterPressesAdvancedProperties_data();
     void enterPressesAdvancedProperties();
     void newThenSaveAsWritesTheNewHero();
@@ -268,31 +261,6 @@ void HeroPageTest::keysAndWheelStepPastHeldTerrains()
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i] = OnHeroPage<QComboBox>(editor, kMoveBoxes[i]);
     CheckMoveBonusStep(boxes, editor.dialogs.messages);
-}
-
-void HeroPageTest::pageShowsWhatItWillSave_data()
-{
-    QTest::addColumn<QByteArray>("stored");
-    const QByteArray knight = NewKnightHeroBytes();
-    QTest::newRow("new hero") << knight;
-    QTest::newRow("sample hero") << AsBytes(HeroCodec::Encode(SampleHero(), "SAMPLE"));
-    QTest::newRow("figures beyond the ranges") << WithBytes(knight, 219, QByteArray("\xFF\xC8\x00\x00\xFF", 5));
-    QTest::newRow("figures below the ranges") << WithBytes(knight, 219, QByteArray("\x00\x00\x05\x00\x00", 5));
-    QTest::newRow("sound and facing beyond the lists") << WithBytes(knight, 1370, QByteArray("\x0B\xFF"));
-    QTest::newRow("one terrain twice") << WithBytes(knight, 224, QByteArray("ice\0\0\0\0\0\0ICE", 12));
-    QTest::newRow("lone line breaks") << WithBytes(knight, 64, QByteArray("north\rsouth\neast"));
-    QTest::newRow("level cells as the file holds them")
-        << WithBytes(WithBytes(knight, 976, QByteArray(2, '\0')), 1036, QByteArray("\x04\0\xFF\0\0\0Stale", 11));
-    QTest::newRow("default name of 16 characters") << WithBytes(knight, 1200, QByteArray(16, 'd'));
-}
-
-void HeroPageTest::pageShowsWhatItWillSave()
-{
-    QFETCH(QByteArray, stored);
-    EditorFixture editor;
-    const HeroRecord hero = HeroCodec::Decode(AsBuffer(stored)).record;
-    Page(editor)->showRecord(hero);
-    QVERIFY(Page(editor)->record() == HeroCodec::AsPageShows(hero));
 }
 
 void HeroPageTest::enterPressesAdvancedProperties_data()

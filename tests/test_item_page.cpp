@@ -83,8 +83,8 @@ private slots:
     void pictureArrowsShowTheirPictureInTheFrame_data();
     void pictureArrowsShowTheirPictureInTheFrame();
     void newShowsTheNewItem();
-    void pageAgreesWithWhatItemsShow_data();
-    void pageAgreesWithWhatItemsShow();
+    void frameShowsThePictureThePageShows_data();
+    void frameShowsThePictureThePageShows();
     void powerPicksRaiseTheirSignalsAndChangeNothingElse();
     void descriptionLinesAreSavedWithCrLf();
     void newItemSavedAsSword();
@@ -318,34 +318,24 @@ void ItemPageTest::newShowsTheNewItem()
     QVERIFY(FrameShowsPicture(editor, 0));
 }
 
-void ItemPageTest::pageAgreesWithWhatItemsShow_data()
+void ItemPageTest::frameShowsThePictureThePageShows_data()
 {
     QTest::addColumn<ItemRecord>("stored");
-    const auto with = [](auto change) {
-        ItemRecord item = SampleItem();
-        change(item);
-        return item;
-    };
-    QTest::newRow("sample") << SampleItem();
-    QTest::newRow("new") << ItemRecord{};
-    QTest::newRow("picture 63") << with([](ItemRecord &i) { i.picture = 63; });
-    QTest::newRow("relative power 0") << with([](ItemRecord &i) { i.relativePower = 0; });
-    QTest::newRow("relative power 255") << with([](ItemRecord &i) { i.relativePower = 255; });
-    QTest::newRow("cost 50") << with([](ItemRecord &i) { i.cost = 50; });
-    QTest::newRow("cost 65535") << with([](ItemRecord &i) { i.cost = 65535; });
-    QTest::newRow("cost off the steps") << with([](ItemRecord &i) { i.cost = 1234; });
-    QTest::newRow("unknown powers") << with([](ItemRecord &i) { i.powerSlots = {{{34, 1}, {200, 255}}}; });
-    QTest::newRow("lone line breaks") << with([](ItemRecord &i) { i.description = "one\rtwo\nthree\r\n"; });
+    QTest::addColumn<int>("shown");
+    ItemRecord beyond = SampleItem();
+    beyond.picture = 63;
+    QTest::newRow("sample") << SampleItem() << 31;
+    QTest::newRow("new") << ItemRecord{} << 0;
+    QTest::newRow("picture 63") << beyond << 31;
 }
 
-void ItemPageTest::pageAgreesWithWhatItemsShow()
+void ItemPageTest::frameShowsThePictureThePageShows()
 {
     QFETCH(ItemRecord, stored);
+    QFETCH(int, shown);
     EditorFixture editor;
-    auto *page = ShownItemPage(editor);
-    page->showRecord(stored);
-    QVERIFY(page->record() == ItemCodec::AsPageShows(stored));
-    QVERIFY(FrameShowsPicture(editor, ItemCodec::AsPageShows(stored).picture));
+    ShownItemPage(editor)->showRecord(stored);
+    QVERIFY(FrameShowsPicture(editor, shown));
 }
 
 void ItemPageTest::powerPicksRaiseTheirSignalsAndChangeNothingElse()

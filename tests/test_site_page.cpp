@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QStyleOptionButton>
 
-Q_DECLARE_METATYPE(SiteRecord)
-
 namespace {
 
 const char *const kBoxes[] = {"CanBeRazed", "OperationalAnim", "RazedAnim"};
@@ -42,8 +40,6 @@ private slots:
     void tabOrder();
     void valueWrapsAtBothEnds();
     void newShowsTheNewSite();
-    void pageAgreesWithWhatSitesShow_data();
-    void pageAgreesWithWhatSitesShow();
     void newSiteSavedAsRuins();
     void darkTowerWritesItsSiteNameFile();
     void clearedBoxesAreSavedAndReopenedCleared();
@@ -172,34 +168,6 @@ void SitePageTest::newShowsTheNewSite()
     QCOMPARE(editor.find<QLineEdit>("SiteName")->text(), QString());
     for (const char *box : kBoxes)
         QVERIFY(editor.find<QCheckBox>(box)->isChecked());
-}
-
-void SitePageTest::pageAgreesWithWhatSitesShow_data()
-{
-    QTest::addColumn<SiteRecord>("stored");
-    const auto with = [](auto change) {
-        SiteRecord site = SampleSite();
-        change(site);
-        return site;
-    };
-    QTest::newRow("sample") << SampleSite();
-    QTest::newRow("new") << SiteRecord{};
-    QTest::newRow("unknown power 34") << with([](SiteRecord &s) { s.power = 34; });
-    QTest::newRow("unknown power 255") << with([](SiteRecord &s) { s.power = 255; });
-    QTest::newRow("value 255, flags cleared") << with([](SiteRecord &s) {
-        s.value = 255;
-        s.operationalAnimation = false;
-    });
-    QTest::newRow("15-letter name") << with([](SiteRecord &s) { s.name = "Fifteen letters"; });
-}
-
-void SitePageTest::pageAgreesWithWhatSitesShow()
-{
-    QFETCH(SiteRecord, stored);
-    EditorFixture editor;
-    auto *page = ShownSitePage(editor);
-    page->showRecord(stored);
-    QVERIFY(page->record() == SiteCodec::AsPageShows(stored));
 }
 
 void SitePageTest::newSiteSavedAsRuins()

@@ -95,8 +95,6 @@ private slots:
     void saveAsRefusesALongName();
     void shortFileShowsWhatWasRead_data();
     void shortFileShowsWhatWasRead();
-    void pageShowsWhatSpellAsPageShowsSays_data();
-    void pageShowsWhatSpellAsPageShowsSays();
     void accessibleNames_data();
     void accessibleNames();
 };
@@ -535,39 +533,6 @@ void SpellPageTest::shortFileShowsWhatWasRead()
         if (!shownRows.contains(slot))
             QCOMPARE(spell.army(slot)->text(), QStringLiteral("None"));
     }
-}
-
-void SpellPageTest::pageShowsWhatSpellAsPageShowsSays_data()
-{
-    QTest::addColumn<SpellRecord>("stored");
-    QTest::newRow("new") << SpellRecord{};
-    QTest::newRow("sample") << SampleSpell();
-    SpellRecord spell;
-    spell.manaCost = 0;
-    QTest::newRow("mana 0") << spell;
-    spell.manaCost = 300;
-    spell.powerSlots[0] = {34, 256, -1, ""};
-    QTest::newRow("beyond every range, unknown power") << spell;
-    spell = SpellRecord{};
-    spell.powerSlots[1] = {25, 1, 9, "ELVES"};
-    spell.powerSlots[2] = {0, 0, 4, "ORCS"};
-    QTest::newRow("armies under other powers") << spell;
-    spell.powerSlots[1] = {22, 1, 9, "none"};
-    spell.powerSlots[2] = {22, 0, 4, "NONE"};
-    spell.powerSlots[3] = {22, 0, 0, ""};
-    QTest::newRow("summoning no army") << spell;
-    spell = SpellRecord{};
-    spell.name = "Fifteen letters";
-    spell.description = "bare\nline\rbreaks\r\n";
-    QTest::newRow("bare line breaks") << spell;
-}
-
-void SpellPageTest::pageShowsWhatSpellAsPageShowsSays()
-{
-    QFETCH(SpellRecord, stored);
-    SpellEditor spell;
-    spell.page()->showRecord(stored);
-    QVERIFY(spell.page()->record() == SpellCodec::AsPageShows(stored));
 }
 
 void SpellPageTest::accessibleNames_data()

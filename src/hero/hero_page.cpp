@@ -32,7 +32,8 @@ void HeroPage::makeControls()
         {"description", ui->HeroDescription},
         {"femaleName", ui->FemaleName},
     };
-    bindings.setUp(HeroFormat::Layout<FieldBinder, HeroRecord>, std::move(rows));
+    // The level table shows the levels.
+    bindings.setUp(HeroFormat::Layout<FieldBinder, HeroRecord>, std::move(rows), {"levels"});
     for (QComboBox *box : moveBonusBoxes())
         connect(box, &QComboBox::activated, this, [this, box] { HeroMove1Change(box); });
     StepPastHeldMoveBonuses(moveBonusBoxes());
