@@ -1,10 +1,10 @@
-#include "common/record_page.h"
 #include "records/choice_lists.h"
 #include "support/army_samples.h"
 #include "support/away_from_new.h"
 #include "support/editor_fixture.h"
 #include "support/hero_samples.h"
 #include "support/item_samples.h"
+#include "support/kind_rows.h"
 #include "support/site_samples.h"
 #include "support/spell_samples.h"
 
@@ -13,25 +13,6 @@
 using namespace vellgard;
 
 namespace {
-
-// Calls visit with the row of the table of kinds at the index.
-template <typename Visit>
-void WithKind(std::size_t kind, Visit visit)
-{
-    std::size_t index = 0;
-    ForEachRecordFormat([&](const auto &format) {
-        if (index++ == kind)
-            visit(format);
-    });
-}
-
-template <typename Format>
-RecordPage<typename Format::Record> *PageOf(const EditorFixture &editor, const Format &)
-{
-    QWidget *tab =
-        editor.find<QTabWidget>("PageControl1")->widget(static_cast<int>(kKindIndexOf<typename Format::Record>));
-    return dynamic_cast<RecordPage<typename Format::Record> *>(tab);
-}
 
 // Every field of the record where its layout places it.
 template <typename Format>
@@ -104,18 +85,11 @@ HeroRecord StoredHero(const QByteArray &bytes)
 class EveryPageTest : public QObject {
     Q_OBJECT
 private slots:
-    void openingAndSavingKeepsEveryField_data();
+    void openingAndSavingKeepsEveryField_data() { AddKindRows(); }
     void openingAndSavingKeepsEveryField();
     void showsWhatItsKindSaysItShows_data();
     void showsWhatItsKindSaysItShows();
 };
-
-void EveryPageTest::openingAndSavingKeepsEveryField_data()
-{
-    QTest::addColumn<std::size_t>("kind");
-    std::size_t kind = 0;
-    ForEachRecordFormat([&kind](const auto &format) { QTest::newRow(format.name.data()) << kind++; });
-}
 
 // A record with every field away from its New value, opened on its page and
 // saved, gives its bytes back: a field no control shows would be saved with
@@ -238,7 +212,7 @@ void EveryPageTest::showsWhatItsKindSaysItShows()
     WithKind(kind, [&stored]<typename Format>(const Format &format) {
         using Record = typename Format::Record;
         EditorFixture editor;
-        RecordPage<Record> *page = PageOf(editor, format);
+        auto *page = editor.page<RecordPage<Record>>();
         for (const QVariant &held : stored) {
             const Record record = held.value<Record>();
             page->showRecord(record);

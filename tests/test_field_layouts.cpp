@@ -1,6 +1,7 @@
 #include "formats/record_formats.h"
 #include "records/layout_walks.h"
 #include "records/powers.h"
+#include "support/kind_rows.h"
 
 #include <QSet>
 #include <QtTest>
@@ -183,13 +184,6 @@ void AddQuirkColumns()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("walked");
     QTest::addColumn<QString>("quirk");
-}
-
-void AddKindRows()
-{
-    QTest::addColumn<std::size_t>("kind");
-    for (std::size_t i = 0; i < Kinds().size(); ++i)
-        QTest::newRow(Kinds()[i].kind) << i;
 }
 
 } // namespace
