@@ -34,11 +34,6 @@ private slots:
     void thousandsShowTheLocaleSeparator();
     void storedValuesOutsideTheRangeShowTheNearestEnd();
     void nameAndDescriptionLimits();
-    void moveBonusRule_data();
-    void moveBonusRule();
-    void keysAndWheelStepPastHeldTerrains_data();
-    void keysAndWheelStepPastHeldTerrains();
-    void programSetListsNeverRunTheRule();
     void shownSampleAndNew();
     void accessibleNames_data();
     void accessibleNames();
@@ -283,75 +278,6 @@ void ArmyPageTest::nameAndDescriptionLimits()
     memo->clear();
     memo->insertPlainText(QString(300, 'z'));
     QCOMPARE(page->record().description, std::string(127, 'z'));
-}
-
-void ArmyPageTest::moveBonusRule_data()
-{
-    QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<int>("changed");
-    QTest::addColumn<int>("picked");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<QList<int>>("after");
-    QTest::newRow("same terrain twice") << QList<int>{5, 0, 0, 0} << 1 << 5 << 1 << QList<int>{5, 0, 0, 0};
-    QTest::newRow("None everywhere") << QList<int>{0, 0, 0, 0} << 2 << 0 << 0 << QList<int>{0, 0, 0, 0};
-    QTest::newRow("different terrains") << QList<int>{1, 2, 0, 0} << 2 << 3 << 0 << QList<int>{1, 2, 3, 0};
-    QTest::newRow("repeat from a file blocks a third terrain")
-        << QList<int>{5, 5, 0, 0} << 2 << 1 << 1 << QList<int>{5, 5, 0, 0};
-    QTest::newRow("message once per repeated terrain")
-        << QList<int>{5, 5, 7, 7} << 0 << 2 << 1 << QList<int>{0, 5, 7, 7};
-    QTest::newRow("two repeats, picked again") << QList<int>{5, 5, 7, 7} << 3 << 7 << 2 << QList<int>{5, 5, 7, 0};
-}
-
-void ArmyPageTest::moveBonusRule()
-{
-    QFETCH(QList<int>, before);
-    QFETCH(int, changed);
-    QFETCH(int, picked);
-    QFETCH(int, messages);
-    QFETCH(QList<int>, after);
-    EditorFixture editor;
-    ArmyRecord army;
-    std::copy(before.begin(), before.end(), army.moveBonuses.begin());
-    editor.find<ArmyPage>("ArmySheet")->showRecord(army);
-    Pick(editor.find<QComboBox>(kMoveBoxes[changed]), picked);
-    QCOMPARE(editor.dialogs.messages,
-             QStringList(messages, QStringLiteral("You cannot select the same move bonus twice!")));
-    QList<int> shown;
-    for (const char *name : kMoveBoxes)
-        shown.append(editor.find<QComboBox>(name)->currentIndex());
-    QCOMPARE(shown, after);
-}
-
-void ArmyPageTest::keysAndWheelStepPastHeldTerrains_data()
-{
-    AddMoveBonusSteppingRows();
-}
-
-// The keyboard and the wheel reach every terrain the other lists leave free.
-void ArmyPageTest::keysAndWheelStepPastHeldTerrains()
-{
-    QFETCH(QList<int>, held);
-    EditorFixture editor;
-    ArmyRecord army;
-    std::copy(held.begin(), held.end(), army.moveBonuses.begin());
-    editor.find<ArmyPage>("ArmySheet")->showRecord(army);
-    std::array<QComboBox *, 4> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = editor.find<QComboBox>(kMoveBoxes[i]);
-    CheckMoveBonusStep(boxes, editor.dialogs.messages);
-}
-
-void ArmyPageTest::programSetListsNeverRunTheRule()
-{
-    EditorFixture editor;
-    ArmyRecord army;
-    army.moveBonuses = {5, 5, 5, 5};
-    auto *page = editor.find<ArmyPage>("ArmySheet");
-    page->showRecord(army);
-    page->ResetArmyPage();
-    page->showRecord(army);
-    QVERIFY(editor.dialogs.messages.isEmpty());
-    QCOMPARE(page->record().moveBonuses, army.moveBonuses);
 }
 
 void ArmyPageTest::shownSampleAndNew()

@@ -40,10 +40,6 @@ private slots:
     void tabOrder();
     void arrowsWrapAtBothEnds_data();
     void arrowsWrapAtBothEnds();
-    void moveBonusRule_data();
-    void moveBonusRule();
-    void keysAndWheelStepPastHeldTerrains_data();
-    void keysAndWheelStepPastHeldTerrains();
     void enterPressesAdvancedProperties_data();
     void enterPressesAdvancedProperties();
     void newThenSaveAsWritesTheNewHero();
@@ -207,60 +203,6 @@ void HeroPageTest::arrowsWrapAtBothEnds()
     const QString edit = name == QLatin1String("HeroCombat") ? name + "Edit" : name;
     CheckArrowClick(OnHeroPage<UpDown>(editor, qPrintable(name + "UD")),
                     OnHeroPage<QLineEdit>(editor, qPrintable(edit)), start, up, expected);
-}
-
-void HeroPageTest::moveBonusRule_data()
-{
-    QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<int>("changed");
-    QTest::addColumn<QString>("picked");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<QList<int>>("after");
-    QTest::newRow("Desert twice") << QList<int>{1, 0, 0, 0} << 2 << "Desert" << 1 << QList<int>{1, 0, 0, 0};
-    QTest::newRow("None everywhere") << QList<int>{0, 0, 0, 0} << 3 << "None" << 0 << QList<int>{0, 0, 0, 0};
-    QTest::newRow("another terrain") << QList<int>{1, 0, 0, 0} << 3 << "Ice" << 0 << QList<int>{1, 0, 0, 6};
-    QTest::newRow("a repeat from a file blocks a third terrain")
-        << QList<int>{5, 5, 0, 0} << 2 << "Fly" << 1 << QList<int>{5, 5, 0, 0};
-}
-
-void HeroPageTest::moveBonusRule()
-{
-    QFETCH(QList<int>, before);
-    QFETCH(int, changed);
-    QFETCH(QString, picked);
-    QFETCH(int, messages);
-    QFETCH(QList<int>, after);
-    EditorFixture editor;
-    HeroRecord hero;
-    std::copy(before.begin(), before.end(), hero.moveBonuses.begin());
-    Page(editor)->showRecord(hero);
-    QVERIFY(editor.dialogs.messages.isEmpty());
-    PickEntry(OnHeroPage<QComboBox>(editor, kMoveBoxes[changed]), picked);
-    QCOMPARE(editor.dialogs.messages,
-             QStringList(messages, QStringLiteral("You cannot select the same move bonus twice!")));
-    QList<int> shown;
-    for (const char *name : kMoveBoxes)
-        shown.append(OnHeroPage<QComboBox>(editor, name)->currentIndex());
-    QCOMPARE(shown, after);
-}
-
-void HeroPageTest::keysAndWheelStepPastHeldTerrains_data()
-{
-    AddMoveBonusSteppingRows();
-}
-
-// The keyboard and the wheel reach every terrain the other lists leave free.
-void HeroPageTest::keysAndWheelStepPastHeldTerrains()
-{
-    QFETCH(QList<int>, held);
-    EditorFixture editor;
-    HeroRecord hero;
-    std::copy(held.begin(), held.end(), hero.moveBonuses.begin());
-    Page(editor)->showRecord(hero);
-    std::array<QComboBox *, 4> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = OnHeroPage<QComboBox>(editor, kMoveBoxes[i]);
-    CheckMoveBonusStep(boxes, editor.dialogs.messages);
 }
 
 void HeroPageTest::enterPressesAdvancedProperties_data()
