@@ -15,11 +15,13 @@
 namespace {
 
 const char *const kBoxes[] = {"CanBeRazed", "OperationalAnim", "RazedAnim"};
+// The object name of the edit that shows the site's value.
+const char *const kValueEdit = "Edit2";
 
 SitePage *ShownSitePage(EditorFixture &editor)
 {
     editor.showPage(kKindIndexOf<SiteRecord>);
-    return editor.find<SitePage>("TabSheet1");
+    return editor.page<SitePage>();
 }
 
 QString CaptionFor(const QString &path)
@@ -76,7 +78,7 @@ void SitePageTest::nameValueAndPower()
     QCOMPARE(name->geometry(), QRect(80, 64, 121, 21));
     QTest::keyClicks(name, "The Sunken Citadel");
     QCOMPARE(name->text(), QStringLiteral("The Sunken Cita"));
-    const auto *edit = editor.find<QLineEdit>("Edit2");
+    const auto *edit = editor.find<QLineEdit>(kValueEdit);
     QCOMPARE(edit->geometry(), QRect(161, 152, 25, 21));
     QVERIFY(edit->isReadOnly());
     QCOMPARE(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button));
@@ -132,7 +134,7 @@ void SitePageTest::tabOrder()
     QStringList order;
     QWidget *widget = first;
     do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && editor.find("TabSheet1")->isAncestorOf(widget))
+        if ((widget->focusPolicy() & Qt::TabFocus) && editor.page<SitePage>()->isAncestorOf(widget))
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != first);
@@ -145,7 +147,7 @@ void SitePageTest::valueWrapsAtBothEnds()
     EditorFixture editor;
     ShownSitePage(editor);
     auto *upDown = editor.find<UpDown>("SitePowerUD");
-    auto *edit = editor.find<QLineEdit>("Edit2");
+    auto *edit = editor.find<QLineEdit>(kValueEdit);
     QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(7, 17));
     QCOMPARE(upDown->position(), 255);
     QCOMPARE(edit->text(), QStringLiteral("255"));
@@ -160,7 +162,7 @@ void SitePageTest::newShowsTheNewSite()
     auto *page = ShownSitePage(editor);
     QVERIFY(page->record() == SiteRecord{});
     QCOMPARE(editor.find<QComboBox>("SitePower")->currentText(), QStringLiteral("None"));
-    QCOMPARE(editor.find<QLineEdit>("Edit2")->text(), QStringLiteral("0"));
+    QCOMPARE(editor.find<QLineEdit>(kValueEdit)->text(), QStringLiteral("0"));
     page->showRecord(SampleSite());
     QCOMPARE(editor.find<QComboBox>("SitePower")->currentText(), QStringLiteral("Production"));
     editor.trigger("New1");
@@ -208,7 +210,7 @@ void SitePageTest::darkTowerWritesItsSiteNameFile()
     editor.trigger("Open1");
     QCOMPARE(editor.find<QLineEdit>("SiteName")->text(), QStringLiteral("Dark Tower"));
     QCOMPARE(power->currentText(), QStringLiteral("Production"));
-    QCOMPARE(editor.find<QLineEdit>("Edit2")->text(), QStringLiteral("200"));
+    QCOMPARE(editor.find<QLineEdit>(kValueEdit)->text(), QStringLiteral("200"));
 }
 
 void SitePageTest::clearedBoxesAreSavedAndReopenedCleared()
@@ -304,7 +306,7 @@ void SitePageTest::accessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     EditorFixture editor;
-    CheckAccessibleControl(editor.find("TabSheet1")->findChild<QWidget *>(control), name);
+    CheckAccessibleControl(editor.page<SitePage>()->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(SitePageTest)

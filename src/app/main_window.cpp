@@ -117,11 +117,14 @@ TForm1::TForm1(SettingsLocation settings, OtherPages otherPages, QWidget *parent
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), settings(std::move(settings)), Timer1(this)
 {
     ui->setupUi(this);
-    ui->ItemSheet->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
+    // The form names the spell page ItemSheet and the item page SiteSheet.
+    SpellPage *spellPage = ui->ItemSheet;
+    ItemPage *itemPage = ui->SiteSheet;
+    spellPage->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
     // The item page's power lists raise the spell page's handlers, which
     // look at the spell page's own lists only.
-    connect(ui->SiteSheet, &ItemPage::powerList1Picked, ui->ItemSheet, &SpellPage::SpellPower1Change);
-    connect(ui->SiteSheet, &ItemPage::powerList2Picked, ui->ItemSheet, &SpellPage::SpellPower2Change);
+    connect(itemPage, &ItemPage::powerList1Picked, spellPage, &SpellPage::SpellPower1Change);
+    connect(itemPage, &ItemPage::powerList2Picked, spellPage, &SpellPage::SpellPower2Change);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);

@@ -76,8 +76,9 @@ void HeroPage::keyPressEvent(QKeyEvent *event)
 {
     // Keys reach the page only when the control with the focus left them,
     // as every control but the memo leaves Enter.
+    QPushButton *advancedProperties = ui->Button1;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        ui->Button1->click();
+        advancedProperties->click();
     else
         QWidget::keyPressEvent(event);
 }
