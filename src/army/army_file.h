@@ -10,9 +10,7 @@
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One army unit type. A new record holds the values a new army starts with;
 // list fields hold item indexes of their choice lists.
@@ -49,12 +47,8 @@ inline const RecordFileType kArmyFileType{QStringLiteral("Vellgard Army Files (*
 // codec walks the layout (ArmyCodec), the page's bindings walk it with a
 // FieldBinder, and the record toolkit walks it to list, check and build
 // armies.
-struct ArmyFormat {
-    using Record = ArmyRecord;
-    static constexpr std::size_t kSize = kArmyFileSize;
-
-    template <typename Fields, typename Army>
-        requires std::same_as<std::remove_const_t<Army>, ArmyRecord>
+struct ArmyFormat : vellgard::FormatOf<ArmyRecord, kArmyFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<ArmyRecord> Army>
     static constexpr void Layout(Fields &fields, Army &army)
     {
         using namespace vellgard;

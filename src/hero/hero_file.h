@@ -11,9 +11,7 @@
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One level of a hero as the level table holds it, one member per cell. A
 // level keeps what it was read with (a power named in lower case, an XP of
@@ -116,12 +114,8 @@ constexpr vellgard::PowerCode kSpellPower = 20;
 // file order, walked by the codec (HeroCodec), the page's bindings and the
 // record toolkit. The levels are stored column by column, except that a
 // level's power, value and description form one block.
-struct HeroFormat {
-    using Record = HeroRecord;
-    static constexpr std::size_t kSize = kHeroFileSize;
-
-    template <typename Fields, typename Hero>
-        requires std::same_as<std::remove_const_t<Hero>, HeroRecord>
+struct HeroFormat : vellgard::FormatOf<HeroRecord, kHeroFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<HeroRecord> Hero>
     static constexpr void Layout(Fields &fields, Hero &hero)
     {
         using namespace vellgard;

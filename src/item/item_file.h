@@ -9,9 +9,7 @@
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One power of an item.
 struct ItemPowerSlot {
@@ -50,12 +48,8 @@ constexpr int kItemPictureScale = 4;
 // The item's file: the one statement of its 216 bytes, field by field in
 // file order, walked by the codec (ItemCodec), the page's bindings and the
 // record toolkit.
-struct ItemFormat {
-    using Record = ItemRecord;
-    static constexpr std::size_t kSize = kItemFileSize;
-
-    template <typename Fields, typename Item>
-        requires std::same_as<std::remove_const_t<Item>, ItemRecord>
+struct ItemFormat : vellgard::FormatOf<ItemRecord, kItemFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<ItemRecord> Item>
     static constexpr void Layout(Fields &fields, Item &item)
     {
         fields.Text("name", item.name, 32);

@@ -3,6 +3,7 @@
 #include "records/field_io.h"
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,11 +13,22 @@ namespace vellgard {
 
 class LayoutReader;
 
+// What every kind's Format states first: its record and the bytes of its
+// file.
+template <typename RecordT, std::size_t kBytes>
+struct FormatOf {
+    using Record = RecordT;
+    static constexpr std::size_t kSize = kBytes;
+};
+
+// The record a layout walks, to read it (const) or to fill it.
+template <typename Walked, typename Record>
+concept RecordOrConst = std::same_as<std::remove_const_t<Walked>, Record>;
+
 // A kind's encoder, decoder and page view: each a walk of the kind's layout
 // (LayoutWriter, LayoutReader, PageView), and what the kind does beyond it.
 // Format, such as ArmyFormat, gives
-//   Record                      the record
-//   kSize                       the bytes of its file
+//   Record, kSize               the record and the bytes of its file (FormatOf)
 //   Layout(fields, record)      the one statement of its fields
 // and, where the kind has them, its hooks:
 //   Decoded(record, reader)     what its decoder reads beyond the layout

@@ -8,9 +8,7 @@
 
 #include <QString>
 
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One map site. A new record holds the values a new site starts with.
 struct SiteRecord {
@@ -31,12 +29,8 @@ inline const RecordFileType kSiteFileType{QStringLiteral("Vellgard Site Files (*
 // The site's file: the one statement of its 46 bytes, field by field in
 // file order, walked by the codec (SiteCodec), the page's bindings and the
 // record toolkit.
-struct SiteFormat {
-    using Record = SiteRecord;
-    static constexpr std::size_t kSize = kSiteFileSize;
-
-    template <typename Fields, typename Site>
-        requires std::same_as<std::remove_const_t<Site>, SiteRecord>
+struct SiteFormat : vellgard::FormatOf<SiteRecord, kSiteFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<SiteRecord> Site>
     static constexpr void Layout(Fields &fields, Site &site)
     {
         fields.Text("name", site.name, 16);

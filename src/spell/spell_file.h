@@ -10,9 +10,7 @@
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One power of a spell. The summon value is a number of its own, kept for
 // every slot whatever its power.
@@ -48,12 +46,8 @@ bool IsNoArmy(std::string_view summonArmy);
 // The spell's file: the one statement of its 210 bytes, field by field in
 // file order, walked by the codec (SpellCodec), the page's bindings and the
 // record toolkit.
-struct SpellFormat {
-    using Record = SpellRecord;
-    static constexpr std::size_t kSize = kSpellFileSize;
-
-    template <typename Fields, typename Spell>
-        requires std::same_as<std::remove_const_t<Spell>, SpellRecord>
+struct SpellFormat : vellgard::FormatOf<SpellRecord, kSpellFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<SpellRecord> Spell>
     static constexpr void Layout(Fields &fields, Spell &spell)
     {
         fields.Text("name", spell.name, 16);
