@@ -342,8 +342,12 @@ void DocumentCommandsTest::lastFilesSurviveARestart()
     editor.dialogs.fileAnswers = {army};
     editor.trigger("SaveAs1");
     editor.window->close();
-    QCOMPARE(FileBytes(editor.settingsPath()),
-             "[FILES]\nLastArmy=" + army.toUtf8() + "\nLastHero=\nLastSpell=\nLastItem=\nLastSite=\n");
+    QByteArray settings = "[FILES]\n";
+    ForEachRecordFormat([&]<typename Format>(const Format &format) {
+        const bool isArmy = std::is_same_v<typename Format::Record, ArmyRecord>;
+        settings += format.lastFileKey + QByteArray("=") + (isArmy ? army.toUtf8() : QByteArray()) + '\n';
+    });
+    QCOMPARE(FileBytes(editor.settingsPath()), settings);
     editor.restart();
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], army);
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
@@ -364,9 +368,15 @@ void DocumentCommandsTest::settingsFileKeepsWhatElseItHolds()
     editor.dialogs.fileAnswers = {army};
     editor.trigger("Open1");
     editor.window->close();
-    QCOMPARE(FileBytes(editor.settingsPath()),
-             "[WINDOW]\nLeft=10\n\n\n[FILES]\nLastSite=C:\\Maps\\TOWER.SIT\nLastArmy=" + army.toUtf8() +
-                 "\nExtra=1\nLastHero=\nLastSpell=\nLastItem=\n");
+    // The keys the file held stay where they were; the others follow.
+    QByteArray settings =
+        "[WINDOW]\nLeft=10\n\n\n[FILES]\nLastSite=C:\\Maps\\TOWER.SIT\nLastArmy=" + army.toUtf8() + "\nExtra=1\n";
+    ForEachRecordFormat([&settings]<typename Format>(const Format &format) {
+        using Record = typename Format::Record;
+        if (!std::is_same_v<Record, ArmyRecord> && !std::is_same_v<Record, SiteRecord>)
+            settings += format.lastFileKey + QByteArray("=\n");
+    });
+    QCOMPARE(FileBytes(editor.settingsPath()), settings);
 }
 
 void DocumentCommandsTest::unwritableSettingsFileIsReportedAndTheWindowCloses()
