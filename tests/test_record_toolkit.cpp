@@ -1,3 +1,4 @@
+#include "formats/record_formats.h"
 #include "support/army_samples.h"
 #include "support/hero_samples.h"
 #include "support/item_samples.h"
@@ -437,9 +438,12 @@ void RecordToolkitTest::showGoesOnPastFilesItCannotRead()
                             kData);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString::fromUtf8(ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM.txt")))));
-    QCOMPARE(run.err, QStringLiteral("vellgard-records: missing.ARM: cannot read the file: No such file or directory\n"
-                                     "vellgard-records: BLACKKN.ARM.txt: not a record file: its extension is none of "
-                                     ".ARM, .HER, .SPL, .ITM, .SIT\n"));
+    QStringList extensions;
+    ForEachRecordFormat([&extensions](const auto &format) { extensions << u'.' + format.fileType->extension; });
+    QCOMPARE(run.err,
+             QStringLiteral("vellgard-records: missing.ARM: cannot read the file: No such file or directory\n"
+                            "vellgard-records: BLACKKN.ARM.txt: not a record file: its extension is none of ") +
+                 extensions.join(QStringLiteral(", ")) + u'\n');
 }
 
 void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()

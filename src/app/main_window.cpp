@@ -3,13 +3,11 @@
 #include "app/about_box.h"
 #include "app/intro_form.h"
 #include "app/settings_file.h"
-#include "army/army_page.h"
 #include "common/modal_dialogs.h"
 #include "common/pictures.h"
 #include "hero/hero_form.h"
 #include "hero/hero_page.h"
 #include "item/item_page.h"
-#include "site/site_page.h"
 #include "spell/spell_page.h"
 #include "ui_main_window.h"
 

@@ -49,16 +49,25 @@ RecordCodec<Format>::Decode(std::span<const std::uint8_t> bytes)
     return load;
 }
 
+// The walk a kind's page view takes: its own where it has one.
+template <typename Format>
+struct PageViewOf {
+    using Walk = PageView;
+};
+template <typename Format>
+    requires requires
+    {
+        typename Format::PageView;
+    }
+struct PageViewOf<Format> {
+    using Walk = typename Format::PageView;
+};
+
 template <typename Format>
 typename RecordCodec<Format>::Record RecordCodec<Format>::AsPageShows(Record record)
 {
-    if constexpr (requires { typename Format::PageView; }) {
-        typename Format::PageView view;
-        Format::Layout(view, record);
-    } else {
-        PageView view;
-        Format::Layout(view, record);
-    }
+    typename PageViewOf<Format>::Walk view;
+    Format::Layout(view, record);
     return record;
 }
 
