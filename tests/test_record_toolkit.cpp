@@ -249,8 +249,10 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
     QTest::newRow("key twice, spelt apart")
         << QByteArray(R"([{"kind": "army", "fields": {"levels": [{}, {"xp": 3, "\u0078p": 4}]}, "kind": "x"}])") << army
         << QStringLiteral("record.json: [0].fields.levels[1].xp: the key appears twice");
+    QStringList kinds;
+    ForEachRecordFormat([&kinds](const auto &format) { kinds << QLatin1String(format.name); });
     QTest::newRow("unknown kind") << QByteArray(R"({"kind": "dragon"})") << army
-                                  << QStringLiteral("record.json: kind: expected one of army, hero, spell, item, site");
+                                  << "record.json: kind: expected one of " + kinds.join(QStringLiteral(", "));
     QTest::newRow("unknown field") << QByteArray(R"({"kind": "army", "fields": {"colour": "red"}})") << army
                                    << QStringLiteral("record.json: colour: no such field");
     QTest::newRow("unknown member") << QByteArray(R"({"kind": "spell", "fields": {"powerSlots": [{"colour": 1}]}})")
