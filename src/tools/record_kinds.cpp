@@ -72,8 +72,8 @@ BuildOutcome RecordKind::Build(const QJsonObject &fields, const QString &path) c
 
 namespace {
 
-// A kind from its row of the table of record formats: the codec's decoder,
-// the page's view of a record and the layout.
+// A kind from its row of the table of record formats: its codec, the page's
+// view of a record and the layout.
 template <typename Format>
 class RecordKindOf final : public RecordKind {
 public:
@@ -82,20 +82,21 @@ public:
     explicit RecordKindOf(const Format &format)
         : RecordKind(QString::fromLatin1(format.name), QString::fromLatin1(format.tableName), *format.fileType,
                      format.size, format.nameFile),
-          decode(format.decode), shown(format.asPageShows), layOut(format.layout)
+          format(format)
     {
     }
 
     ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
     {
-        const RecordLoad<Record> load = decode(bytes);
+        const RecordLoad<Record> load = format.decode(bytes);
         ReplayedSave save{{}, load.stoppedAt, {}, {}};
-        LayoutWriter out(fileSize(), recordName, &save.notable, [](const FieldEntry &field) {
+        const Record onPage = format.asPageShows(load.record);
+        save.bytes = Encode(onPage, recordName);
+        typename Format::Bytes logged{};
+        LayoutWriter out(logged, recordName, &save.notable, [](const FieldEntry &field) {
             return field.shape == FieldShape::Link || IsOutsideItsRange(field);
         });
-        const Record onPage = shown(load.record);
-        layOut(out, onPage);
-        save.bytes = out.bytes();
+        format.layout(out, onPage);
         if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin()))
             save.changes = ChangedFields(bytes, FieldsOf(load.record, {}), save.bytes, FieldsOf(onPage, recordName));
         return save;
@@ -103,7 +104,7 @@ public:
 
     LoadedRecord Load(std::span<const std::uint8_t> bytes) const override
     {
-        const RecordLoad<Record> load = decode(bytes);
+        const RecordLoad<Record> load = format.decode(bytes);
         return {FieldsOf(load.record, {}), load.stoppedAt};
     }
 
@@ -111,10 +112,10 @@ public:
                         std::string_view recordName, std::span<const std::size_t> given) const override
     {
         RecordChange change;
-        const Record before = held ? decode(*held).record : Record{};
+        const Record before = held ? format.decode(*held).record : Record{};
         Record record = before;
         JsonFieldReader reader(fields, change.refusals);
-        layOut(reader, record);
+        format.layout(reader, record);
         if (!change.refusals.isEmpty())
             return change;
         change.refusals = Refusals(record, recordName);
@@ -134,18 +135,18 @@ protected:
     FieldLog NewFields() const override
     {
         FieldLog fields;
-        LayoutWriter out(fileSize(), {}, &fields);
+        typename Format::Bytes bytes{};
+        LayoutWriter out(bytes, {}, &fields);
         const Record record{};
-        layOut(out, record);
+        format.layout(out, record);
         return fields;
     }
 
 private:
     ByteBuffer Encode(const Record &record, std::string_view recordName) const
     {
-        LayoutWriter out(fileSize(), recordName);
-        layOut(out, record);
-        return out.bytes();
+        const typename Format::Bytes bytes = format.encode(record, recordName);
+        return ByteBuffer(bytes.begin(), bytes.end());
     }
 
     FieldLog FieldsOf(const Record &record, std::string_view recordName) const
@@ -153,8 +154,9 @@ private:
         FieldLog fields;
         // Every record logs as many fields as the layout; entries are large.
         fields.reserve(layout().size());
-        LayoutWriter out(fileSize(), recordName, &fields);
-        layOut(out, record);
+        typename Format::Bytes bytes{};
+        LayoutWriter out(bytes, recordName, &fields);
+        format.layout(out, record);
         return fields;
     }
 
@@ -202,9 +204,7 @@ private:
         return bytes;
     }
 
-    decltype(Format::decode) decode;
-    decltype(Format::asPageShows) shown;
-    decltype(Format::layout) layOut;
+    const Format &format;
 };
 
 } // namespace
