@@ -70,7 +70,8 @@ elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
         "$build/bench/make_records" "$records/$mix" 2000 "$mix"
     done
     mixed=$records/mixed
-    each="$mixed/*.ARM $mixed/*.HER $mixed/*.SPL $mixed/*.ITM $mixed/*.SIT"
+    # A glob for each kind's extension, for the shell of each command to expand.
+    each=$(find "$mixed" -type f ! -name '*.TXT' | sed 's/.*\.//' | sort -u | sed "s|^|$mixed/*.|" | tr '\n' ' ')
     "$tool" export "$mixed" -o "$results/tables" >/dev/null
     files="$(find "$mixed" -type f ! -name '*.TXT' | wc -l) records and $(find "$mixed" -name '*.TXT' | wc -l) site name files"
     commands=(

@@ -93,8 +93,13 @@ void InstalledFilesTest::desktopEntryOpensEveryRecordType()
 {
     const QByteArray mimeInfo = InstalledFile("/usr/share/mime/packages/" + kAppId + ".xml");
     QStringList types = XmlTexts(mimeInfo, QStringLiteral("mime-type"), QStringLiteral("type"));
-    QCOMPARE(types.size(), 5);
     types.sort();
+    QStringList kinds;
+    ForEachRecordFormat([&kinds](const auto &format) {
+        kinds << QStringLiteral("application/x-vellgard-") + QLatin1String(format.name);
+    });
+    kinds.sort();
+    QCOMPARE(types, kinds);
     QStringList opened = DesktopEntryList(QStringLiteral("MimeType"));
     opened.sort();
     QCOMPARE(opened, types);

@@ -101,10 +101,13 @@ QByteArray Bytes(const char (&text)[N])
     return QByteArray(text, N - 1);
 }
 
+// The text with before replaced by after. A text without it fails the test
+// whose rows are being made, and the others still run.
 QByteArray Replaced(QByteArray text, const QByteArray &before, const QByteArray &after)
 {
     if (!text.contains(before))
-        qFatal("no \"%s\" to replace", before.constData());
+        QTest::qFail(qPrintable(QStringLiteral("no \"%1\" to replace").arg(QString::fromUtf8(before))), __FILE__,
+                     __LINE__);
     return text.replace(before, after);
 }
 

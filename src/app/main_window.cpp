@@ -3,14 +3,12 @@
 #include "app/about_box.h"
 #include "app/intro_form.h"
 #include "app/settings_file.h"
-#include "army/army_page.h"
 #include "common/modal_dialogs.h"
 #include "common/pictures.h"
 #include "hero/hero_form.h"
 #include "hero/hero_page.h"
 #include "item/item_page.h"
 #include "mod/record_kind.h"
-#include "site/site_page.h"
 #include "spell/spell_page.h"
 #include "ui_main_window.h"
 
@@ -99,11 +97,14 @@ TForm1::TForm1(SettingsLocation settings, OtherPages otherPages, QWidget *parent
 {
     ui->setupUi(this);
     setWindowTitle(DesignCaption());
-    ui->ItemSheet->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
+    // The form names the spell page ItemSheet and the item page SiteSheet.
+    SpellPage *spellPage = ui->ItemSheet;
+    ItemPage *itemPage = ui->SiteSheet;
+    spellPage->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
     // The item page's power lists raise the spell page's handlers, which
     // look at the spell page's own lists only.
-    connect(ui->SiteSheet, &ItemPage::powerList1Picked, ui->ItemSheet, &SpellPage::SpellPower1Change);
-    connect(ui->SiteSheet, &ItemPage::powerList2Picked, ui->ItemSheet, &SpellPage::SpellPower2Change);
+    connect(itemPage, &ItemPage::powerList1Picked, spellPage, &SpellPage::SpellPower1Change);
+    connect(itemPage, &ItemPage::powerList2Picked, spellPage, &SpellPage::SpellPower2Change);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);

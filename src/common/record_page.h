@@ -36,9 +36,10 @@ private:
 // A page whose controls are the only copy of the record being edited, bound
 // to its fields by the page's binding table. A page with rules that depend
 // on a field applies them where it shows or gives a record.
-template <typename Record>
+template <typename RecordT>
 class RecordPage : public RecordPageBase {
 public:
+    using Record = RecordT;
     using RecordPageBase::RecordPageBase;
 
     void resetPage() override { showRecord(Record{}); }

@@ -33,29 +33,27 @@ LoadedRecord RecordKind::LoadAsHeld(std::span<const std::uint8_t> bytes) const
 
 namespace {
 
-// A kind from its row of the table of record formats: the codec's decoder,
-// the page's view of a record and the layout.
+// A kind from its row of the table of record formats: its codec, the page's
+// view of a record and the layout.
 template <typename Format>
 class RecordKindOf final : public RecordKind {
 public:
     using Record = typename Format::Record;
+    using Bytes = typename Format::Bytes;
 
-    RecordKindOf(std::size_t index, const Format &format)
-        : RecordKind(index, format, NewFields(format)), decode(format.decode), shown(format.asPageShows),
-          layOut(format.layout)
-    {
-    }
+    RecordKindOf(std::size_t index, const Format &format) : RecordKind(index, format, Logged(Record{}, {}, 0)) {}
 
     ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
     {
-        const RecordLoad<Record> load = decode(bytes);
+        const RecordLoad<Record> load = Format::decode(bytes);
         ReplayedSave save{{}, load.stoppedAt, {}, {}, {}};
-        LayoutWriter out(fileSize(), recordName, &save.notable, [](const FieldEntry &field) {
+        const Record onPage = Format::asPageShows(load.record);
+        save.bytes = Encode(onPage, recordName);
+        Bytes logged{};
+        LayoutWriter out(logged, recordName, &save.notable, [](const FieldEntry &field) {
             return field.shape == FieldShape::Link || IsOutsideItsRange(field);
         });
-        const Record onPage = shown(load.record);
-        layOut(out, onPage);
-        save.bytes = out.bytes();
+        Format::layout(out, onPage);
         if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin())) {
             save.heldFields = FieldsOf(load.record, {});
             save.savedFields = FieldsOf(onPage, recordName);
@@ -65,7 +63,7 @@ public:
 
     LoadedRecord Load(std::span<const std::uint8_t> bytes) const override
     {
-        const RecordLoad<Record> load = decode(bytes);
+        const RecordLoad<Record> load = Format::decode(bytes);
         return {FieldsOf(load.record, {}), load.stoppedAt};
     }
 
@@ -73,10 +71,10 @@ public:
                         std::string_view recordName) const override
     {
         FieldsSet set;
-        const Record before = held ? decode(*held).record : Record{};
+        const Record before = held ? Format::decode(*held).record : Record{};
         Record record = before;
         JsonFieldReader reader(fields, set.refusals);
-        layOut(reader, record);
+        Format::layout(reader, record);
         if (!set.refusals.isEmpty())
             return set;
         if (held) {
@@ -89,35 +87,27 @@ public:
     }
 
 private:
-    static FieldLog NewFields(const Format &format)
+    static ByteBuffer Encode(const Record &record, std::string_view recordName)
     {
-        FieldLog fields;
-        LayoutWriter out(format.size, {}, &fields);
-        const Record record{};
-        format.layout(out, record);
-        return fields;
-    }
-
-    ByteBuffer Encode(const Record &record, std::string_view recordName) const
-    {
-        LayoutWriter out(fileSize(), recordName);
-        layOut(out, record);
-        return out.bytes();
+        const Bytes bytes = Format::encode(record, recordName);
+        return ByteBuffer(bytes.begin(), bytes.end());
     }
 
     FieldLog FieldsOf(const Record &record, std::string_view recordName) const
     {
-        FieldLog fields;
         // Every record logs as many fields as the layout; entries are large.
-        fields.reserve(layout().size());
-        LayoutWriter out(fileSize(), recordName, &fields);
-        layOut(out, record);
-        return fields;
+        return Logged(record, recordName, layout().size());
     }
 
-    decltype(Format::decode) decode;
-    decltype(Format::asPageShows) shown;
-    decltype(Format::layout) layOut;
+    static FieldLog Logged(const Record &record, std::string_view recordName, std::size_t fieldCount)
+    {
+        FieldLog fields;
+        fields.reserve(fieldCount);
+        Bytes bytes{};
+        LayoutWriter out(bytes, recordName, &fields);
+        Format::layout(out, record);
+        return fields;
+    }
 };
 
 // One kind for each row, by its index in the table.
