@@ -1,8 +1,7 @@
 #include "mod/mod_scan.h"
 #include "support/army_samples.h"
 #include "support/byte_buffers.h"
-#include "support/hero_samples.h"
-#include "support/site_samples.h"
+#include "support/crafted_folder.h"
 #include "support/spell_samples.h"
 #include "support/toolkit_runs.h"
 
@@ -29,38 +28,15 @@ namespace {
 const auto kEveryoneReads = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
-// A folder with a finding of every sort check reports, links found and
-// missing both ways, a special file and a folder that cannot be read.
+// The crafted folder, with a special file and a folder that cannot be read
+// besides: a finding of every sort check reports, links found and missing.
 void MakeModFolder(const QDir &game)
 {
-    QVERIFY(game.mkpath(QStringLiteral("sub")));
-    QVERIFY(game.mkpath(QStringLiteral("locked")));
-    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
-    WriteAll(game.filePath(QStringLiteral("sub/lower.arm")), AsBytes(EncodeArmy(SampleArmy(), "LOWER")));
-    WriteAll(game.filePath(QStringLiteral("SHORT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "SHORT")).left(230));
-    WriteAll(game.filePath(QStringLiteral("WRONG.ARM")), AsBytes(EncodeArmy(SampleArmy(), "OTHER")));
-    QByteArray strong = AsBytes(EncodeArmy(SampleArmy(), "STRONG"));
-    strong[154] = char(200);
-    WriteAll(game.filePath(QStringLiteral("STRONG.ARM")), strong);
-
-    SpellRecord spell = SampleSpell();
-    spell.powerSlots[0].summonArmy = "knight";
-    spell.powerSlots[3].summonArmy = "GHOSTS";
-    WriteAll(game.filePath(QStringLiteral("CALL.SPL")), AsBytes(EncodeSpell(spell)));
-
-    HeroRecord hero;
-    hero.levels[0].power = vellgard::PowerByName::Named("Spell");
-    hero.levels[0].powerText = "call";
-    hero.levels[3].power = vellgard::PowerByName::Named("Spell");
-    hero.levels[3].powerText = "NOSPELL";
-    WriteAll(game.filePath(QStringLiteral("SIR.HER")), AsBytes(EncodeHero(hero, "SIR")));
-
-    WriteAll(game.filePath(QStringLiteral("RUINS.SIT")), AsBytes(EncodeSite(SampleSite(), "RUINS")));
-    WriteAll(game.filePath(QStringLiteral("RUINS.TXT")), QByteArray(SampleSite().name.c_str()));
-    WriteAll(game.filePath(QStringLiteral("TOWER.SIT")), AsBytes(EncodeSite(SampleSite(), "TOWER")));
+    MakeCraftedFolder(game);
     // Opening a pipe for reading waits for a writer that never comes.
     QCOMPARE(mkfifo(QFile::encodeName(game.filePath(QStringLiteral("PIPE.ITM"))).constData(), 0644), 0);
-    WriteAll(game.filePath(QStringLiteral("locked/INNER.ARM")), AsBytes(EncodeArmy(SampleArmy(), "INNER")));
+    QVERIFY(game.mkpath(QStringLiteral("locked")));
+    WriteAll(game.filePath(QStringLiteral("locked/INNER.ARM")), AsBytes(ArmyCodec::Encode(SampleArmy(), "INNER")));
     QVERIFY(QFile::setPermissions(game.filePath(QStringLiteral("locked")), {}));
 }
 
@@ -212,9 +188,9 @@ void ModScanTest::rowsAreWhatCheckAndLinksPrint()
     QCOMPARE(links.status, 2);
     // Every sort of finding is there to be compared.
     for (const char *expected :
-         {"the file ends after 230 bytes", "the file holds the record name \\\"OTHER\\\"", "200 is outside 1..9",
-          "no army file \\\"GHOSTS.ARM\\\"", "no spell file \\\"NOSPELL.SPL\\\"", "no site name file \\\"TOWER.TXT\\\"",
-          "not a regular file", "cannot read the folder"})
+         {"the file ends after 230 bytes", "the file holds the record name \\\"OLDNAME\\\"", "200 is outside 1..9",
+          "its control's range", "no army file \\\"DRAGONS.ARM\\\"", "no spell file \\\"GHOSTS.SPL\\\"",
+          "no site name file \\\"TOWER.TXT\\\"", "not a regular file", "cannot read the folder"})
         QVERIFY2(check.out.contains(QLatin1String(expected)), expected);
     QVERIFY2(links.out.contains(QStringLiteral("  powerSlots[0].summonArmy -> %1/KNIGHT.ARM\n").arg(game)),
              qPrintable(links.out));
@@ -231,10 +207,10 @@ void ModScanTest::aRecordScannedAgainIsItsRowOfTheFolder_data()
     SpellRecord spell = SampleSpell();
     spell.powerSlots[0].summonArmy = "GONE";
     QTest::newRow("a spell saved with a summon of a missing army")
-        << QStringLiteral("CALL.SPL") << AsBytes(EncodeSpell(spell));
+        << QStringLiteral("CALL.SPL") << AsBytes(SpellCodec::Encode(spell));
     QTest::newRow("a short army made whole")
-        << QStringLiteral("SHORT.ARM") << AsBytes(EncodeArmy(SampleArmy(), "SHORT"));
-    QTest::newRow("a new record") << QStringLiteral("NEW.ARM") << AsBytes(EncodeArmy(SampleArmy(), "OLD"));
+        << QStringLiteral("SHORT.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "SHORT"));
+    QTest::newRow("a new record") << QStringLiteral("NEW.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "OLD"));
 }
 
 void ModScanTest::aRecordScannedAgainIsItsRowOfTheFolder()
@@ -266,7 +242,7 @@ void ModScanTest::stopEndsTheWalk()
     QVERIFY(game.mkpath(QStringLiteral("inner")));
     for (int i = 0; i < 20; ++i)
         WriteAll(game.filePath(QStringLiteral("inner/A%1.ARM").arg(i, 2, 10, QLatin1Char('0'))),
-                 AsBytes(EncodeArmy(SampleArmy(), "A")));
+                 AsBytes(ArmyCodec::Encode(SampleArmy(), "A")));
     const auto rowsUntil = [&](int stopAfter) {
         std::atomic<bool> stop = stopAfter == 0;
         int rows = 0;
