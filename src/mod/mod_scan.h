@@ -56,7 +56,7 @@ private:
 
 // With a scanner of their own, so that the folder is seen as it is now:
 // the walk of a folder, and one path after a save or a change a watcher
-// saw.
+// saw. Either may run on any thread; they share nothing that changes.
 void ScanFolder(const QString &folder, const std::function<void(ScannedRecord &&)> &visit,
                 const std::atomic<bool> &stop);
 ScannedRecord ScanRecord(const QString &path);
