@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ZipReader;
+
+// Reads an OpenDocument spreadsheet sheet by sheet and row by row, as
+// export writes it and as spreadsheets save it: repeated rows and cells,
+// covered cells, styles, a cell's text in spans, counted spaces, tabs, line
+// breaks and several paragraphs, a number's or a flag's value apart from the
+// text it shows. A flat document (one XML file) is read as well.
+//
+// The XML is read in pieces as it is parsed, so a workbook of any size
+// takes the memory of one row. Whatever a file holds, no more than these
+// limits is taken: the unpacked XML, a cell, a row, a sheet's columns and
+// rows, the nesting of elements, and any one piece of markup or text; a
+// repeat count of empty cells or rows costs nothing.
+class WorkbookReader {
+public:
+    static constexpr qint64 kLargestContent = qint64(1) << 30;
+    static constexpr qsizetype kLongestCell = 1 << 16;  // characters
+    static constexpr std::size_t kLongestRow = 1 << 20; // bytes of UTF-8
+    static constexpr qint64 kMostColumns = 16384;
+    static constexpr qint64 kMostRows = 1048576;
+
+    explicit WorkbookReader(QIODevice &device);
+    ~WorkbookReader();
+    WorkbookReader(const WorkbookReader &) = delete;
+    WorkbookReader &operator=(const WorkbookReader &) = delete;
+
+    // The next sheet's name; false after the last sheet, or on an error.
+    bool NextSheet(QString &name);
+    // The sheet's next row that holds anything: its cells as UTF-8 texts,
+    // without the empty ones after the last, and its number on the sheet,
+    // from 1. False at the sheet's end, or on an error; the number is then
+    // that of the row where the error was met.
+    bool Next(std::vector<std::string> &cells, int &line);
+    const QString &error() const { return problem; }
+
+private:
+    QXmlStreamReader::TokenType ReadToken();
+    bool Feed();
+    bool Skip();
+    bool IsElement(const QString &space, QLatin1StringView name) const;
+    bool ReadRow(std::vector<std::string> &cells);
+    bool ReadCell(QString &text, qint64 &repeated);
+    bool ReadParagraph(QString &text);
+    bool AddCells(std::vector<std::string> &cells, qint64 &emptyBefore, const QString &text, qint64 repeated);
+    void Fail(const QString &why);
+
+    QIODevice &device;
+    std::unique_ptr<ZipReader> archive;
+    QXmlStreamReader xml;
+    qint64 contentRead = 0;
+    qint64 fedSinceToken = 0;
+    bool contentEnded = false;
+    int depth = 0;
+    bool started = false;
+    bool inSpreadsheet = false;
+    bool inSheet = false;
+    qint64 nextRow = 1;
+    std::size_t rowBytes = 0;
+    std::vector<std::string> repeatedRow;
+    qint64 repeatsLeft = 0;
+    QString problem;
+};
