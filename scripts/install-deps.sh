@@ -10,6 +10,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
+    # the toolkit's workbooks: ZIP archives
+    libzip-dev
     fonts-liberation2
     xvfb xauth imagemagick openbox
     # the screen reader's test: the desktop's accessibility bus, its Python
