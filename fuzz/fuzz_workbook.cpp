@@ -56,14 +56,6 @@ Sheets ReadSheets(QByteArray bytes, bool checked)
     return sheets;
 }
 
-// A line break comes back as a paragraph's end: LF.
-std::string WithLf(std::string text)
-{
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-        text.erase(at, 1);
-    return text;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -93,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             std::vector<std::string> back;
             for (const std::string &cell : cells) {
                 written.push_back({WorkbookCell::Type::Text, QString::fromStdString(cell)});
-                back.push_back(WithLf(cell));
+                back.push_back(cell);
             }
             while (!back.empty() && back.back().empty())
                 back.pop_back();

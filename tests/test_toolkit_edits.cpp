@@ -1,13 +1,18 @@
 #include "support/army_samples.h"
 #include "support/byte_buffers.h"
 #include "support/toolkit_runs.h"
+#include "tools/csv_reader.h"
+#include "tools/workbook_reader.h"
+#include "tools/zip_archive.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,11 +97,50 @@ QByteArray Bytes(const char (&text)[N])
     return QByteArray(text, N - 1);
 }
 
+QStringList TextsOf(const std::vector<std::string> &cells)
+{
+    QStringList texts;
+    for (const std::string &cell : cells)
+        texts << QString::fromStdString(cell);
+    return texts;
+}
+
 QByteArray Replaced(QByteArray text, const QByteArray &before, const QByteArray &after)
 {
     if (!text.contains(before))
         qFatal("no \"%s\" to replace", before.constData());
     return text.replace(before, after);
+}
+
+// Texts of a workbook's content.xml and what they become.
+using Edits = QList<std::pair<QByteArray, QByteArray>>;
+
+// The workbook with its content changed, as a spreadsheet saves one that
+// holds no more than its media type and its content.
+QByteArray EditedWorkbook(const QString &path, const Edits &edits)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    ZipReader zip(file);
+    QByteArray content;
+    if (zip.Open("content.xml", 1 << 24)) {
+        for (QByteArray piece = zip.Read(); !piece.isEmpty(); piece = zip.Read())
+            content += piece;
+    }
+    for (const auto &[before, after] : edits) {
+        if (!content.contains(before))
+            qFatal("no \"%s\" to replace", before.constData());
+        content.replace(content.indexOf(before), before.size(), after);
+    }
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::ReadWrite);
+    ZipWriter edited(out);
+    if (!edited.Add("mimetype", "application/vnd.oasis.opendocument.spreadsheet", ZipWriter::Storage::Stored) ||
+        !edited.Add("content.xml", content, ZipWriter::Storage::Compressed) || !edited.Close())
+        qFatal("%s", qPrintable(edited.error()));
+    return bytes;
 }
 
 } // namespace
@@ -108,6 +152,10 @@ private slots:
     void exportSavesTablesAsRecordsAreSaved();
     void exportThenImportRewritesNothing_data();
     void exportThenImportRewritesNothing();
+    void exportWritesAWorkbook();
+    void importReadsWorkbooks_data();
+    void importReadsWorkbooks();
+    void importReadsAWorkbookFromAPipe();
     void importTakesWhatSpreadsheetsWrite_data();
     void importTakesWhatSpreadsheetsWrite();
     void importWritesExactlyTheChangedFields_data();
@@ -230,6 +278,157 @@ void ToolkitEditsTest::exportThenImportRewritesNothing()
     QCOMPARE(run.out, QStringLiteral("0 written, %1 unchanged\n").arg(file.isEmpty() ? 6 : 7));
     QCOMPARE(run.status, 0);
     CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+
+    // The same through a workbook.
+    QCOMPARE(
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
+                folder.path())
+            .status,
+        0);
+    const Run workbook =
+        Records({QStringLiteral("import"), QStringLiteral("mod.ods"), QStringLiteral("--into"), QStringLiteral("game")},
+                folder.path());
+    QCOMPARE(workbook.err, QString());
+    QCOMPARE(workbook.out, run.out);
+    CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+}
+
+// The workbook goes where it is asked to; its sheets hold, cell for cell,
+// what the CSV tables hold.
+void ToolkitEditsTest::exportWritesAWorkbook()
+{
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QCOMPARE(Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                     folder.path())
+                 .status,
+             0);
+    const Run run = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("--workbook"),
+                             QStringLiteral("-o"), QStringLiteral("sheets")},
+                            folder.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("sheets/mod.ods:armies: 2 records\nsheets/mod.ods:heroes: 1 record\n"
+                                     "sheets/mod.ods:spells: 1 record\nsheets/mod.ods:items: 1 record\n"
+                                     "sheets/mod.ods:sites: 1 record\n"));
+    const Run named = Records(
+        {QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("new/named.ODS")},
+        folder.path());
+    QCOMPARE(named.status, 0);
+    QVERIFY(named.out.startsWith(QStringLiteral("new/named.ODS:armies: 2 records\n")));
+    const QByteArray namedBytes = ReadAll(folder.filePath(QStringLiteral("new/named.ODS")));
+    QCOMPARE(namedBytes.left(4), QByteArray("PK\x03\x04"));
+    QCOMPARE(namedBytes.mid(30, 8), QByteArray("mimetype"));
+
+    QFile workbookFile(folder.filePath(QStringLiteral("sheets/mod.ods")));
+    QVERIFY(workbookFile.open(QIODevice::ReadOnly));
+    WorkbookReader workbook(workbookFile);
+    QString sheet;
+    QStringList sheets;
+    while (workbook.NextSheet(sheet)) {
+        sheets << sheet;
+        QFile tableFile(folder.filePath(QStringLiteral("tables/%1.csv").arg(sheet)));
+        QVERIFY(tableFile.open(QIODevice::ReadOnly));
+        CsvReader table(tableFile);
+        std::vector<std::string> row;
+        std::vector<std::string> tableRow;
+        int line = 0;
+        int tableLine = 0;
+        while (table.Next(tableRow, tableLine)) {
+            QVERIFY2(workbook.Next(row, line), qPrintable(sheet));
+            row.resize(tableRow.size()); // a sheet's row leaves out the empty cells at its end
+            QCOMPARE(TextsOf(row), TextsOf(tableRow));
+        }
+        QVERIFY(!workbook.Next(row, line));
+    }
+    QCOMPARE(workbook.error(), QString());
+    QCOMPARE(sheets, (QStringList{QStringLiteral("armies"), QStringLiteral("heroes"), QStringLiteral("spells"),
+                                  QStringLiteral("items"), QStringLiteral("sites")}));
+}
+
+void ToolkitEditsTest::importReadsWorkbooks_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QByteArray>("table"); // a CSV table imported before the workbook
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+    const std::pair<QByteArray, QByteArray> cost{"office:value=\"9999\"", "office:value=\"1500\""};
+    QTest::newRow("a changed cell") << Edits{cost} << QByteArray() << QString()
+                                    << QStringLiteral("game/BLACKKN.ARM: cost\n1 written, 5 unchanged\n");
+    QTest::newRow("a refused row, and nothing written")
+        << Edits{cost, {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>../KNIGHT.ARM</text:p>"}} << QByteArray()
+        << QStringLiteral("mod.ods:armies:3: error: file: \"../KNIGHT.ARM\" is no path inside the folder\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("a header that is no kind's")
+        << Edits{cost, {"<text:p>picture</text:p>", "<text:p>image</text:p>"}} << QByteArray()
+        << QStringLiteral("mod.ods:items:1: error: column 4 is \"image\" where the item table has \"picture\"\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("rows of a CSV table and of a sheet for the same files")
+        << Edits{cost} << kArmies
+        << QStringLiteral("mod.ods:armies:2: error: file: \"BLACKKN.ARM\" has a row on armies.csv:2 already\n"
+                          "mod.ods:armies:3: error: file: \"more/KNIGHT.ARM\" has a row on armies.csv:4 already\n")
+        << QStringLiteral("2 refused: nothing written\n");
+    QTest::newRow("no workbook") << Edits{{"<?xml", "<html/><?xml"}} << QByteArray()
+                                 << QStringLiteral("mod.ods:0: error: no OpenDocument content: the XML is a <html>\n")
+                                 << QStringLiteral("1 refused: nothing written\n");
+}
+
+// A workbook's sheets are tables: the same checks, the same all-or-nothing
+// rule, messages that name the sheet and its row; CSV tables beside it.
+void ToolkitEditsTest::importReadsWorkbooks()
+{
+    QFETCH(Edits, edits);
+    QFETCH(QByteArray, table);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QCOMPARE(
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
+                folder.path())
+            .status,
+        0);
+    WriteAll(folder.filePath(QStringLiteral("mod.ods")),
+             EditedWorkbook(folder.filePath(QStringLiteral("mod.ods")), edits));
+    QStringList arguments{QStringLiteral("import"), QStringLiteral("mod.ods"), QStringLiteral("--into"),
+                          QStringLiteral("game")};
+    if (!table.isEmpty()) {
+        WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
+        arguments.insert(1, QStringLiteral("armies.csv"));
+    }
+    const FolderState before = AgedState(folder.filePath(QStringLiteral("game")));
+    const Run run = Records(arguments, folder.path());
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, err.isEmpty() ? 0 : 2);
+    if (!err.isEmpty())
+        CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+}
+
+// An archive is read by seeking in it; one that comes through a pipe, whose
+// name tells nothing, is known by its first bytes and read all the same.
+void ToolkitEditsTest::importReadsAWorkbookFromAPipe()
+{
+    QTemporaryDir folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QCOMPARE(
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
+                folder.path())
+            .status,
+        0);
+    WriteAll(folder.filePath(QStringLiteral("mod.ods")),
+             EditedWorkbook(folder.filePath(QStringLiteral("mod.ods")),
+                            {{"office:value=\"9999\"", "office:value=\"1500\""}}));
+    QProcess shell;
+    shell.setWorkingDirectory(folder.path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("cat mod.ods | \"$0\" import /dev/stdin --into game --dry-run"),
+                 QStringLiteral(VELLGARD_RECORDS)});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()),
+             QStringLiteral("game/BLACKKN.ARM: cost\n1 to write, 5 unchanged (dry run: nothing written)\n"));
+    QCOMPARE(shell.exitCode(), 0);
 }
 
 void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite_data()
@@ -646,9 +845,10 @@ void ToolkitEditsTest::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("err");
     QTest::newRow("export without output") << QStringList{QStringLiteral("export"), QStringLiteral(".")}
-                                           << QStringLiteral("export needs one folder and -o DIR");
-    QTest::newRow("import without folder") << QStringList{QStringLiteral("import"), QStringLiteral("armies.csv")}
-                                           << QStringLiteral("import needs at least one CSV file and --into FOLDER");
+                                           << QStringLiteral("export needs one folder and -o DIR (or -o FILE.ods)");
+    QTest::newRow("import without folder")
+        << QStringList{QStringLiteral("import"), QStringLiteral("armies.csv")}
+        << QStringLiteral("import needs at least one table (CSV or .ods) and --into FOLDER");
     QTest::newRow("set without assignment") << QStringList{QStringLiteral("set"), QStringLiteral("BLACKKN.ARM")}
                                             << QStringLiteral("set needs record files, then FIELD=VALUE");
     QTest::newRow("set without file") << QStringList{QStringLiteral("set"), QStringLiteral("cost=1")}

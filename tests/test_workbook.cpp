@@ -167,7 +167,7 @@ void WorkbookTest::writtenCellsComeBack()
              QStringList({
                  QStringLiteral("armies: sheet"),
                  QStringLiteral("armies:1: file|name|strength|moveBonuses[0]|moveBonuses[1]|description"),
-                 QStringLiteral("armies:2: ORCS.ARM|=1+1|5|None|None|Two\nlines"),
+                 QStringLiteral("armies:2: ORCS.ARM|=1+1|5|None|None|Two\r\nlines"),
                  QStringLiteral("armies:3: 007.ARM|007|200|Hills|None|  lead, two  inside, trail "),
                  QStringLiteral("armies:4: HALF.ARM|1/2|0|||") + controls,
                  QStringLiteral("armies:5: MAR.ARM|Mar-5"),
@@ -227,7 +227,7 @@ void WorkbookTest::spreadsheetShapes_data()
         << QStringList{"t: sheet", "t:1: xy z   w\tv\nu"};
     QTest::newRow("paragraphs are lines; spaces stay as they stand")
         << Content(Sheet(Row(TextCell(P("  one  ") + "<text:p/>" + P("th<text:span>r</text:span>ee")))))
-        << QStringList{"t: sheet", "t:1:   one  \n\nthree"};
+        << QStringList{"t: sheet", "t:1:   one  \r\n\r\nthree"};
     QTest::newRow("references, pictures of control characters")
         << Content(Sheet(Row(TextCell(P("&lt;&amp;&#x0d;&#x0a;\xe2\x90\x89\xe2\x90\x81\xe2\x90\x9b\xe2\x90\xa1")))))
         << QStringList{"t: sheet", QString::fromUtf8("t:1: <&\r\n\t\x01\x1b\xe2\x90\xa1")};

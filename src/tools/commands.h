@@ -23,13 +23,16 @@ int CheckRecords(const QStringList &paths, bool json);
 int BuildRecord(const QString &jsonPath, const QString &outputPath);
 
 // Writes one CSV table per kind of the records under the folder into the
-// output folder. 0 when every record file went in, 2 otherwise.
-int ExportRecords(const QString &folder, const QString &outputFolder);
+// output folder; or a workbook, a sheet per kind, when asked or when the
+// output ends in .ods (into the output folder as mod.ods when it does not).
+// 0 when every record file went in, 2 otherwise.
+int ExportRecords(const QString &folder, const QString &output, bool workbook);
 
-// Checks every row of the tables, then, when none is refused, writes the
-// records that change (unless it is a dry run, which lists them). 0, or 2
-// when a row was refused or a file not written.
-int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun);
+// Checks every row of the tables (CSV files, and workbooks: .ods or .fods,
+// every sheet a table), then, when none is refused, writes the records that
+// change (unless it is a dry run, which lists them). 0, or 2 when a row was
+// refused or a file not written.
+int ImportTables(const QStringList &tablePaths, const QString &folder, bool dryRun);
 
 // Sets fields of record files: the arguments are the files, then the
 // assignments FIELD=VALUE. Nothing when the arguments are not of that shape;

@@ -7,14 +7,20 @@
 #include "tools/folder_walk.h"
 #include "tools/native_path.h"
 #include "tools/record_kinds.h"
+#include "tools/record_sheets.h"
 #include "tools/record_text.h"
 #include "tools/text_out.h"
 
 #include <QDir>
+#include <QTemporaryFile>
 #include <QUtf8StringView>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
+
+using vellgard::FieldLog;
 
 namespace {
 
@@ -33,7 +39,7 @@ public:
         rows += "\r\n";
     }
 
-    void Add(const QString &relativePath, const vellgard::FieldLog &fields)
+    void Add(const QString &relativePath, const FieldLog &fields)
     {
         std::string path;
         AppendUtf8(path, relativePath);
@@ -67,24 +73,18 @@ private:
     int count = 0;
 };
 
-} // namespace
-
-int ExportRecords(const QString &folder, const QString &outputFolder)
+// Hands each record under the folder to add, with its path inside the
+// folder; a file that cannot be read is reported. 0, or 2 when one was not.
+int WalkRecords(const QString &folder,
+                const std::function<void(const RecordKind &, const QString &, const vellgard::FieldLog &)> &add)
 {
-    if (!IsReadableFolder(folder))
-        return 2;
-    if (!QDir().mkpath(outputFolder)) {
-        PrintPathError(outputFolder, QStringLiteral("cannot make the folder"));
-        return 2;
-    }
-    std::map<const RecordKind *, std::unique_ptr<Table>> tables;
     FileHead head;
     int status = 0;
     const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
     WalkFolder(QDir::cleanPath(folder), [&](const PathEntry &entry) {
         const QString relative = entry.path.startsWith(prefix) ? entry.path.mid(prefix.size()) : entry.path;
         const QString problem = entry.type == EntryType::File && !QUtf8StringView(NativePath(relative)).isValidUtf8()
-                                    ? QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it")
+                                    ? QStringLiteral("its name is no UTF-8, which a table cannot hold; rename it")
                                     : ReadWalkedRecord(entry, head);
         if (!problem.isEmpty()) {
             PrintPathError(entry.path, problem);
@@ -92,11 +92,30 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
             return;
         }
         const RecordKind *kind = KindOfPath(entry.path);
-        auto &table = tables[kind];
+        add(*kind, relative, kind->Load(head.bytes()).fields);
+    });
+    return status;
+}
+
+QString RecordCount(int records)
+{
+    return QStringLiteral("%1 %2").arg(records).arg(records == 1 ? QStringLiteral("record")
+                                                                 : QStringLiteral("records"));
+}
+
+int ExportTables(const QString &folder, const QString &outputFolder)
+{
+    if (!QDir().mkpath(outputFolder)) {
+        PrintPathError(outputFolder, QStringLiteral("cannot make the folder"));
+        return 2;
+    }
+    std::map<const RecordKind *, std::unique_ptr<Table>> tables;
+    int status = WalkRecords(folder, [&](const RecordKind &kind, const QString &relative, const FieldLog &fields) {
+        auto &table = tables[&kind];
         if (!table)
             table =
-                std::make_unique<Table>(QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv")), *kind);
-        table->Add(relative, kind->Load(head.bytes()).fields);
+                std::make_unique<Table>(QDir(outputFolder).filePath(kind.tableName() + QStringLiteral(".csv")), kind);
+        table->Add(relative, fields);
     });
     for (const RecordKind *kind : RecordKinds()) {
         const auto table = tables.find(kind);
@@ -112,11 +131,67 @@ int ExportRecords(const QString &folder, const QString &outputFolder)
             PrintError(WriteFailure(save));
             status = 2;
         } else {
-            PrintLine(QStringLiteral("%1: %2 %3")
-                          .arg(PrintablePath(table->second->path()))
-                          .arg(table->second->records())
-                          .arg(table->second->records() == 1 ? QStringLiteral("record") : QStringLiteral("records")));
+            PrintLine(PrintablePath(table->second->path()) + QStringLiteral(": ") +
+                      RecordCount(table->second->records()));
         }
     }
     return status;
+}
+
+// The archive is made in a temporary file, which libzip writes back into
+// as it goes, then copied into the save.
+WriteResult SaveWorkbook(WorkbookWriter &workbook, const QString &path)
+{
+    QTemporaryFile archive;
+    if (!archive.open())
+        return {path, QStringLiteral("cannot make a temporary file: ") + archive.errorString()};
+    if (!workbook.Write(archive))
+        return {path, workbook.error()};
+    StreamedSave save(path);
+    archive.seek(0);
+    for (QByteArray piece = archive.read(kFlushSize); !piece.isEmpty(); piece = archive.read(kFlushSize))
+        save.append(piece);
+    if (archive.error() != QFileDevice::NoError)
+        return {path, QStringLiteral("cannot read a temporary file: ") + archive.errorString()};
+    return save.commit();
+}
+
+int ExportWorkbook(const QString &folder, const QString &path)
+{
+    if (!QDir().mkpath(FolderOf(path))) {
+        PrintPathError(FolderOf(path), QStringLiteral("cannot make the folder"));
+        return 2;
+    }
+    const std::vector<const RecordKind *> &kinds = RecordKinds();
+    std::vector<WorkbookSheet> sheets;
+    for (const RecordKind *kind : kinds)
+        sheets.push_back(SheetOf(*kind));
+    WorkbookWriter workbook(sheets);
+    std::vector<int> records(kinds.size());
+    int status = WalkRecords(folder, [&](const RecordKind &kind, const QString &relative, const FieldLog &fields) {
+        const auto sheet = static_cast<std::size_t>(std::find(kinds.begin(), kinds.end(), &kind) - kinds.begin());
+        workbook.AddRow(sheet, RowOf(relative, fields));
+        ++records[sheet];
+    });
+    if (const WriteResult save = SaveWorkbook(workbook, path); !save.written()) {
+        PrintError(WriteFailure(save));
+        return 2;
+    }
+    for (std::size_t sheet = 0; sheet < kinds.size(); ++sheet)
+        PrintLine(QStringLiteral("%1:%2: %3")
+                      .arg(PrintablePath(path), kinds[sheet]->tableName(), RecordCount(records[sheet])));
+    return status;
+}
+
+} // namespace
+
+int ExportRecords(const QString &folder, const QString &output, bool workbook)
+{
+    if (!IsReadableFolder(folder))
+        return 2;
+    if (IsWorkbookPath(output))
+        return ExportWorkbook(folder, output);
+    if (workbook)
+        return ExportWorkbook(folder, QDir(output).filePath(kWorkbookName));
+    return ExportTables(folder, output);
 }

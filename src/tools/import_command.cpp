@@ -8,11 +8,14 @@
 #include "tools/native_path.h"
 #include "tools/record_edits.h"
 #include "tools/record_kinds.h"
+#include "tools/record_sheets.h"
+#include "tools/workbook_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
 
 using namespace vellgard;
 
@@ -38,8 +41,9 @@ QStringList TextsOf(const std::vector<std::string> &cells)
 }
 
 // The kind whose columns the header has; or, when none has them, why not,
-// against the kind the table's name or its columns come nearest.
-const RecordKind *KindOfHeader(const QString &csvPath, const QStringList &header, QString &problem)
+// against the kind the table's name (a CSV file's, a sheet's) or its columns
+// come nearest.
+const RecordKind *KindOfHeader(const QString &tableName, const QStringList &header, QString &problem)
 {
     const RecordKind *nearest = nullptr;
     qsizetype nearestMatches = -1;
@@ -50,7 +54,7 @@ const RecordKind *KindOfHeader(const QString &csvPath, const QStringList &header
         qsizetype matches = 0;
         while (matches < columns.size() && matches < header.size() && columns[matches] == header[matches])
             ++matches;
-        if (QFileInfo(csvPath).completeBaseName().compare(kind->tableName(), Qt::CaseInsensitive) == 0)
+        if (tableName.compare(kind->tableName(), Qt::CaseInsensitive) == 0)
             matches = columns.size() + 1;
         if (matches > nearestMatches) {
             nearest = kind;
@@ -79,6 +83,24 @@ const RecordKind *KindOfHeader(const QString &csvPath, const QStringList &header
     return nullptr;
 }
 
+// Copies what is left of a device into a new temporary file, at most as
+// much as a workbook may unpack to; why it cannot, or nothing.
+QString CopyAll(QIODevice &from, QTemporaryFile &to)
+{
+    constexpr qint64 kPiece = 1 << 16;
+    if (!to.open())
+        return QStringLiteral("cannot make a temporary file: ") + to.errorString();
+    for (QByteArray piece = from.read(kPiece); !piece.isEmpty(); piece = from.read(kPiece)) {
+        if (to.size() + piece.size() > WorkbookReader::kLargestContent)
+            return QStringLiteral("more than %1 bytes").arg(WorkbookReader::kLargestContent);
+        if (to.write(piece) != piece.size())
+            return QStringLiteral("cannot write a temporary file: ") + to.errorString();
+    }
+    if (!to.seek(0))
+        return QStringLiteral("cannot read a temporary file: ") + to.errorString();
+    return {};
+}
+
 // Why a row's file cannot name a record file of the kind inside the folder.
 QString FileProblem(const QString &file, const RecordKind &kind)
 {
@@ -104,7 +126,7 @@ public:
 
     Importer(QString folder, Mode mode) : folder(std::move(folder)), mode(mode) {}
 
-    void ImportTable(const QString &csvPath);
+    void ImportTable(const QString &path);
 
     int refused = 0;
     int changed = 0;
@@ -112,8 +134,15 @@ public:
     int unwritten = 0;
 
 private:
-    void ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row);
-    void Refuse(const QString &csvPath, int line, const QString &why);
+    // A CSV table is a file; a sheet is a table of a workbook, where a row
+    // ends at its last cell that holds anything, and a sheet may be empty.
+    enum class Shape { Csv, Sheet };
+
+    void ImportWorkbook(const QString &path, QFile &file);
+    template <typename Rows>
+    bool ImportRows(const QString &table, const QString &tableName, Rows &rows, Shape shape);
+    void ImportRow(const QString &table, int line, const RecordKind &kind, const std::vector<std::string> &row);
+    void Refuse(const QString &table, int line, const QString &why);
 
     QString folder;
     Mode mode;
@@ -121,56 +150,102 @@ private:
     FileHead head;
 };
 
-void Importer::Refuse(const QString &csvPath, int line, const QString &why)
+void Importer::Refuse(const QString &table, int line, const QString &why)
 {
-    PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(PrintablePath(csvPath)).arg(line).arg(why));
+    PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(table).arg(line).arg(why));
     ++refused;
 }
 
-void Importer::ImportTable(const QString &csvPath)
+void Importer::ImportTable(const QString &path)
 {
-    QFile file(csvPath);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Refuse(csvPath, 0, QStringLiteral("cannot read the file: ") + file.errorString());
+        Refuse(PrintablePath(path), 0, QStringLiteral("cannot read the file: ") + file.errorString());
+        return;
+    }
+    if (IsWorkbook(path, file)) {
+        ImportWorkbook(path, file);
         return;
     }
     CsvReader table(file);
-    std::vector<std::string> row;
-    int line = 0;
-    if (!table.Next(row, line)) {
-        Refuse(csvPath, 1, table.error().isEmpty() ? QStringLiteral("no header: the file is empty") : table.error());
-        return;
-    }
-    QString problem;
-    const RecordKind *kind = KindOfHeader(csvPath, TextsOf(row), problem);
-    if (!kind) {
-        Refuse(csvPath, line, problem);
-        return;
-    }
-    const std::size_t columns = row.size();
-    while (table.Next(row, line)) {
-        if (std::all_of(row.begin(), row.end(), [](const std::string &cell) { return cell.empty(); }))
-            continue;
-        if (row.size() != columns)
-            Refuse(csvPath, line, QStringLiteral("%1 cells where the header has %2").arg(row.size()).arg(columns));
-        else
-            ImportRow(csvPath, line, *kind, row);
-    }
-    if (!table.error().isEmpty())
-        Refuse(csvPath, line, table.error());
+    ImportRows(PrintablePath(path), QFileInfo(path).completeBaseName(), table, Shape::Csv);
 }
 
-void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kind, const std::vector<std::string> &row)
+void Importer::ImportWorkbook(const QString &path, QFile &file)
+{
+    // An archive is read by seeking in it: what a pipe gives goes to a
+    // temporary file first.
+    QTemporaryFile copy;
+    QIODevice *device = &file;
+    if (file.isSequential()) {
+        if (const QString problem = CopyAll(file, copy); !problem.isEmpty()) {
+            Refuse(PrintablePath(path), 0, problem);
+            return;
+        }
+        device = &copy;
+    }
+    WorkbookReader workbook(*device);
+    QString sheet;
+    int sheets = 0;
+    while (workbook.NextSheet(sheet)) {
+        ++sheets;
+        if (!ImportRows(PrintablePath(path + QLatin1Char(':') + sheet), sheet, workbook, Shape::Sheet))
+            return;
+    }
+    if (!workbook.error().isEmpty())
+        Refuse(PrintablePath(path), 0, workbook.error());
+    else if (sheets == 0)
+        Refuse(PrintablePath(path), 0, QStringLiteral("the workbook holds no sheet"));
+}
+
+// False when the rows stopped at an error, which is reported.
+template <typename Rows>
+bool Importer::ImportRows(const QString &table, const QString &tableName, Rows &rows, Shape shape)
+{
+    std::vector<std::string> row;
+    int line = 1;
+    if (!rows.Next(row, line)) {
+        if (!rows.error().isEmpty())
+            Refuse(table, line, rows.error());
+        else if (shape == Shape::Csv)
+            Refuse(table, line, QStringLiteral("no header: the file is empty"));
+        return rows.error().isEmpty();
+    }
+    QString problem;
+    const RecordKind *kind = KindOfHeader(tableName, TextsOf(row), problem);
+    if (!kind) {
+        Refuse(table, line, problem);
+        return true;
+    }
+    const std::size_t columns = row.size();
+    while (rows.Next(row, line)) {
+        if (std::all_of(row.begin(), row.end(), [](const std::string &cell) { return cell.empty(); }))
+            continue;
+        if (shape == Shape::Sheet && row.size() < columns)
+            row.resize(columns);
+        if (row.size() != columns)
+            Refuse(table, line, QStringLiteral("%1 cells where the header has %2").arg(row.size()).arg(columns));
+        else
+            ImportRow(table, line, *kind, row);
+    }
+    if (!rows.error().isEmpty()) {
+        Refuse(table, line, rows.error());
+        return false;
+    }
+    return true;
+}
+
+void Importer::ImportRow(const QString &table, int line, const RecordKind &kind, const std::vector<std::string> &row)
 {
     const QString file = QString::fromStdString(row.front());
     if (const QString problem = FileProblem(file, kind); !problem.isEmpty()) {
-        Refuse(csvPath, line, QStringLiteral("file: ") + problem);
+        Refuse(table, line, QStringLiteral("file: ") + problem);
         return;
     }
     const QString path = folder + QLatin1Char('/') + file;
-    const QString here = QStringLiteral("%1:%2").arg(PrintablePath(csvPath)).arg(line);
+    const QString here = QStringLiteral("%1:%2").arg(table).arg(line);
     if (const auto named = rowOfFile.constFind(path); named != rowOfFile.constEnd() && *named != here) {
-        Refuse(csvPath, line, QStringLiteral("file: %1 has a row on %2 already").arg(Quoted(file), *named));
+        Refuse(table, line, QStringLiteral("file: %1 has a row on %2 already").arg(Quoted(file), *named));
         return;
     }
     rowOfFile.insert(path, here);
@@ -184,7 +259,7 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
     }
     const RecordEdit edit = EditRecord(kind, path, cells, head);
     for (const QString &refusal : edit.refusals)
-        Refuse(csvPath, line, refusal);
+        Refuse(table, line, refusal);
     if (!edit.refusals.isEmpty())
         return;
     if (!edit.bytes) {
@@ -209,7 +284,7 @@ void Importer::ImportRow(const QString &csvPath, int line, const RecordKind &kin
 
 } // namespace
 
-int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun)
+int ImportTables(const QStringList &tablePaths, const QString &folder, bool dryRun)
 {
     if (!IsReadableFolder(folder))
         return 2;
@@ -217,8 +292,8 @@ int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun
     // Every row is checked before any is written, so that a refusal anywhere
     // leaves the folder as it was.
     Importer check(into, dryRun ? Importer::Mode::List : Importer::Mode::Check);
-    for (const QString &csvPath : csvPaths)
-        check.ImportTable(csvPath);
+    for (const QString &path : tablePaths)
+        check.ImportTable(path);
     if (check.refused > 0) {
         PrintLine(QStringLiteral("%1 refused: nothing written").arg(check.refused));
         return 2;
@@ -231,8 +306,8 @@ int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun
     }
     Importer import(into, check.changed > 0 ? Importer::Mode::Write : Importer::Mode::Check);
     if (check.changed > 0) {
-        for (const QString &csvPath : csvPaths)
-            import.ImportTable(csvPath);
+        for (const QString &path : tablePaths)
+            import.ImportTable(path);
     }
     PrintLine(QStringLiteral("%1 written, %2 unchanged")
                   .arg(import.changed - import.unwritten)

@@ -293,7 +293,9 @@ bool WorkbookReader::AddCells(std::vector<std::string> &cells, qint64 &emptyBefo
 }
 
 // A cell's text: the value of a number or a flag, as its cell holds it
-// whatever it shows; otherwise what it shows, its paragraphs one line each.
+// whatever it shows; otherwise what it shows, its paragraphs one line each,
+// apart by CR LF as a record's lines are (export writes each line of a text
+// as a paragraph).
 bool WorkbookReader::ReadCell(QString &text, qint64 &repeated)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -323,7 +325,7 @@ bool WorkbookReader::ReadCell(QString &text, qint64 &repeated)
             continue;
         if (IsElement(kText, QLatin1StringView("p")) || IsElement(kText, QLatin1StringView("h"))) {
             if (paragraphs++ > 0)
-                text += QLatin1Char('\n');
+                text += QLatin1String("\r\n");
             if (!ReadParagraph(text))
                 return false;
         } else if (!Skip()) {

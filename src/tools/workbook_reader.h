@@ -13,8 +13,9 @@ class ZipReader;
 // Reads an OpenDocument spreadsheet sheet by sheet and row by row, as
 // export writes it and as spreadsheets save it: repeated rows and cells,
 // covered cells, styles, a cell's text in spans, counted spaces, tabs, line
-// breaks and several paragraphs, a number's or a flag's value apart from the
-// text it shows. A flat document (one XML file) is read as well.
+// breaks and several paragraphs (lines apart by CR LF), a number's or a
+// flag's value apart from the text it shows. A flat document (one XML file)
+// is read as well.
 //
 // The XML is read in pieces as it is parsed, so a workbook of any size
 // takes the memory of one row. Whatever a file holds, no more than these
