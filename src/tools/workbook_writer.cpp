@@ -182,8 +182,6 @@ public:
         }
         if (!file.open())
             problem = QStringLiteral("cannot make a temporary file: ") + file.errorString();
-        buffer.open(QIODevice::WriteOnly);
-        xml.setDevice(&buffer);
         xml.writeStartElement(QStringLiteral("table:table"));
         xml.writeAttribute(QStringLiteral("table:name"), sheet.name);
         WriteColumns(sheet);
@@ -198,7 +196,7 @@ public:
         xml.writeStartElement(QStringLiteral("table:table-row"));
         WriteCells(cells);
         xml.writeEndElement();
-        if (buffer.size() >= kFlushSize)
+        if (rows.size() >= kFlushSize)
             Flush();
     }
 
@@ -252,17 +250,19 @@ private:
 
     void Flush()
     {
-        if (problem.isEmpty() && file.write(buffer.data()) != buffer.size())
+        const QByteArray bytes = rows.toUtf8();
+        if (problem.isEmpty() && file.write(bytes) != bytes.size())
             problem = QStringLiteral("cannot write a temporary file: ") + file.errorString();
-        buffer.buffer().clear();
-        buffer.seek(0);
+        rows.clear();
     }
 
     std::size_t columns;
     QStringList validationOf; // each column's validation by name; empty for none
     QTemporaryFile file;
-    QBuffer buffer;
-    QXmlStreamWriter xml;
+    // The writer appends to a text far faster than it writes to a device,
+    // which it would call for every name, quote and bracket.
+    QString rows;
+    QXmlStreamWriter xml{&rows};
     QString problem;
 };
 
