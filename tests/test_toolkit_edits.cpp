@@ -143,6 +143,20 @@ QByteArray EditedWorkbook(const QString &path, const Edits &edits)
     return bytes;
 }
 
+// The game of MakeGame in the folder, and its workbook mod.ods beside it,
+// with the edits made.
+void MakeGameAndWorkbook(const QString &folder, const Edits &edits)
+{
+    MakeGame(QDir(folder).filePath(QStringLiteral("game")));
+    QCOMPARE(
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
+                folder)
+            .status,
+        0);
+    const QString workbook = QDir(folder).filePath(QStringLiteral("mod.ods"));
+    WriteAll(workbook, EditedWorkbook(workbook, edits));
+}
+
 } // namespace
 
 class ToolkitEditsTest : public QObject {
@@ -382,14 +396,7 @@ void ToolkitEditsTest::importReadsWorkbooks()
     QFETCH(QString, err);
     QFETCH(QString, out);
     QTemporaryDir folder;
-    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
-    QCOMPARE(
-        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
-                folder.path())
-            .status,
-        0);
-    WriteAll(folder.filePath(QStringLiteral("mod.ods")),
-             EditedWorkbook(folder.filePath(QStringLiteral("mod.ods")), edits));
+    MakeGameAndWorkbook(folder.path(), edits);
     QStringList arguments{QStringLiteral("import"), QStringLiteral("mod.ods"), QStringLiteral("--into"),
                           QStringLiteral("game")};
     if (!table.isEmpty()) {
@@ -410,15 +417,7 @@ void ToolkitEditsTest::importReadsWorkbooks()
 void ToolkitEditsTest::importReadsAWorkbookFromAPipe()
 {
     QTemporaryDir folder;
-    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
-    QCOMPARE(
-        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
-                folder.path())
-            .status,
-        0);
-    WriteAll(folder.filePath(QStringLiteral("mod.ods")),
-             EditedWorkbook(folder.filePath(QStringLiteral("mod.ods")),
-                            {{"office:value=\"9999\"", "office:value=\"1500\""}}));
+    MakeGameAndWorkbook(folder.path(), {{"office:value=\"9999\"", "office:value=\"1500\""}});
     QProcess shell;
     shell.setWorkingDirectory(folder.path());
     shell.start(QStringLiteral("/bin/sh"),

@@ -144,15 +144,29 @@ bool WorkbookReader::IsElement(const QString &space, QLatin1StringView name) con
     return xml.name() == name && xml.namespaceUri() == space;
 }
 
-// Reads past the end of the element just started.
-bool WorkbookReader::Skip()
+// Reads to the end of the element just started, handing each element
+// started within it to child (which reads it, skips it, or lets its content
+// come here as the element's own) and each text to text; false on an error.
+template <typename Child, typename Text>
+bool WorkbookReader::ReadContent(Child child, Text text)
 {
     const int level = depth;
-    while (depth >= level) {
-        if (ReadToken() == QXmlStreamReader::Invalid)
+    for (;;) {
+        const QXmlStreamReader::TokenType token = ReadToken();
+        if (token == QXmlStreamReader::Invalid)
+            return false;
+        if (token == QXmlStreamReader::EndElement && depth < level)
+            return true;
+        if (token == QXmlStreamReader::StartElement && !child())
+            return false;
+        if (token == QXmlStreamReader::Characters && !text(xml.text()))
             return false;
     }
-    return true;
+}
+
+bool WorkbookReader::Skip()
+{
+    return ReadContent([] { return true; }, [](QStringView) { return true; });
 }
 
 bool WorkbookReader::NextSheet(QString &name)
@@ -248,25 +262,16 @@ bool WorkbookReader::ReadRow(std::vector<std::string> &cells)
     // row that a spreadsheet ends with thousands of them costs nothing.
     qint64 emptyBefore = 0;
     rowBytes = 0;
-    const int level = depth;
-    for (;;) {
-        const QXmlStreamReader::TokenType token = ReadToken();
-        if (token == QXmlStreamReader::Invalid)
-            return false;
-        if (token == QXmlStreamReader::EndElement && depth < level)
-            return true;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (IsElement(kTable, QLatin1StringView("table-cell")) ||
-            IsElement(kTable, QLatin1StringView("covered-table-cell"))) {
+    return ReadContent(
+        [&] {
+            if (!IsElement(kTable, QLatin1StringView("table-cell")) &&
+                !IsElement(kTable, QLatin1StringView("covered-table-cell")))
+                return Skip();
             QString text;
             qint64 repeated = 1;
-            if (!ReadCell(text, repeated) || !AddCells(cells, emptyBefore, text, repeated))
-                return false;
-        } else if (!Skip()) {
-            return false;
-        }
-    }
+            return ReadCell(text, repeated) && AddCells(cells, emptyBefore, text, repeated);
+        },
+        [](QStringView) { return true; });
 }
 
 bool WorkbookReader::AddCells(std::vector<std::string> &cells, qint64 &emptyBefore, const QString &text,
@@ -314,24 +319,17 @@ bool WorkbookReader::ReadCell(QString &text, qint64 &repeated)
         held = attributes.value(kOffice, QLatin1StringView(value)).toString();
 
     int paragraphs = 0;
-    const int level = depth;
-    for (;;) {
-        const QXmlStreamReader::TokenType token = ReadToken();
-        if (token == QXmlStreamReader::Invalid)
-            return false;
-        if (token == QXmlStreamReader::EndElement && depth < level)
-            break;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (IsElement(kText, QLatin1StringView("p")) || IsElement(kText, QLatin1StringView("h"))) {
+    const bool read = ReadContent(
+        [&] {
+            if (!IsElement(kText, QLatin1StringView("p")) && !IsElement(kText, QLatin1StringView("h")))
+                return Skip();
             if (paragraphs++ > 0)
                 text += QLatin1String("\r\n");
-            if (!ReadParagraph(text))
-                return false;
-        } else if (!Skip()) {
-            return false;
-        }
-    }
+            return ReadParagraph(text);
+        },
+        [](QStringView) { return true; });
+    if (!read)
+        return false;
     if (held)
         text = *held;
     if (text.size() > kLongestCell) {
@@ -347,7 +345,6 @@ bool WorkbookReader::ReadCell(QString &text, qint64 &repeated)
 // breaks; not the notes, ruby texts, comments or drawings anchored in it.
 bool WorkbookReader::ReadParagraph(QString &text)
 {
-    const int level = depth;
     const auto add = [&](QStringView more) {
         if (text.size() + more.size() > kLongestCell) {
             Fail(QStringLiteral("a cell of more than %1 characters").arg(kLongestCell));
@@ -356,32 +353,22 @@ bool WorkbookReader::ReadParagraph(QString &text)
         text += more;
         return true;
     };
-    for (;;) {
-        const QXmlStreamReader::TokenType token = ReadToken();
-        if (token == QXmlStreamReader::Invalid)
-            return false;
-        if (token == QXmlStreamReader::EndElement && depth < level)
-            return true;
-        if (token == QXmlStreamReader::Characters && !add(xml.text()))
-            return false;
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        if (IsElement(kText, QLatin1StringView("s"))) {
-            const qint64 count = RepeatCount(xml.attributes().value(kText, QLatin1StringView("c")), kLongestCell + 1);
-            if (!add(
-                    QString(static_cast<qsizetype>(std::min(count, kLongestCell - text.size() + 1)), QLatin1Char(' '))))
-                return false;
-        } else if (IsElement(kText, QLatin1StringView("tab"))) {
-            if (!add(u"\t"))
-                return false;
-        } else if (IsElement(kText, QLatin1StringView("line-break"))) {
-            if (!add(u"\n"))
-                return false;
-        } else if (IsElement(kText, QLatin1StringView("note-body")) ||
-                   IsElement(kText, QLatin1StringView("ruby-text")) ||
-                   IsElement(kOffice, QLatin1StringView("annotation")) || xml.namespaceUri() == kDrawing) {
-            if (!Skip())
-                return false;
-        }
-    }
+    return ReadContent(
+        [&] {
+            if (IsElement(kText, QLatin1StringView("s"))) {
+                const qint64 count =
+                    RepeatCount(xml.attributes().value(kText, QLatin1StringView("c")), kLongestCell + 1);
+                return add(
+                    QString(static_cast<qsizetype>(std::min(count, kLongestCell - text.size() + 1)), QLatin1Char(' ')));
+            }
+            if (IsElement(kText, QLatin1StringView("tab")))
+                return add(u"\t");
+            if (IsElement(kText, QLatin1StringView("line-break")))
+                return add(u"\n");
+            if (IsElement(kText, QLatin1StringView("note-body")) || IsElement(kText, QLatin1StringView("ruby-text")) ||
+                IsElement(kOffice, QLatin1StringView("annotation")) || xml.namespaceUri() == kDrawing)
+                return Skip();
+            return true; // a span and the like: its text is the paragraph's
+        },
+        add);
 }

@@ -47,6 +47,9 @@ public:
 private:
     QXmlStreamReader::TokenType ReadToken();
     bool Feed();
+    template <typename Child, typename Text>
+    bool ReadContent(Child child, Text text);
+    // Reads past the end of the element just started.
     bool Skip();
     bool IsElement(const QString &space, QLatin1StringView name) const;
     bool ReadRow(std::vector<std::string> &cells);

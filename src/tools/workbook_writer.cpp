@@ -291,6 +291,12 @@ QByteArray Manifest()
     return bytes;
 }
 
+void WriteStyle(QXmlStreamWriter &xml, const QString &name, const QString &family)
+{
+    xml.writeAttribute(QStringLiteral("style:name"), name);
+    xml.writeAttribute(QStringLiteral("style:family"), family);
+}
+
 QByteArray Styles()
 {
     QByteArray bytes;
@@ -298,50 +304,56 @@ QByteArray Styles()
     StartDocument(xml, QStringLiteral("office:document-styles"));
     xml.writeStartElement(QStringLiteral("office:styles"));
     xml.writeEmptyElement(QStringLiteral("style:style"));
-    xml.writeAttribute(QStringLiteral("style:name"), QStringLiteral("Default"));
-    xml.writeAttribute(QStringLiteral("style:family"), QStringLiteral("table-cell"));
+    WriteStyle(xml, QStringLiteral("Default"), QStringLiteral("table-cell"));
     xml.writeEndDocument();
     return bytes;
 }
 
+// Starts a setting's element, which its name tells apart.
+void StartConfig(QXmlStreamWriter &xml, const char *element, const QString &name)
+{
+    xml.writeStartElement(QStringLiteral("config:") + QLatin1String(element));
+    xml.writeAttribute(QStringLiteral("config:name"), name);
+}
+
+struct ConfigItem {
+    const char *name;
+    const char *type;
+    const char *value;
+};
+
 void WriteConfigItem(QXmlStreamWriter &xml, const char *name, const char *type, const QString &value)
 {
-    xml.writeStartElement(QStringLiteral("config:config-item"));
-    xml.writeAttribute(QStringLiteral("config:name"), QString::fromLatin1(name));
+    StartConfig(xml, "config-item", QString::fromLatin1(name));
     xml.writeAttribute(QStringLiteral("config:type"), QString::fromLatin1(type));
     xml.writeCharacters(value);
     xml.writeEndElement();
 }
 
-// The view: each sheet's header row frozen (a split at row 1 that stays
-// put), the first sheet shown.
+// The header row frozen: a split below row 1 that stays put (mode 2), the
+// rows below it in view.
+constexpr ConfigItem kFrozenHeader[] = {
+    {"HorizontalSplitMode", "short", "0"}, {"VerticalSplitMode", "short", "2"}, {"HorizontalSplitPosition", "int", "0"},
+    {"VerticalSplitPosition", "int", "1"}, {"ActiveSplitRange", "short", "2"},  {"PositionLeft", "int", "0"},
+    {"PositionRight", "int", "0"},         {"PositionTop", "int", "0"},         {"PositionBottom", "int", "1"},
+};
+
+// The view: each sheet's header row frozen, the first sheet shown.
 QByteArray Settings(const std::vector<WorkbookSheet> &sheets)
 {
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
     StartDocument(xml, QStringLiteral("office:document-settings"));
     xml.writeStartElement(QStringLiteral("office:settings"));
-    xml.writeStartElement(QStringLiteral("config:config-item-set"));
-    xml.writeAttribute(QStringLiteral("config:name"), QStringLiteral("ooo:view-settings"));
-    xml.writeStartElement(QStringLiteral("config:config-item-map-indexed"));
-    xml.writeAttribute(QStringLiteral("config:name"), QStringLiteral("Views"));
+    StartConfig(xml, "config-item-set", QStringLiteral("ooo:view-settings"));
+    StartConfig(xml, "config-item-map-indexed", QStringLiteral("Views"));
     xml.writeStartElement(QStringLiteral("config:config-item-map-entry"));
     WriteConfigItem(xml, "ViewId", "string", QStringLiteral("view1"));
-    xml.writeStartElement(QStringLiteral("config:config-item-map-named"));
-    xml.writeAttribute(QStringLiteral("config:name"), QStringLiteral("Tables"));
-    constexpr const char *kFrozen = "2";
+    StartConfig(xml, "config-item-map-named", QStringLiteral("Tables"));
     for (const WorkbookSheet &sheet : sheets) {
-        xml.writeStartElement(QStringLiteral("config:config-item-map-entry"));
-        xml.writeAttribute(QStringLiteral("config:name"), sheet.name);
-        WriteConfigItem(xml, "HorizontalSplitMode", "short", QStringLiteral("0"));
-        WriteConfigItem(xml, "VerticalSplitMode", "short", QString::fromLatin1(kFrozen));
-        WriteConfigItem(xml, "HorizontalSplitPosition", "int", QStringLiteral("0"));
-        WriteConfigItem(xml, "VerticalSplitPosition", "int", QStringLiteral("1"));
-        WriteConfigItem(xml, "ActiveSplitRange", "short", QStringLiteral("2"));
-        WriteConfigItem(xml, "PositionLeft", "int", QStringLiteral("0"));
-        WriteConfigItem(xml, "PositionRight", "int", QStringLiteral("0"));
-        WriteConfigItem(xml, "PositionTop", "int", QStringLiteral("0"));
-        WriteConfigItem(xml, "PositionBottom", "int", QStringLiteral("1"));
+        StartConfig(xml, "config-item-map-entry", sheet.name);
+        for (const ConfigItem &item : kFrozenHeader)
+            WriteConfigItem(xml, item.name, item.type, QString::fromLatin1(item.value));
         xml.writeEndElement();
     }
     xml.writeEndElement();
@@ -349,12 +361,6 @@ QByteArray Settings(const std::vector<WorkbookSheet> &sheets)
         WriteConfigItem(xml, "ActiveTable", "string", sheets.front().name);
     xml.writeEndDocument();
     return bytes;
-}
-
-void WriteStyle(QXmlStreamWriter &xml, const QString &name, const QString &family)
-{
-    xml.writeAttribute(QStringLiteral("style:name"), name);
-    xml.writeAttribute(QStringLiteral("style:family"), family);
 }
 
 // The start of content.xml, up to the first sheet: the styles of the

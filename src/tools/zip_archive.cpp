@@ -161,19 +161,30 @@ zip_int64_t DeviceSource::DeviceFailed(int code, QIODevice &device)
     return -1;
 }
 
-ZipReader::ZipReader(QIODevice &device)
-    : source(std::make_unique<DeviceSource>(DeviceSource::Use::ReadArchive, std::vector<QIODevice *>{&device}))
+namespace {
+
+// The archive of the source, opened so; nothing, with the reason, when it
+// cannot be.
+zip_t *OpenArchive(DeviceSource &source, int flags, QString &problem)
 {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *archiveSource = source->Make(&error);
-    if (archiveSource)
-        archive = zip_open_from_source(archiveSource, ZIP_RDONLY, &error);
+    zip_source_t *archiveSource = source.Make(&error);
+    zip_t *archive = archiveSource ? zip_open_from_source(archiveSource, flags, &error) : nullptr;
     if (!archive) {
-        Fail(source->deviceError().isEmpty() ? LibzipReason(&error) : source->deviceError());
+        problem = source.deviceError().isEmpty() ? LibzipReason(&error) : source.deviceError();
         zip_source_free(archiveSource);
     }
     zip_error_fini(&error);
+    return archive;
+}
+
+} // namespace
+
+ZipReader::ZipReader(QIODevice &device)
+    : source(std::make_unique<DeviceSource>(DeviceSource::Use::ReadArchive, std::vector<QIODevice *>{&device})),
+      archive(OpenArchive(*source, ZIP_RDONLY, problem))
+{
 }
 
 ZipReader::~ZipReader()
@@ -243,18 +254,9 @@ QByteArray ZipReader::Read()
 }
 
 ZipWriter::ZipWriter(QIODevice &device)
-    : target(std::make_unique<DeviceSource>(DeviceSource::Use::WriteArchive, std::vector<QIODevice *>{&device}))
+    : target(std::make_unique<DeviceSource>(DeviceSource::Use::WriteArchive, std::vector<QIODevice *>{&device})),
+      archive(OpenArchive(*target, ZIP_CREATE | ZIP_TRUNCATE, problem))
 {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t *archiveSource = target->Make(&error);
-    if (archiveSource)
-        archive = zip_open_from_source(archiveSource, ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive) {
-        Fail(LibzipReason(&error));
-        zip_source_free(archiveSource);
-    }
-    zip_error_fini(&error);
 }
 
 ZipWriter::~ZipWriter()

@@ -39,12 +39,12 @@ private:
     void Fail(const QString &why);
 
     std::unique_ptr<DeviceSource> source;
+    QString problem; // before the archive, whose opening may set it
     zip *archive = nullptr;
     zip_file *entry = nullptr;
     QString entryName;
     qint64 entryLimit = 0;
     qint64 entryRead = 0;
-    QString problem;
 };
 
 // A new ZIP archive written through libzip to a seekable device, its
@@ -74,7 +74,7 @@ private:
 
     std::unique_ptr<DeviceSource> target;
     std::list<DeviceSource> pieces; // the sources of entries made of devices
+    QString problem;                // before the archive, whose opening may set it
     zip *archive = nullptr;
     std::list<QByteArray> held; // the bytes of entries, until they are written
-    QString problem;
 };
