@@ -293,7 +293,8 @@ bool WorkbookReader::AddCells(std::vector<std::string> &cells, qint64 &emptyBefo
     rowBytes += static_cast<std::size_t>(repeated) * utf8.size();
     cells.resize(cells.size() + static_cast<std::size_t>(emptyBefore));
     emptyBefore = 0;
-    cells.insert(cells.end(), static_cast<std::size_t>(repeated), utf8);
+    cells.insert(cells.end(), static_cast<std::size_t>(repeated - 1), utf8);
+    cells.push_back(std::move(utf8));
     return true;
 }
 
@@ -303,20 +304,35 @@ bool WorkbookReader::AddCells(std::vector<std::string> &cells, qint64 &emptyBefo
 // as a paragraph).
 bool WorkbookReader::ReadCell(QString &text, qint64 &repeated)
 {
-    const QXmlStreamAttributes attributes = xml.attributes();
-    repeated = RepeatCount(attributes.value(kTable, QLatin1StringView("number-columns-repeated")), kMostColumns + 1);
-    const QStringView type = attributes.value(kOffice, QLatin1StringView("value-type"));
-    const char *value = nullptr;
-    if (type == QLatin1StringView("float") || type == QLatin1StringView("percentage") ||
-        type == QLatin1StringView("currency"))
-        value = "value";
-    else if (type == QLatin1StringView("boolean"))
-        value = "boolean-value";
-    else if (type == QLatin1StringView("string"))
-        value = "string-value";
+    // One pass over the attributes, each name compared before its long
+    // namespace: a workbook has hundreds of thousands of cells.
+    QStringView type;
+    QStringView number;
+    QStringView flag;
+    std::optional<QStringView> string;
+    repeated = 1;
+    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
+        const QStringView name = attribute.name();
+        if (name == QLatin1StringView("number-columns-repeated") && attribute.namespaceUri() == kTable)
+            repeated = RepeatCount(attribute.value(), kMostColumns + 1);
+        else if (name == QLatin1StringView("value-type") && attribute.namespaceUri() == kOffice)
+            type = attribute.value();
+        else if (name == QLatin1StringView("value") && attribute.namespaceUri() == kOffice)
+            number = attribute.value();
+        else if (name == QLatin1StringView("boolean-value") && attribute.namespaceUri() == kOffice)
+            flag = attribute.value();
+        else if (name == QLatin1StringView("string-value") && attribute.namespaceUri() == kOffice)
+            string = attribute.value();
+    }
     std::optional<QString> held;
-    if (value && attributes.hasAttribute(kOffice, QLatin1StringView(value)))
-        held = attributes.value(kOffice, QLatin1StringView(value)).toString();
+    if ((type == QLatin1StringView("float") || type == QLatin1StringView("percentage") ||
+         type == QLatin1StringView("currency")) &&
+        !number.isNull())
+        held = number.toString();
+    else if (type == QLatin1StringView("boolean") && !flag.isNull())
+        held = flag.toString();
+    else if (type == QLatin1StringView("string") && string)
+        held = string->toString();
 
     int paragraphs = 0;
     const bool read = ReadContent(
