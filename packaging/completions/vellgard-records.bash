@@ -1,6 +1,6 @@
 # Bash completion for vellgard-records: its commands, each command's options,
 # and the files each takes (record files by their extensions in any case,
-# JSON, CSV, folders).
+# JSON, CSV, workbooks, folders).
 
 _vellgard_records_files()
 {
@@ -45,7 +45,7 @@ _vellgard_records()
             if [[ $command == build ]]; then
                 _vellgard_records_files "$records" "$cur"
             else
-                _vellgard_records_files '' "$cur"
+                _vellgard_records_files '|ods|' "$cur"
             fi
             return ;;
         --into)
@@ -59,7 +59,7 @@ _vellgard_records()
             show) options='--json --csv' ;;
             check) options='--json' ;;
             build) options='-o --output' ;;
-            export) options='-o --output --force' ;;
+            export) options='-o --output --workbook --force' ;;
             import) options='--into --dry-run' ;;
             links) options='--dot' ;;
         esac
@@ -70,7 +70,7 @@ _vellgard_records()
     case $command in
         show | check | set | diff) _vellgard_records_files "$records" "$cur" ;;
         build) _vellgard_records_files '|json|' "$cur" ;;
-        import) _vellgard_records_files '|csv|' "$cur" ;;
+        import) _vellgard_records_files '|csv|ods|fods|' "$cur" ;;
         export | links) _vellgard_records_files '' "$cur" ;;
     esac
 }
