@@ -40,6 +40,50 @@ std::size_t Utf8Length(QStringView text)
     return bytes;
 }
 
+struct CellAttributes {
+    qint64 repeated = 1;
+    std::optional<QString> held; // the value apart from what the cell shows, if any
+};
+
+// What the attributes of the cell just started say: how many times it is
+// repeated (at most the most given), and the value of a number or a flag
+// as the cell holds it, whatever it shows, or a text given as a value.
+CellAttributes AttributesOf(const QXmlStreamReader &xml, qint64 mostRepeated)
+{
+    // One pass, each name compared before its long namespace: a workbook
+    // has hundreds of thousands of cells. Iterating the reader's list, which
+    // is shared, would copy every attribute; a copy kept while the reader
+    // goes on would make it copy its own.
+    const QXmlStreamAttributes attributes = xml.attributes();
+    CellAttributes cell;
+    QStringView type;
+    QStringView number;
+    QStringView flag;
+    std::optional<QStringView> string;
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringView name = attribute.name();
+        if (name == QLatin1StringView("number-columns-repeated") && attribute.namespaceUri() == kTable)
+            cell.repeated = RepeatCount(attribute.value(), mostRepeated);
+        else if (name == QLatin1StringView("value-type") && attribute.namespaceUri() == kOffice)
+            type = attribute.value();
+        else if (name == QLatin1StringView("value") && attribute.namespaceUri() == kOffice)
+            number = attribute.value();
+        else if (name == QLatin1StringView("boolean-value") && attribute.namespaceUri() == kOffice)
+            flag = attribute.value();
+        else if (name == QLatin1StringView("string-value") && attribute.namespaceUri() == kOffice)
+            string = attribute.value();
+    }
+    if ((type == QLatin1StringView("float") || type == QLatin1StringView("percentage") ||
+         type == QLatin1StringView("currency")) &&
+        !number.isNull())
+        cell.held = number.toString();
+    else if (type == QLatin1StringView("boolean") && !flag.isNull())
+        cell.held = flag.toString();
+    else if (type == QLatin1StringView("string") && string)
+        cell.held = string->toString();
+    return cell;
+}
+
 // Export writes a control character, which XML cannot hold, as its picture.
 void ControlsFromPictures(QString &text)
 {
@@ -308,42 +352,14 @@ bool WorkbookReader::AddCells(std::vector<std::string> &cells, qint64 &emptyBefo
     return true;
 }
 
-// A cell's text: the value of a number or a flag, as its cell holds it
-// whatever it shows; otherwise what it shows, its paragraphs one line each,
+// A cell's text: the value it holds apart from what it shows, if any;
+// otherwise what it shows, its paragraphs one line each,
 // apart by CR LF as a record's lines are (export writes each line of a text
 // as a paragraph).
 bool WorkbookReader::ReadCell(QString &text, qint64 &repeated)
 {
-    // One pass over the attributes, each name compared before its long
-    // namespace: a workbook has hundreds of thousands of cells.
-    QStringView type;
-    QStringView number;
-    QStringView flag;
-    std::optional<QStringView> string;
-    repeated = 1;
-    for (const QXmlStreamAttribute &attribute : xml.attributes()) {
-        const QStringView name = attribute.name();
-        if (name == QLatin1StringView("number-columns-repeated") && attribute.namespaceUri() == kTable)
-            repeated = RepeatCount(attribute.value(), static_cast<qint64>(mostCells) + 1);
-        else if (name == QLatin1StringView("value-type") && attribute.namespaceUri() == kOffice)
-            type = attribute.value();
-        else if (name == QLatin1StringView("value") && attribute.namespaceUri() == kOffice)
-            number = attribute.value();
-        else if (name == QLatin1StringView("boolean-value") && attribute.namespaceUri() == kOffice)
-            flag = attribute.value();
-        else if (name == QLatin1StringView("string-value") && attribute.namespaceUri() == kOffice)
-            string = attribute.value();
-    }
-    std::optional<QString> held;
-    if ((type == QLatin1StringView("float") || type == QLatin1StringView("percentage") ||
-         type == QLatin1StringView("currency")) &&
-        !number.isNull())
-        held = number.toString();
-    else if (type == QLatin1StringView("boolean") && !flag.isNull())
-        held = flag.toString();
-    else if (type == QLatin1StringView("string") && string)
-        held = string->toString();
-
+    const CellAttributes cell = AttributesOf(xml, static_cast<qint64>(mostCells) + 1);
+    repeated = cell.repeated;
     int paragraphs = 0;
     cellBytes = 0;
     const bool read = ReadContent(
@@ -357,10 +373,10 @@ bool WorkbookReader::ReadCell(QString &text, qint64 &repeated)
         [](QStringView) { return true; });
     if (!read)
         return false;
-    if (held) {
+    if (cell.held) {
         text.clear();
         cellBytes = 0;
-        if (!AddText(text, *held))
+        if (!AddText(text, *cell.held))
             return false;
     }
     ControlsFromPictures(text);

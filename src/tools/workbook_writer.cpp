@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <string>
 
 // The XML is written with qualified names, its prefixes declared once on
 // each document's root: a cell then costs no namespace look-up, and a
@@ -15,7 +16,7 @@
 namespace {
 
 // Written out whenever a sheet's rows reach this much.
-constexpr qint64 kFlushSize = 1 << 16;
+constexpr std::size_t kFlushSize = 1 << 16;
 // Rows below the records whose cells offer the columns' lists and ranges
 // too, for records added in the spreadsheet.
 constexpr int kRowsForNewRecords = 1000;
@@ -142,10 +143,23 @@ void WriteParagraph(QXmlStreamWriter &xml, QStringView paragraph)
     xml.writeEndElement();
 }
 
-// A line break (CR LF, as a record holds one) starts a new paragraph.
-void WriteParagraphs(QXmlStreamWriter &xml, QStringView text)
+// Whether the text is one paragraph that goes into its element as it is:
+// no line break or other control character, no space at either end, no
+// two spaces together. Most are.
+bool IsPlainParagraph(QStringView text)
 {
-    for (const QStringView paragraph : text.split(u"\r\n"))
+    return !text.startsWith(u' ') && !text.endsWith(u' ') && !text.contains(u"  ") &&
+           std::none_of(text.begin(), text.end(), [](QChar character) { return character.unicode() < 0x20; });
+}
+
+// A line break (CR LF, as a record holds one) starts a new paragraph.
+void WriteParagraphs(QXmlStreamWriter &xml, const QString &text)
+{
+    if (IsPlainParagraph(text)) {
+        xml.writeTextElement(QStringLiteral("text:p"), text);
+        return;
+    }
+    for (const QStringView paragraph : QStringView(text).split(u"\r\n"))
         WriteParagraph(xml, paragraph);
 }
 
@@ -170,6 +184,29 @@ void WriteCell(QXmlStreamWriter &xml, const WorkbookCell &cell, const QString &v
 }
 
 } // namespace
+
+// A device that only appends what the writer writes, as UTF-8. Given a
+// text instead, the writer makes a new string of every name, quote and
+// bracket it writes (a sixth of an export's instructions); a device that
+// appends to a QByteArray, which inserts, saved none of it.
+class WrittenBytes : public QIODevice {
+public:
+    WrittenBytes() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+    const std::string &bytes() const { return written; }
+    void clear() { written.clear(); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        written.append(data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    std::string written;
+};
 
 // One sheet's table element, written to a temporary file as rows come.
 class SheetWriter {
@@ -196,7 +233,7 @@ public:
         xml.writeStartElement(QStringLiteral("table:table-row"));
         WriteCells(cells);
         xml.writeEndElement();
-        if (rows.size() >= kFlushSize)
+        if (rows.bytes().size() >= kFlushSize)
             Flush();
     }
 
@@ -250,8 +287,8 @@ private:
 
     void Flush()
     {
-        const QByteArray bytes = rows.toUtf8();
-        if (problem.isEmpty() && file.write(bytes) != bytes.size())
+        const auto size = static_cast<qint64>(rows.bytes().size());
+        if (problem.isEmpty() && file.write(rows.bytes().data(), size) != size)
             problem = QStringLiteral("cannot write a temporary file: ") + file.errorString();
         rows.clear();
     }
@@ -259,9 +296,7 @@ private:
     std::size_t columns;
     QStringList validationOf; // each column's validation by name; empty for none
     QTemporaryFile file;
-    // The writer appends to a text far faster than it writes to a device,
-    // which it would call for every name, quote and bracket.
-    QString rows;
+    WrittenBytes rows;
     QXmlStreamWriter xml{&rows};
     QString problem;
 };
