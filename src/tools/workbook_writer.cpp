@@ -7,7 +7,6 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
-#include <string>
 
 // The XML is written with qualified names, its prefixes declared once on
 // each document's root: a cell then costs no namespace look-up, and a
@@ -16,7 +15,7 @@
 namespace {
 
 // Written out whenever a sheet's rows reach this much.
-constexpr std::size_t kFlushSize = 1 << 16;
+constexpr qint64 kFlushSize = 1 << 16;
 // Rows below the records whose cells offer the columns' lists and ranges
 // too, for records added in the spreadsheet.
 constexpr int kRowsForNewRecords = 1000;
@@ -185,29 +184,6 @@ void WriteCell(QXmlStreamWriter &xml, const WorkbookCell &cell, const QString &v
 
 } // namespace
 
-// A device that only appends what the writer writes, as UTF-8. Given a
-// text instead, the writer makes a new string of every name, quote and
-// bracket it writes (a sixth of an export's instructions); a device that
-// appends to a QByteArray, which inserts, saved none of it.
-class WrittenBytes : public QIODevice {
-public:
-    WrittenBytes() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-
-    const std::string &bytes() const { return written; }
-    void clear() { written.clear(); }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 size) override
-    {
-        written.append(data, static_cast<std::size_t>(size));
-        return size;
-    }
-
-private:
-    std::string written;
-};
-
 // One sheet's table element, written to a temporary file as rows come.
 class SheetWriter {
 public:
@@ -233,7 +209,7 @@ public:
         xml.writeStartElement(QStringLiteral("table:table-row"));
         WriteCells(cells);
         xml.writeEndElement();
-        if (rows.bytes().size() >= kFlushSize)
+        if (rows.size() >= kFlushSize)
             Flush();
     }
 
@@ -287,8 +263,8 @@ private:
 
     void Flush()
     {
-        const auto size = static_cast<qint64>(rows.bytes().size());
-        if (problem.isEmpty() && file.write(rows.bytes().data(), size) != size)
+        const QByteArray bytes = rows.toUtf8();
+        if (problem.isEmpty() && file.write(bytes) != bytes.size())
             problem = QStringLiteral("cannot write a temporary file: ") + file.errorString();
         rows.clear();
     }
@@ -296,7 +272,11 @@ private:
     std::size_t columns;
     QStringList validationOf; // each column's validation by name; empty for none
     QTemporaryFile file;
-    WrittenBytes rows;
+    // The writer appends to a text faster than it writes to a device, which
+    // it calls for every name, quote and bracket: a device that did no more
+    // than append to a std::string saved a tenth of the instructions and
+    // took a tenth more time.
+    QString rows;
     QXmlStreamWriter xml{&rows};
     QString problem;
 };
