@@ -72,8 +72,9 @@ elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
     done
     mixed=$records/mixed
     each="$mixed/*.ARM $mixed/*.HER $mixed/*.SPL $mixed/*.ITM $mixed/*.SIT"
-    "$tool" export "$mixed" -o "$results/tables" >/dev/null
-    "$tool" export "$mixed" -o "$results/mixed.ods" >/dev/null
+    # The mixed folder's short files are warned of, as they should be.
+    "$tool" export "$mixed" -o "$results/tables" >/dev/null 2>&1
+    "$tool" export "$mixed" -o "$results/mixed.ods" >/dev/null 2>&1
     files="$(find "$mixed" -type f ! -name '*.TXT' | wc -l) records and $(find "$mixed" -name '*.TXT' | wc -l) site name files"
     commands=(
         "cat mixed" "cat $mixed/*"
