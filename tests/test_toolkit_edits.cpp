@@ -506,19 +506,19 @@ void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange()
 }
 
 // A file shorter than its record goes into its table as the editor loads
-// it, and export says so as check does.
+// it, and export says so as check does, naming the file as it is named.
 void ToolkitEditsTest::exportWarnsOfFilesShorterThanTheirRecord()
 {
     QTemporaryDir folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
-    WriteAll(game.filePath(QStringLiteral("CUT.ARM")), BlackKnights().left(230));
+    WriteAll(game.filePath(QStringLiteral("CU%1.ARM")), BlackKnights().left(230));
     WriteAll(game.filePath(QStringLiteral("NEARLY.ARM")), BlackKnights().left(250));
     WriteAll(game.filePath(QStringLiteral("LONG.ARM")), BlackKnights() + "tail");
     const Run run =
         Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
                 folder.path());
-    QCOMPARE(run.err, QStringLiteral("game/CUT.ARM:230: warning: power: the file ends after 230 bytes of the "
+    QCOMPARE(run.err, QStringLiteral("game/CU%1.ARM:230: warning: power: the file ends after 230 bytes of the "
                                      "record's 252 bytes; the editor's load stops here: its row holds the New values "
                                      "of that field and the later ones\n"
                                      "game/NEARLY.ARM:250: warning: the file ends after 250 bytes of the record's 252 "
@@ -659,6 +659,14 @@ void ToolkitEditsTest::importReadsWorkbooks_data()
         << QStringLiteral("mod.ods:armies:2: error: file: \"BLACKKN.ARM\" has a row on armies.csv:2 already\n"
                           "mod.ods:armies:3: error: file: \"more/KNIGHT.ARM\" has a row on armies.csv:4 already\n")
         << QStringLiteral("2 refused: nothing written\n");
+    // Named in messages as it is named, whatever it holds.
+    QTest::newRow("a sheet named with a per cent sign")
+        << Edits{cost,
+                 {"table:name=\"armies\"", "table:name=\"armies%1\""},
+                 {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>../KNIGHT.ARM</text:p>"}}
+        << QByteArray()
+        << QStringLiteral("mod.ods:armies%1:3: error: file: \"../KNIGHT.ARM\" is no path inside the folder\n")
+        << QStringLiteral("1 refused: nothing written\n");
     QTest::newRow("a name the game cannot use")
         << Edits{cost, {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>more/CON.ARM</text:p>"}} << QByteArray()
         << QStringLiteral("mod.ods:armies:3: error: file: the game cannot use this file name: \"CON\" names a "

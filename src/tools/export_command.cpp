@@ -130,9 +130,8 @@ void WarnOfShortFile(const QString &path, const RecordKind &kind, qint64 fileSiz
     if (!finding || fileSize >= static_cast<qint64>(kind.fileSize()))
         return;
     PrintErrorLine(QStringLiteral("%1:%2: warning: %3%4%5")
-                       .arg(PrintablePath(path))
-                       .arg(finding->offset)
-                       .arg(finding->field.isEmpty() ? QString() : finding->field + QStringLiteral(": "),
+                       .arg(PrintablePath(path), QString::number(finding->offset),
+                            finding->field.isEmpty() ? QString() : finding->field + QStringLiteral(": "),
                             finding->message,
                             finding->stopsTheLoad
                                 ? QStringLiteral(": its row holds the New values of that field and the later ones")

@@ -171,11 +171,12 @@ private:
 };
 
 // Once a row is refused, nothing will be written. The table is named as
-// printed.
+// printed; its name is given with the other texts at once, as a name that
+// holds "%1" would take the next one's place.
 void Importer::Refuse(const QString &table, int line, const QString &why)
 {
     if (mode != Mode::Compare)
-        PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(table).arg(line).arg(why));
+        PrintErrorLine(QStringLiteral("%1:%2: error: %3").arg(table, QString::number(line), why));
     if (refused++ == 0)
         writes.GiveUp();
 }
@@ -275,7 +276,7 @@ void Importer::ImportRow(const QString &table, int line, const RecordKind &kind,
         return;
     }
     const QString path = folder + QLatin1Char('/') + file;
-    const QString here = QStringLiteral("%1:%2").arg(table).arg(line);
+    const QString here = QStringLiteral("%1:%2").arg(table, QString::number(line));
     if (const auto named = rowOfFile.constFind(path); named != rowOfFile.constEnd() && *named != here) {
         Refuse(table, line, QStringLiteral("file: %1 has a row on %2 already").arg(Quoted(file), *named));
         return;
