@@ -1218,6 +1218,10 @@ void ToolkitEditsTest::savesGoByTheBytesOfNames_data()
                                  << QByteArrayList{"game\xee/BLACKKN.ARM", "game\xee/new", "game\xee/new/KNIGHT.ARM"};
     QTest::newRow("export to") << QByteArrayList{"export", "game\xee", "-o", "tables\xee"}
                                << QByteArrayList{"tables\xee", "tables\xee/armies.csv"};
+    QTest::newRow("export of a workbook to") << QByteArrayList{"export", "game\xee", "--workbook", "-o", "tables\xee"}
+                                             << QByteArrayList{"tables\xee", "tables\xee/mod.ods"};
+    QTest::newRow("export to a workbook") << QByteArrayList{"export", "game\xee", "-o", "tables\xee/M\xeeD.ods"}
+                                          << QByteArrayList{"tables\xee", "tables\xee/M\xeeD.ods"};
 }
 
 // Every name that is no UTF-8 (here the Windows-1252 byte of "î") is
