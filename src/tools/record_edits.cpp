@@ -98,7 +98,7 @@ bool SameBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t>
 
 } // namespace
 
-std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row)
+std::vector<Cell> CellsOfRow(const RecordKind &kind, const std::vector<std::string> &row, TextCells textCells)
 {
     std::vector<Cell> cells;
     std::size_t column = 1;
@@ -107,7 +107,7 @@ std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::s
         if (!IsRecordField(layout[field]))
             continue;
         const std::string_view cell = row.at(column++);
-        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? UnescapedTextCell(cell) : cell)});
+        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? TextOfCell(cell, textCells) : cell)});
     }
     return cells;
 }

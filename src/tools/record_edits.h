@@ -2,6 +2,7 @@
 
 #include "records/field_layout.h"
 #include "tools/file_head.h"
+#include "tools/table_cells.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,10 +35,10 @@ enum class EditRule {
     WriteEveryValue,
 };
 
-// The cells of a CSV row (after its file cell) for the kind's record
-// fields, in the order of its table's columns; text cells without the
-// escape export gave them.
-std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row);
+// The cells of a table's row (after its file cell) for the kind's record
+// fields, in the order of its table's columns; a CSV table's text cells
+// without the escape export gave them.
+std::vector<Cell> CellsOfRow(const RecordKind &kind, const std::vector<std::string> &row, TextCells textCells);
 
 struct RecordEdit {
     QStringList refusals;                      // "field: why"; nothing is to be written

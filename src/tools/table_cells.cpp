@@ -86,6 +86,16 @@ std::size_t MostColumns()
     return most;
 }
 
+QString CellTooLong(std::size_t longestCell)
+{
+    return QStringLiteral("a cell longer than %1 bytes, more than any field or path holds").arg(longestCell);
+}
+
+QString RowTooWide(std::size_t mostCells)
+{
+    return QStringLiteral("a row of more than %1 cells, more than any table has columns").arg(mostCells);
+}
+
 bool NeedsTextCellEscape(std::string_view text)
 {
     if (text.empty())
@@ -118,4 +128,9 @@ void AppendTextCell(std::string &out, std::string_view text)
 std::string_view UnescapedTextCell(std::string_view cell)
 {
     return !cell.empty() && cell.front() == kTextCellEscape ? cell.substr(1) : cell;
+}
+
+std::string_view TextOfCell(std::string_view cell, TextCells cells)
+{
+    return cells == TextCells::Escaped ? UnescapedTextCell(cell) : cell;
 }
