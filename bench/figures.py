@@ -133,6 +133,8 @@ TOOLKIT_TARGETS = (
     ("show --json", "Python reference", None),
     ("export", "cat mixed", 3),
     ("import", "cat mixed", 3),
+    ("export --workbook", "cat mixed", 3),
+    ("import workbook", "cat mixed", 3),
 )
 
 
@@ -145,7 +147,7 @@ def toolkit(folder, files):
         reference_median, reference_text = ms(times[reference])
         ratio = median / reference_median
         target = verdict(ratio, limit) if limit else "no target"
-        print(f"  {name:16} {text}   {reference:16} {reference_text}   ratio {ratio:.2f}× "
+        print(f"  {name:17} {text}   {reference:16} {reference_text}   ratio {ratio:.2f}× "
               f"{ratio_interval(times[name], times[reference])}   {target}")
     peaks = {}
     for line in (Path(folder) / "toolkit-memory.txt").read_text().splitlines():

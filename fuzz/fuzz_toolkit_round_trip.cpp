@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzing::Require(reader.Next(cellTexts, line) && reader.error().isEmpty(), "an export row reads back");
     fuzzing::Require(static_cast<qsizetype>(cellTexts.size()) == ColumnsOf(kind).size(),
                      "an export row has a cell for every column");
-    const std::vector<Cell> cells = CellsOfCsvRow(kind, cellTexts);
+    const std::vector<Cell> cells = CellsOfRow(kind, cellTexts, TextCells::Escaped);
     static const QString folder =
         QDir::temp().filePath(QStringLiteral("vellgard-fuzz-round-trip-%1").arg(QCoreApplication::applicationPid()));
     QDir().mkpath(folder);
