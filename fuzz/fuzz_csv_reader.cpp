@@ -1,6 +1,5 @@
 #include "record_checks.h"
 #include "tools/csv_reader.h"
-#include "tools/field_values.h"
 #include "tools/table_cells.h"
 
 #include <QBuffer>

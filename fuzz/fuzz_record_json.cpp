@@ -1,6 +1,8 @@
 #include "common/record_file.h"
+#include "mod/record_change.h"
+#include "mod/record_kind.h"
+#include "mod/record_writes.h"
 #include "record_checks.h"
-#include "tools/record_kinds.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -24,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const RecordKind *kind : RecordKinds()) {
         const QString path = folder + QStringLiteral("/BUILT.") + kind->fileType().extension;
         QFile::remove(path);
-        const BuildOutcome outcome = kind->Build(fields, path);
-        if (!outcome.written())
+        const RecordChange built = BuiltRecord(*kind, fields, RecordNameOfPath(path));
+        if (!built.refusals.isEmpty() || !SaveRecordFiles(*kind, path, built.bytes).written())
             continue;
         const auto bytes = ReadRecordBytes(path, kind->fileSize() + 1);
         fuzzing::Require(bytes && bytes->size() == kind->fileSize(), "a built record has the record's size");

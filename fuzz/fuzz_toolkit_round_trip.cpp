@@ -1,12 +1,13 @@
 #include "common/ansi_text.h"
+#include "mod/field_changes.h"
+#include "mod/field_values.h"
+#include "mod/record_change.h"
+#include "mod/record_check.h"
+#include "mod/record_kind.h"
 #include "record_checks.h"
 #include "tools/csv_reader.h"
-#include "tools/field_values.h"
 #include "tools/json_text.h"
-#include "tools/record_edits.h"
-#include "tools/record_kinds.h"
 #include "tools/record_text.h"
-#include "tools/record_views.h"
 #include "tools/table_cells.h"
 
 #include <QBuffer>
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     const bool checkPasses =
-        save.changes.empty() &&
+        SaveChanges(bytes, save).empty() &&
         std::none_of(save.notable.begin(), save.notable.end(), [](const vellgard::FieldEntry &field) {
             return IsOutsideItsRange(field) || !LeftoverLink(field).isEmpty();
         });
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     JsonWriter writer(json);
     WriteJsonFields(writer, kind, fields);
     const RecordChange built =
-        kind.Change(std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
+        ChangeRecord(kind, std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
     fuzzing::Require(built.refusals.isEmpty(), "build takes what check passes");
     // Build names the record after its file, as a save does: a stored record
     // name that differs only in case, which check lets pass, comes back as

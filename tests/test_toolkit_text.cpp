@@ -1,5 +1,6 @@
 #include "common/ansi_text.h"
 #include "common/record_name_rule.h"
+#include "mod/utf8_text.h"
 #include "tools/csv_reader.h"
 #include "tools/json_text.h"
 #include "tools/native_path.h"

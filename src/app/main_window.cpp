@@ -8,6 +8,7 @@
 #include "hero/hero_form.h"
 #include "hero/hero_page.h"
 #include "item/item_page.h"
+#include "mod/record_kind.h"
 #include "spell/spell_page.h"
 #include "ui_main_window.h"
 
@@ -44,26 +45,6 @@ QStringList LocalFilesOf(const QMimeData *data)
 constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
     0, 1, -1, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1, 0, 3, -1, -1, -1, -1, -1,
 };
-
-// A kind served by a page: Open shows what its reader loaded, Save As
-// writes what it shows.
-template <typename Format>
-RecordKindEntry ServedKind(const Format &format, RecordPage<typename Format::Record> *page)
-{
-    return {
-        *format.fileType,
-        format.lastFileKey,
-        [page, read = format.read](const QString &path) {
-            const auto load = read(path);
-            if (!load)
-                return LoadStatus::CannotOpen;
-            page->showLoad(*load);
-            return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
-        },
-        [page, write = format.write](const QString &path) { return write(path, page->record()); },
-        page,
-    };
-}
 
 // The start of something the user does to the application: a key, a
 // shortcut, a button, the wheel, a touch, a pen, a context menu, a drag or a
@@ -165,17 +146,17 @@ void TForm1::setUpKinds()
         auto *page = dynamic_cast<RecordPage<typename Format::Record> *>(tab);
         if (!page)
             qFatal("the tab at %zu is no page of the kind %s", index, format.name.data());
-        kinds[index++] = ServedKind(format, page);
+        pages[index++] = page;
     });
 }
 
 // Each page gets its controls and its New values.
-void TForm1::setUpPages(std::span<RecordKindEntry> pagesOf)
+void TForm1::setUpPages(std::span<RecordPageBase *const> pagesOf)
 {
-    for (RecordKindEntry &kind : pagesOf) {
-        kind.page->setUpControls();
-        kind.page->resetPage();
-        takeFileDragsOverTextBoxes(*kind.page);
+    for (RecordPageBase *page : pagesOf) {
+        page->setUpControls();
+        page->resetPage();
+        takeFileDragsOverTextBoxes(*page);
     }
 }
 
@@ -193,7 +174,7 @@ void TForm1::makeOtherPages()
     // The level table lives as long as the window, which deletes it.
     auto *levelTable = new THeroForm(&LastFiles[kKindIndexOf<SpellRecord>], this);
     ui->HeroSheet->setLevelTable(levelTable);
-    setUpPages(std::span(kinds).subspan(1));
+    setUpPages(std::span(pages).subspan(1));
 }
 
 void TForm1::connectCommands()
@@ -226,7 +207,7 @@ void TForm1::connectCommands()
 void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
-    setUpPages(std::span(kinds).first(1));
+    setUpPages(std::span(pages).first(1));
     const QStringList remembered = ReadIniValues(settings.readPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();
@@ -235,8 +216,8 @@ void TForm1::FormCreate()
 QList<const char *> TForm1::settingsKeys() const
 {
     QList<const char *> keys;
-    for (const RecordKindEntry &kind : kinds)
-        keys.append(kind.iniKey);
+    for (const RecordKind *kind : RecordKinds())
+        keys.append(kind->lastFileKey());
     return keys;
 }
 
@@ -332,7 +313,7 @@ void TForm1::openRecordFile(const QString &path)
 void TForm1::openOnPage(std::size_t kind, const QString &path)
 {
     ui->PageControl1->setCurrentIndex(static_cast<int>(kind));
-    if (const auto caption = OpenRecordPath(this, kinds[kind], LastFiles[kind], path))
+    if (const auto caption = OpenRecordPath(this, *pages[kind], LastFiles[kind], path))
         setWindowTitle(*caption);
 }
 
@@ -360,9 +341,14 @@ std::size_t TForm1::activeKindIndex() const
     return static_cast<std::size_t>(ui->PageControl1->currentIndex());
 }
 
-RecordKindEntry &TForm1::activeKind()
+const RecordKind &TForm1::activeKind() const
 {
-    return kinds[activeKindIndex()];
+    return *RecordKinds()[activeKindIndex()];
+}
+
+RecordPageBase &TForm1::activePage()
+{
+    return *pages[activeKindIndex()];
 }
 
 QString &TForm1::activeLastFile()
@@ -372,7 +358,7 @@ QString &TForm1::activeLastFile()
 
 void TForm1::New1Click()
 {
-    activeKind().page->resetPage();
+    activePage().resetPage();
     setWindowTitle(DesignCaption());
 }
 
@@ -389,7 +375,7 @@ void TForm1::Open1Click()
 
 void TForm1::SaveAs1Click()
 {
-    if (const auto caption = SaveAsPattern(this, activeKind(), activeLastFile()))
+    if (const auto caption = SaveAsPattern(this, activeKind(), activePage(), activeLastFile()))
         setWindowTitle(*caption);
 }
 

@@ -14,6 +14,8 @@
 #include <span>
 
 class QMouseEvent;
+class RecordKind;
+class RecordPageBase;
 
 namespace Ui {
 class TForm1;
@@ -60,7 +62,7 @@ private:
     void FormClose();
     void setUpToolBar();
     void setUpKinds();
-    void setUpPages(std::span<RecordKindEntry> pagesOf);
+    void setUpPages(std::span<RecordPageBase *const> pagesOf);
     void makeOtherPages();
     void connectCommands();
     QList<const char *> settingsKeys() const;
@@ -68,7 +70,8 @@ private:
     // An error that escapes a command ends it and goes to the error report.
     void runCommand(const std::function<void()> &command);
     std::size_t activeKindIndex() const;
-    RecordKindEntry &activeKind();
+    const RecordKind &activeKind() const;
+    RecordPageBase &activePage();
     QString &activeLastFile();
     void openRecordFile(const QString &path);
     void openOnPage(std::size_t kind, const QString &path);
@@ -81,7 +84,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     SettingsLocation settings;
     std::array<QString, kRecordKindCount> LastFiles;
-    std::array<RecordKindEntry, kRecordKindCount> kinds;
+    // The page of each kind, in the order of the table of kinds.
+    std::array<RecordPageBase *, kRecordKindCount> pages{};
     bool otherPagesMade = false;
     QObject *firstInputWatch = nullptr; // while the other pages are to be made
     std::array<QPixmap, 4> BannerList;

@@ -1,9 +1,10 @@
 #include "tools/commands.h"
 
 #include "common/record_name_rule.h"
+#include "mod/record_change.h"
+#include "mod/record_writes.h"
 #include "tools/console.h"
 #include "tools/json_text.h"
-#include "tools/record_kinds.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -130,11 +131,12 @@ int BuildRecord(const QString &jsonPath, const QString &outputPath)
     const RecordKind *kind = KindOfRecord(jsonPath, *record);
     if (!kind || !AcceptsOutput(outputPath, *kind))
         return 2;
-    const BuildOutcome outcome = kind->Build(record->value(QStringLiteral("fields")).toObject(), outputPath);
-    if (!Refuse(jsonPath, outcome.refusals))
+    const RecordChange built =
+        BuiltRecord(*kind, record->value(QStringLiteral("fields")).toObject(), RecordNameOfPath(outputPath));
+    if (!Refuse(jsonPath, built.refusals))
         return 2;
-    if (!outcome.save.written()) {
-        PrintError(WriteFailure(outcome.save));
+    if (const WriteResult save = SaveRecordFiles(*kind, outputPath, built.bytes); !save.written()) {
+        PrintError(WriteFailure(save));
         return 2;
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "tools/csv_reader.h"
 
-#include "tools/field_values.h"
+#include "mod/utf8_text.h"
 #include "tools/table_cells.h"
 
 #include <algorithm>

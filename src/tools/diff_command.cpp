@@ -1,12 +1,12 @@
 #include "tools/commands.h"
 
+#include "mod/field_values.h"
+#include "mod/file_head.h"
+#include "mod/folder_walk.h"
+#include "mod/record_kind.h"
+#include "mod/utf8_text.h"
 #include "tools/console.h"
-#include "tools/field_values.h"
-#include "tools/file_head.h"
-#include "tools/folder_walk.h"
-#include "tools/native_path.h"
-#include "tools/record_kinds.h"
-#include "tools/record_views.h"
+#include "tools/record_text.h"
 
 #include <algorithm>
 #include <array>
@@ -203,7 +203,7 @@ int DiffRecords(const QString &first, const QString &second)
                                (heads[i].error().isEmpty() ? QStringLiteral("not a regular file") : heads[i].error()));
             return 2;
         }
-        records[i] = LoadAsHeld(*kind, heads[i].bytes());
+        records[i] = kind->LoadAsHeld(heads[i].bytes());
     }
     std::vector<DiffLine> lines;
     const RecordDiff diff({heads[0].bytes(), heads[1].bytes()}, {&records[0].fields, &records[1].fields});

@@ -1,16 +1,17 @@
 #include "tools/commands.h"
 
+#include "common/native_path.h"
 #include "common/safe_save.h"
+#include "mod/file_head.h"
+#include "mod/folder_walk.h"
+#include "mod/record_check.h"
+#include "mod/record_kind.h"
+#include "mod/record_writes.h"
+#include "mod/utf8_text.h"
 #include "tools/console.h"
-#include "tools/field_values.h"
-#include "tools/file_head.h"
-#include "tools/folder_walk.h"
-#include "tools/native_path.h"
-#include "tools/record_kinds.h"
 #include "tools/record_sheets.h"
 #include "tools/record_text.h"
-#include "tools/record_views.h"
-#include "tools/text_out.h"
+#include "tools/table_cells.h"
 
 #include <QDir>
 #include <QFile>

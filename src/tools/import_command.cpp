@@ -1,15 +1,14 @@
 #include "tools/commands.h"
 
+#include "common/native_path.h"
+#include "mod/file_head.h"
+#include "mod/record_change.h"
+#include "mod/record_kind.h"
+#include "mod/record_writes.h"
+#include "mod/utf8_text.h"
 #include "tools/console.h"
 #include "tools/csv_reader.h"
-#include "tools/field_values.h"
-#include "tools/file_head.h"
-#include "tools/folder_walk.h"
-#include "tools/native_path.h"
-#include "tools/record_edits.h"
-#include "tools/record_kinds.h"
 #include "tools/record_sheets.h"
-#include "tools/record_writes.h"
 #include "tools/table_cells.h"
 #include "tools/workbook_reader.h"
 
@@ -317,9 +316,7 @@ int ImportTables(const QStringList &tablePaths, const QString &folder, bool dryR
                       .arg(import.writes.unchanged()));
         return 0;
     }
-    const RecordWrites::Outcome outcome = import.writes.Write();
-    PrintLine(WrittenLine(outcome, import.writes.unchanged()));
-    return outcome.notWritten > 0 ? 2 : 0;
+    return PrintWrites(import.writes.Write(), import.writes.unchanged());
 }
 
 QString ImportDifference(const QString &tablePath, const QString &folder)

@@ -1,7 +1,7 @@
 #include "tools/json_text.h"
 
 #include "common/ansi_text.h"
-#include "tools/text_out.h"
+#include "mod/utf8_text.h"
 
 #include <QSet>
 

@@ -1,12 +1,8 @@
 #include "tools/commands.h"
 
-#include "common/ansi_text.h"
+#include "mod/mod_scan.h"
+#include "mod/utf8_text.h"
 #include "tools/console.h"
-#include "tools/field_values.h"
-#include "tools/file_head.h"
-#include "tools/folder_walk.h"
-#include "tools/native_path.h"
-#include "tools/record_kinds.h"
 
 #include <QDir>
 #include <QHash>
@@ -14,8 +10,6 @@
 
 #include <algorithm>
 #include <vector>
-
-using namespace vellgard;
 
 namespace {
 
@@ -27,30 +21,22 @@ struct Link {
     bool missing;
 };
 
-// Every reference of the records under the folder: fields that name a
-// record under the power that uses the name (a name kept under another
-// power is a leftover the game ignores).
+// Every reference of the records under the folder, as the scan finds them.
 std::vector<Link> LinksIn(const QString &folder, int &status)
 {
     std::vector<Link> links;
-    FileHead head;
-    FolderFiles folderFiles;
-    WalkFolder(folder, [&](const PathEntry &entry) {
-        if (const QString problem = ReadWalkedRecord(entry, head); !problem.isEmpty()) {
-            PrintPathError(entry.path, problem);
-            status = 2;
-            return;
-        }
-        for (const FieldEntry &field : KindOfPath(entry.path)->Load(head.bytes()).fields) {
-            if (field.shape != FieldShape::Link || !field.link.underItsPower || IsNoLink(field.text))
-                continue;
-            const QString entryFolder = FolderOf(entry.path);
-            const QString target = FromAnsi(field.text) + QLatin1Char('.') + QString::fromLatin1(field.link.extension);
-            const auto found = folderFiles.Find(entryFolder, target);
-            links.push_back(
-                {entry.path, PathText(field.path), found.value_or(entryFolder + QLatin1Char('/') + target), !found});
-        }
-    });
+    const std::atomic<bool> never = false;
+    ScanFolder(
+        folder,
+        [&](ScannedRecord &&record) {
+            if (!record.read) {
+                PrintPathError(record.path, record.findings.front().message);
+                status = 2;
+            }
+            for (RecordLink &link : record.links)
+                links.push_back({record.path, std::move(link.field), std::move(link.target), link.missing});
+        },
+        never);
     return links;
 }
 

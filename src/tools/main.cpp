@@ -1,7 +1,7 @@
 #include "formats/record_formats.h"
+#include "mod/utf8_text.h"
 #include "tools/commands.h"
 #include "tools/console.h"
-#include "tools/field_values.h"
 #include "tools/native_path.h"
 
 #include <QCommandLineParser>

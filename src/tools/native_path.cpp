@@ -1,18 +1,11 @@
 #include "tools/native_path.h"
 
-#include "tools/field_values.h"
-
 QStringList NativeArguments(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << PathFromNative(argv[i]);
     return arguments;
-}
-
-QString PrintablePath(const QString &path)
-{
-    return Escaped(path, EscapeQuotes::No);
 }
 
 QString UnicodePath(const QString &path)

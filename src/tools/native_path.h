@@ -8,9 +8,6 @@
 // The command line's arguments, decoded so.
 QStringList NativeArguments(int argc, char **argv);
 
-// The path as messages print it: backslashes, control characters and
-// stray bytes escaped as texts are ("\\n", "\\u001b", "\\xff").
-QString PrintablePath(const QString &path);
 // The path as CSV carries it: stray bytes become U+FFFD. (JSON escapes the
 // lone surrogates, as Python's "surrogateescape" reads them back.)
 QString UnicodePath(const QString &path);

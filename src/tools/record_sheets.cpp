@@ -1,8 +1,8 @@
 #include "tools/record_sheets.h"
 
 #include "records/powers.h"
-#include "tools/field_values.h"
-#include "tools/record_kinds.h"
+#include "mod/field_values.h"
+#include "mod/record_kind.h"
 
 using namespace vellgard;
 

@@ -1,9 +1,11 @@
 #include "tools/record_text.h"
 
-#include "tools/field_values.h"
+#include "common/ansi_text.h"
+#include "mod/field_values.h"
+#include "mod/record_kind.h"
+#include "mod/utf8_text.h"
 #include "tools/json_text.h"
-#include "tools/record_kinds.h"
-#include "tools/text_out.h"
+#include "tools/table_cells.h"
 
 #include <algorithm>
 #include <map>
@@ -116,6 +118,33 @@ void WriteJsonNode(JsonWriter &json, const JsonNode &node, const FieldLog &field
 }
 
 } // namespace
+
+void AppendListingValue(std::string &out, const FieldEntry &entry)
+{
+    const ShownValue value = ShownValueOf(entry);
+    switch (value.type) {
+    case ShownValue::Type::Text:
+        out += '"';
+        for (const char byte : value.text)
+            AppendEscaped(out, CharacterOfByte(static_cast<unsigned char>(byte)), EscapeQuotes::Yes);
+        out += '"';
+        return;
+    case ShownValue::Type::Flag: out += value.number != 0 ? "yes" : "no"; return;
+    case ShownValue::Type::Null: out += "(no item: beyond the list)"; return;
+    case ShownValue::Type::Item:
+    case ShownValue::Type::Number: break;
+    }
+    AppendCellText(out, entry);
+    if (value.type == ShownValue::Type::Number && entry.shape == FieldShape::Power)
+        out += " (no power has this code)";
+}
+
+QString ListingText(const FieldEntry &entry)
+{
+    std::string text;
+    AppendListingValue(text, entry);
+    return QString::fromStdString(text);
+}
 
 void AppendListing(std::string &out, const RecordKind &kind, const FieldLog &fields)
 {

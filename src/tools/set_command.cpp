@@ -1,13 +1,14 @@
 #include "tools/commands.h"
 
+#include "common/native_path.h"
+#include "mod/field_values.h"
+#include "mod/file_head.h"
+#include "mod/folder_walk.h"
+#include "mod/record_change.h"
+#include "mod/record_kind.h"
+#include "mod/record_writes.h"
+#include "mod/utf8_text.h"
 #include "tools/console.h"
-#include "tools/field_values.h"
-#include "tools/file_head.h"
-#include "tools/folder_walk.h"
-#include "tools/native_path.h"
-#include "tools/record_edits.h"
-#include "tools/record_kinds.h"
-#include "tools/record_writes.h"
 
 #include <QRegularExpression>
 
@@ -140,7 +141,5 @@ std::optional<int> SetFields(const QStringList &arguments)
         PrintLine(QStringLiteral("%1 refused: nothing written").arg(refused));
         return 2;
     }
-    const RecordWrites::Outcome outcome = writes.Write();
-    PrintLine(WrittenLine(outcome, writes.unchanged()));
-    return outcome.notWritten > 0 ? 2 : 0;
+    return PrintWrites(writes.Write(), writes.unchanged());
 }

@@ -1,15 +1,15 @@
 #include "tools/commands.h"
 
+#include "mod/field_values.h"
+#include "mod/file_head.h"
+#include "mod/folder_walk.h"
+#include "mod/record_kind.h"
+#include "mod/utf8_text.h"
 #include "tools/console.h"
-#include "tools/field_values.h"
-#include "tools/file_head.h"
-#include "tools/folder_walk.h"
 #include "tools/json_text.h"
 #include "tools/native_path.h"
-#include "tools/record_kinds.h"
 #include "tools/record_text.h"
-#include "tools/record_views.h"
-#include "tools/text_out.h"
+#include "tools/table_cells.h"
 
 using namespace vellgard;
 
@@ -45,7 +45,7 @@ std::optional<ShownRecord> LoadRecord(const QString &path, FileHead &head)
         return std::nullopt;
     }
     return ShownRecord{path, kind, head.fileSize(), StoredRecordName(kind->layout(), head.bytes()),
-                       LoadAsHeld(*kind, head.bytes())};
+                       kind->LoadAsHeld(head.bytes())};
 }
 
 QString StopNote(const ShownRecord &record)

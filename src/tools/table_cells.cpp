@@ -1,7 +1,7 @@
 #include "tools/table_cells.h"
 
-#include "tools/field_values.h"
-#include "tools/record_kinds.h"
+#include "mod/field_values.h"
+#include "mod/record_kind.h"
 
 #include <algorithm>
 #include <climits>
@@ -133,4 +133,50 @@ std::string_view UnescapedTextCell(std::string_view cell)
 std::string_view TextOfCell(std::string_view cell, TextCells cells)
 {
     return cells == TextCells::Escaped ? UnescapedTextCell(cell) : cell;
+}
+
+void AppendCsvCell(std::string &out, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char character : text) {
+        if (character == '"')
+            out += '"';
+        out += character;
+    }
+    out += '"';
+}
+
+void AppendCsvTextCell(std::string &out, std::string_view text)
+{
+    std::string cell;
+    AppendTextCell(cell, text);
+    AppendCsvCell(out, cell);
+}
+
+void AppendCsvValue(std::string &out, const FieldEntry &entry)
+{
+    std::string text;
+    AppendCellText(text, entry);
+    if (IsTextColumn(entry))
+        AppendCsvTextCell(out, text);
+    else
+        AppendCsvCell(out, text);
+}
+
+std::vector<Cell> CellsOfRow(const RecordKind &kind, const std::vector<std::string> &row, TextCells textCells)
+{
+    std::vector<Cell> cells;
+    std::size_t column = 1;
+    const FieldLog &layout = kind.layout();
+    for (std::size_t field = 0; field < layout.size(); ++field) {
+        if (!IsRecordField(layout[field]))
+            continue;
+        const std::string_view cell = row.at(column++);
+        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? TextOfCell(cell, textCells) : cell)});
+    }
+    return cells;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "mod/record_change.h"
 #include "records/field_layout.h"
 
 #include <QStringList>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class RecordKind;
 
@@ -52,3 +54,17 @@ void AppendTextCell(std::string &out, std::string_view text);
 std::string_view UnescapedTextCell(std::string_view cell);
 // The text a table's text cell holds, escaped or not.
 std::string_view TextOfCell(std::string_view cell, TextCells cells);
+
+// The cells of a table's row (after its file cell) for the kind's record
+// fields, in the order of its table's columns; a CSV table's text cells
+// without the escape export gave them.
+std::vector<Cell> CellsOfRow(const RecordKind &kind, const std::vector<std::string> &row, TextCells textCells);
+
+// A CSV cell of UTF-8 text, quoted when it holds a comma, a quote or a line
+// break (RFC 4180).
+void AppendCsvCell(std::string &out, std::string_view text);
+// The same for a text cell, with the escape where a spreadsheet needs it.
+void AppendCsvTextCell(std::string &out, std::string_view text);
+// A field's value as its CSV cell: the text of its cell (field_values.h),
+// as a text cell where its column holds texts.
+void AppendCsvValue(std::string &out, const vellgard::FieldEntry &entry);

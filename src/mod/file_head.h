@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mod/folder_walk.h"
 #include "records/field_io.h"
 
 #include <QString>
@@ -27,3 +28,8 @@ private:
     qint64 size = 0;
     QString reason;
 };
+
+// Reads the start of a record file the walk visited into the head. Why it
+// cannot be read ("cannot read the folder", "not a regular file", "cannot
+// read the file: ..."); empty when it was read.
+QString ReadWalkedRecord(const PathEntry &entry, FileHead &head);

@@ -1,8 +1,8 @@
-#include "tools/json_fields.h"
+#include "mod/json_fields.h"
 
 #include "common/ansi_text.h"
+#include "mod/field_values.h"
 #include "records/powers.h"
-#include "tools/field_values.h"
 
 #include <QJsonArray>
 

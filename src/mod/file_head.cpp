@@ -1,6 +1,7 @@
-#include "tools/file_head.h"
+#include "mod/file_head.h"
 
-#include "tools/native_path.h"
+#include "common/native_path.h"
+#include "mod/record_kind.h"
 
 #include <cerrno>
 
@@ -48,4 +49,15 @@ bool FileHead::Read(const QString &path, std::size_t limit, qint64 from)
     }
     ::close(descriptor);
     return true;
+}
+
+QString ReadWalkedRecord(const PathEntry &entry, FileHead &head)
+{
+    if (entry.type == EntryType::UnreadableFolder)
+        return QStringLiteral("cannot read the folder");
+    if (entry.type == EntryType::SpecialFile)
+        return QStringLiteral("not a regular file");
+    if (!head.Read(entry.path, KindOfPath(entry.path)->fileSize()))
+        return QStringLiteral("cannot read the file: ") + head.error();
+    return {};
 }

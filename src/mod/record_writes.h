@@ -8,9 +8,26 @@
 #include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class RecordKind;
+
+// The files a save of a record file's bytes writes, the record file first;
+// or, when the path cannot take them, why. A name file that holds the name
+// already is left out, so that it keeps its time.
+struct RecordFiles {
+    QString problem;
+    std::vector<FileContents> files; // the bytes are views into the record's
+};
+RecordFiles FilesOf(const RecordKind &kind, const QString &path, std::span<const std::uint8_t> bytes);
+
+// Writes a record file's bytes and its name file through the safe save,
+// both or neither.
+WriteResult SaveRecordFiles(const RecordKind &kind, const QString &path, std::span<const std::uint8_t> bytes);
+
+// "path: cannot write the file: the system's reason", for a save that failed.
+QString WriteFailure(const WriteResult &result);
 
 // The record files one command changes (import's rows, set's files), saved
 // as one StagedSave: each record is written beside its place as its row is
@@ -46,13 +63,21 @@ public:
     int changed() const { return static_cast<int>(records.size()); }
     int unchanged() const { return unchangedRows; }
 
+    // How a record taken fared in the save.
+    struct WrittenRecord {
+        QString path;
+        QString what;
+        QStringList placed;       // its files put in place
+        bool complete;            // all of them
+        bool partWritten = false; // one was written in place and may be part written
+    };
     struct Outcome {
+        WriteResult result; // of putting the files in place
+        std::vector<WrittenRecord> records;
         int written = 0;
         int notWritten = 0;
     };
-    // Saves every record taken. Prints "PATH: what" for each record written,
-    // and on standard error the failure and each file that keeps its old
-    // bytes.
+    // Saves every record taken.
     Outcome Write();
 
 private:
@@ -77,7 +102,3 @@ private:
     std::vector<Record> records;
     int unchangedRows = 0;
 };
-
-// The line that says how a save went: "3 written, 5 unchanged", or with
-// the records not written.
-QString WrittenLine(const RecordWrites::Outcome &outcome, int unchanged);

@@ -1,9 +1,7 @@
-#include "tools/folder_walk.h"
+#include "mod/folder_walk.h"
 
-#include "tools/console.h"
-#include "tools/file_head.h"
-#include "tools/native_path.h"
-#include "tools/record_kinds.h"
+#include "common/native_path.h"
+#include "formats/record_formats.h"
 
 #include <QByteArray>
 
@@ -98,21 +96,31 @@ EntryKind KindOfEntry(const QByteArray &folder, const FolderEntry &entry)
     return {target == EntryType::Folder ? EntryType::Missing : target, true};
 }
 
-void Walk(const QByteArray &folder, const QString &folderPath, const std::function<void(const PathEntry &)> &visit)
+struct Walker {
+    const std::function<void(const PathEntry &)> &visit;
+    const std::atomic<bool> *stop;
+
+    bool stopped() const { return stop && stop->load(std::memory_order_relaxed); }
+    void Walk(const QByteArray &folder, const QString &folderPath) const;
+};
+
+void Walker::Walk(const QByteArray &folder, const QString &folderPath) const
 {
     std::vector<FolderEntry> entries = EntriesOf(folder);
     std::sort(entries.begin(), entries.end(),
               [](const FolderEntry &a, const FolderEntry &b) { return a.name < b.name; });
     for (const FolderEntry &entry : entries) {
+        if (stopped())
+            return;
         const QByteArray native = folder + '/' + QByteArray::fromStdString(entry.name);
         const QString path = folderPath + QLatin1Char('/') + PathFromNative(entry.name);
         const EntryKind kind = KindOfEntry(folder, entry);
         if (kind.type == EntryType::Folder) {
             if (CanReadFolder(native))
-                Walk(native, path, visit);
+                Walk(native, path);
             else
                 visit({path, EntryType::UnreadableFolder});
-        } else if (kind.type != EntryType::Missing && KindOfPath(path)) {
+        } else if (kind.type != EntryType::Missing && KindIndexOfPath(path)) {
             visit({path, kind.type, kind.isLink});
         }
     }
@@ -132,15 +140,8 @@ EntryType TypeOfPath(const QString &path)
     return lstat(native.constData(), &status) == 0 ? EntryType::File : EntryType::Missing;
 }
 
-bool IsReadableFolder(const QString &path)
-{
-    if (TypeOfPath(path) == EntryType::Folder)
-        return true;
-    PrintPathError(path, QStringLiteral("not a folder that can be read"));
-    return false;
-}
-
-void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit)
+void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit,
+                const std::atomic<bool> *stop)
 {
     QString path = folder;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
@@ -150,18 +151,7 @@ void WalkFolder(const QString &folder, const std::function<void(const PathEntry 
         visit({folder, EntryType::UnreadableFolder});
         return;
     }
-    Walk(native, path == QLatin1String("/") ? QString() : path, visit);
-}
-
-QString ReadWalkedRecord(const PathEntry &entry, FileHead &head)
-{
-    if (entry.type == EntryType::UnreadableFolder)
-        return QStringLiteral("cannot read the folder");
-    if (entry.type == EntryType::SpecialFile)
-        return QStringLiteral("not a regular file");
-    if (!head.Read(entry.path, KindOfPath(entry.path)->fileSize()))
-        return QStringLiteral("cannot read the file: ") + head.error();
-    return {};
+    Walker{visit, stop}.Walk(native, path == QLatin1String("/") ? QString() : path);
 }
 
 QStringList FileNamesIn(const QString &folder)

@@ -7,10 +7,11 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-// A field's path as messages, listings and CSV headers spell it:
+// A field's path as messages, listings and table headers spell it:
 // "strength", "moveBonuses[0]", "levels[2].xp".
 QString PathText(const vellgard::FieldPath &path);
 
@@ -40,36 +41,28 @@ QJsonValue ReadableValue(const vellgard::FieldEntry &entry);
 // objects on the way; a gap in an array holds null, or an empty object.
 void PlaceValue(QJsonObject &fields, const vellgard::FieldPath &path, const QJsonValue &value);
 
-// The value in a listing: texts quoted with their control characters
-// escaped, appended as UTF-8.
-void AppendListingValue(std::string &out, const vellgard::FieldEntry &entry);
-QString ListingText(const vellgard::FieldEntry &entry);
 // The value as the text of a table's cell: as in JSON, without quotes;
-// nothing for null. AppendCsvValue writes it as a CSV cell, a text with the
-// escape a spreadsheet needs (table_cells.h) and quoted when it needs it.
+// nothing for null.
 void AppendCellText(std::string &out, const vellgard::FieldEntry &entry);
 QString CellText(const vellgard::FieldEntry &entry);
-void AppendCsvValue(std::string &out, const vellgard::FieldEntry &entry);
-// A CSV cell of UTF-8 text, quoted when it holds a comma, a quote or a line
-// break (RFC 4180).
-void AppendCsvCell(std::string &out, std::string_view text);
-// The same for a text cell, with the escape where a spreadsheet needs it.
-void AppendCsvTextCell(std::string &out, std::string_view text);
-
-enum class EscapeQuotes { No, Yes };
-
-// The text with backslashes and control characters escaped as JSON escapes
-// them, and the lone surrogates that stand for a file name's stray bytes
-// as "\xff"; double quotes too when asked.
-QString Escaped(QStringView text, EscapeQuotes quotes);
-// One character so escaped, appended as UTF-8.
-void AppendEscaped(std::string &out, char16_t character, EscapeQuotes quotes);
-
-// The text in double quotes, escaped.
-QString Quoted(QStringView text);
-
-// The bytes of a Windows-1252 text, quoted.
-QString QuotedAnsi(std::string_view text);
 
 // The display name of a power code; nothing for a code no power has.
 std::optional<QString> PowerDisplayName(int code);
+
+// The text of the bytes up to the first zero byte.
+std::string_view TextUpToZero(std::span<const std::uint8_t> bytes);
+// The bytes as one little-endian number.
+int LittleEndianNumber(std::span<const std::uint8_t> bytes);
+
+// The text a field's bytes hold up to its first zero byte, as far as the
+// bytes reach.
+std::string_view StoredText(const vellgard::FieldEntry &field, std::span<const std::uint8_t> bytes);
+
+// The field that holds the byte at the offset; null past the layout.
+const vellgard::FieldEntry *FieldAt(const vellgard::FieldLog &layout, std::size_t offset);
+// The field with that name; null when the layout has none.
+const vellgard::FieldEntry *FieldNamed(const vellgard::FieldLog &layout, std::string_view name);
+
+// The record name a file holds, its first record name field; nothing when
+// the kind stores none.
+std::optional<QString> StoredRecordName(const vellgard::FieldLog &layout, std::span<const std::uint8_t> bytes);

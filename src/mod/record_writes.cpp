@@ -1,8 +1,10 @@
-#include "tools/record_writes.h"
+#include "mod/record_writes.h"
 
-#include "tools/console.h"
-#include "tools/native_path.h"
-#include "tools/record_kinds.h"
+#include "common/native_path.h"
+#include "mod/field_values.h"
+#include "mod/file_head.h"
+#include "mod/record_kind.h"
+#include "mod/utf8_text.h"
 
 #include <QCryptographicHash>
 
@@ -24,6 +26,37 @@ QByteArray DigestOf(QByteArrayView bytes)
 }
 
 } // namespace
+
+RecordFiles FilesOf(const RecordKind &kind, const QString &path, std::span<const std::uint8_t> bytes)
+{
+    const QByteArrayView record(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    RecordFiles files{{}, {{path, record}}};
+    const auto nameFile = kind.NameFileOf(path);
+    if (!nameFile)
+        return files;
+    files.problem = kind.NameFileProblem(path);
+    const vellgard::FieldEntry &nameField = *FieldNamed(kind.layout(), "name");
+    const std::string_view name = StoredText(nameField, bytes);
+    // A name file that holds the name already keeps its time.
+    FileHead held;
+    if (!held.Read(*nameFile, static_cast<std::size_t>(nameField.width)) ||
+        held.fileSize() != static_cast<qint64>(name.size()) || TextUpToZero(held.bytes()) != name)
+        files.files.push_back({*nameFile, QByteArrayView(name)});
+    return files;
+}
+
+WriteResult SaveRecordFiles(const RecordKind &kind, const QString &path, std::span<const std::uint8_t> bytes)
+{
+    const RecordFiles files = FilesOf(kind, path, bytes);
+    if (!files.problem.isEmpty())
+        return {path, files.problem};
+    return WriteFilesSafely(files.files);
+}
+
+QString WriteFailure(const WriteResult &result)
+{
+    return PrintablePath(result.failedPath) + QStringLiteral(": cannot write the file: ") + result.reason;
+}
 
 RecordWrites::RecordWrites(Staging staging, StagedSave::Folders folders, const std::optional<QString> &inside)
     : save(folders, staging == Staging::AsTaken ? StagedSave::Writing::Staged : StagedSave::Writing::Never)
@@ -48,7 +81,7 @@ QStringList RecordWrites::Take(const RecordKind &kind, const QString &path,
                                const std::optional<vellgard::ByteBuffer> &bytes, const QString &what,
                                const QString &row)
 {
-    const RecordFiles files = bytes ? kind.FilesOf(path, *bytes) : RecordFiles{{}, {{path, {}}}};
+    const RecordFiles files = bytes ? FilesOf(kind, path, *bytes) : RecordFiles{{}, {{path, {}}}};
     if (!files.problem.isEmpty())
         return {PrintablePath(path) + QStringLiteral(": ") + files.problem};
     QStringList refusals;
@@ -95,38 +128,18 @@ QStringList RecordWrites::Take(const RecordKind &kind, const QString &path,
 
 RecordWrites::Outcome RecordWrites::Write()
 {
-    const WriteResult result = save.commit();
-    if (!result.written())
-        PrintError(WriteFailure(result));
-    Outcome outcome;
+    Outcome outcome{save.commit(), {}};
     for (const Record &record : records) {
-        QStringList placed;
-        bool partWritten = false;
+        WrittenRecord written{record.path, record.what, {}, false};
         for (std::size_t file = record.firstFile; file < record.firstFile + record.fileCount; ++file) {
             if (save.isPlaced(file))
-                placed << PrintablePath(save.pathOf(file));
-            partWritten = partWritten || (save.pathOf(file) == result.failedPath && save.writesInPlace(file));
+                written.placed << save.pathOf(file);
+            written.partWritten =
+                written.partWritten || (save.pathOf(file) == outcome.result.failedPath && save.writesInPlace(file));
         }
-        if (placed.size() == static_cast<qsizetype>(record.fileCount)) {
-            PrintLine(PrintablePath(record.path) + QStringLiteral(": ") + record.what);
-            ++outcome.written;
-            continue;
-        }
-        ++outcome.notWritten;
-        const QString state = partWritten ? QStringLiteral("it was written in place and may be part written")
-                                          : QStringLiteral("it keeps its old record");
-        PrintError(PrintablePath(record.path) + QStringLiteral(": not written, ") + state +
-                   (placed.isEmpty() ? QString() : QStringLiteral(" (written: %1)").arg(placed.join(u", "))));
+        written.complete = written.placed.size() == static_cast<qsizetype>(record.fileCount);
+        ++(written.complete ? outcome.written : outcome.notWritten);
+        outcome.records.push_back(std::move(written));
     }
     return outcome;
-}
-
-QString WrittenLine(const RecordWrites::Outcome &outcome, int unchanged)
-{
-    if (outcome.notWritten == 0)
-        return QStringLiteral("%1 written, %2 unchanged").arg(outcome.written).arg(unchanged);
-    return QStringLiteral("%1 written, %2 not written, %3 unchanged")
-        .arg(outcome.written)
-        .arg(outcome.notWritten)
-        .arg(unchanged);
 }

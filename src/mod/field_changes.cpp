@@ -1,8 +1,8 @@
-#include "tools/field_changes.h"
+#include "mod/field_changes.h"
 
 #include "common/ansi_text.h"
-#include "tools/field_values.h"
-#include "tools/record_views.h"
+#include "mod/field_values.h"
+#include "mod/utf8_text.h"
 
 #include <algorithm>
 

@@ -3,10 +3,9 @@
 #include <QHash>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
-
-class FileHead;
 
 // What a path names, as the toolkit reads it. Files are taken by their
 // names' bytes, whatever the names are.
@@ -27,21 +26,14 @@ struct PathEntry {
 // What a path given on the command line names, links followed.
 EntryType TypeOfPath(const QString &path);
 
-// Whether the path names a folder that can be read; when not, says so on
-// standard error.
-bool IsReadableFolder(const QString &path);
-
 // Visits every record file under the folder (by its extension, in any case)
 // and every folder below it that cannot be read, depth first, the entries
 // of each folder in the order of their names' bytes. Links to folders are
 // not followed, so that no walk goes round in circles; links to files are
-// visited as the files, marked as links.
-void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit);
-
-// Reads the start of a record file the walk visited into the head. Why it
-// cannot be read ("cannot read the folder", "not a regular file", "cannot
-// read the file: ..."); empty when it was read.
-QString ReadWalkedRecord(const PathEntry &entry, FileHead &head);
+// visited as the files, marked as links. A walk given a stop flag ends
+// early once it is set, between entries.
+void WalkFolder(const QString &folder, const std::function<void(const PathEntry &)> &visit,
+                const std::atomic<bool> *stop = nullptr);
 
 // The names of a folder's entries that are not folders; empty when it
 // cannot be read.
