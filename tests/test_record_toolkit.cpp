@@ -13,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -133,7 +132,7 @@ void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("in")));
     WriteAll(folder.filePath(QStringLiteral("in/") + file), bytes);
     if (file.endsWith(QLatin1String(".SIT")))
@@ -156,7 +155,7 @@ void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
 
 void RecordToolkitTest::buildTakesTheRecordNameFromTheOutputPath()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("ALDERIC.HER")}, kData);
     WriteAll(folder.filePath(QStringLiteral("hero.json")), shown.out.toUtf8());
     const Run built = Records(
@@ -170,7 +169,7 @@ void RecordToolkitTest::buildTakesTheRecordNameFromTheOutputPath()
 
 void RecordToolkitTest::buildGivesMissingFieldsTheirNewValues()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("army.json")), R"({"kind": "army", "fields": {"strength": 3}})");
     WriteAll(folder.filePath(QStringLiteral("site.json")), R"([{"kind": "site", "fields": {"name": "Keep"}}])");
     for (const auto &[json, output] : {std::pair{"army.json", "NEWONE.ARM"}, {"site.json", "KEEP.SIT"}}) {
@@ -291,7 +290,7 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
     QFETCH(QByteArray, json);
     QFETCH(QString, output);
     QFETCH(QString, refusal);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("record.json")), json);
     WriteAll(folder.filePath(output), "old bytes");
     const Run run =
@@ -305,7 +304,7 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
 
 void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.start(QStringLiteral(VELLGARD_RECORDS), {QStringLiteral("build"), QStringLiteral("/dev/stdin"),
@@ -338,7 +337,7 @@ void RecordToolkitTest::buildSaysWhyItCannotWrite()
     QFETCH(QByteArray, json);
     QFETCH(QString, output);
     QFETCH(QString, error);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("record.json")), json);
     if (output.endsWith(QLatin1String(".SIT"))) {
         WriteAll(folder.filePath(output), "old bytes");
@@ -374,7 +373,7 @@ void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
     QFETCH(bool, asNobody);
     if (asNobody && !CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every folder is writable");
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QDir dir(folder.path());
     WriteAll(dir.filePath(QStringLiteral("record.json")), R"({"kind": "army"})");
     QVERIFY(dir.mkdir(QStringLiteral("locked")));
@@ -397,7 +396,7 @@ void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
 
 void RecordToolkitTest::showSaysWhereAShortFileStops()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("SHORT.ARM")),
              ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM"))).left(230));
     const Run listing = Records({QStringLiteral("show"), QStringLiteral("SHORT.ARM")}, folder.path());
@@ -434,7 +433,7 @@ void RecordToolkitTest::showGoesOnPastFilesItCannotRead()
 
 void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeCraftedFolder(QDir(folder.filePath(QStringLiteral("game"))));
     const Run run = Records({QStringLiteral("check"), QStringLiteral("game")}, folder.path());
     QCOMPARE(run.err, QString());
@@ -473,7 +472,7 @@ void RecordToolkitTest::checkExitStatusFollowsTheWorstFinding()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, summary);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("KNIGHT.ARM")), bytes);
     const Run run = Records({QStringLiteral("check"), QStringLiteral("KNIGHT.ARM")}, folder.path());
     QCOMPARE(run.status, status);
@@ -510,7 +509,7 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
     QFETCH(int, files);
     if (asNobody && !CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every entry is readable");
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
     WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(ArmyCodec::Encode(SampleArmy(), "KNIGHT")));
@@ -614,7 +613,7 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, findings);
     QFETCH(QString, printedName);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("game")));
     QVERIFY(WriteAllAtRawPath(QFile::encodeName(folder.filePath(QStringLiteral("game/"))) + name, bytes));
 

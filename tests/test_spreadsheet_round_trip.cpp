@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -170,7 +169,7 @@ private slots:
 // take for something else come back as they were.
 void SpreadsheetRoundTripTest::tablesComeBackThroughCalc()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
     for (const char *file : kRecordFiles)
@@ -244,7 +243,7 @@ void SpreadsheetRoundTripTest::tablesComeBackThroughCalc()
 // fields.
 void SpreadsheetRoundTripTest::workbookComesBackThroughCalc()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
     for (const char *file : kRecordFiles)
