@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -249,7 +248,7 @@ private slots:
 
 void ToolkitEditsTest::exportWritesATablePerKind()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     const Run run =
         Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
@@ -287,7 +286,7 @@ void ToolkitEditsTest::exportWritesATablePerKind()
 // taken by a named pipe is refused and left as it is.
 void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     const QDir tables(folder.filePath(QStringLiteral("tables")));
     QVERIFY(tables.mkpath(QStringLiteral(".")));
@@ -340,7 +339,7 @@ void ToolkitEditsTest::exportKeepsTablesWithEditsNotImported()
     QFETCH(QByteArray, table);
     QFETCH(bool, force);
     QFETCH(QString, why);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tables")));
     WriteAll(folder.filePath(QStringLiteral("tables/armies.csv")), table);
@@ -389,7 +388,7 @@ void ToolkitEditsTest::exportKeepsAWorkbookWithEditsNotImported()
     QFETCH(Edits, edits);
     QFETCH(bool, force);
     QFETCH(QString, why);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     const QStringList exportTo{QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o")};
     QCOMPARE(Records(exportTo + QStringList{QStringLiteral("fresh.ods")}, folder.path()).status, 0);
@@ -417,7 +416,7 @@ void ToolkitEditsTest::exportKeepsAWorkbookWithEditsNotImported()
 // said to be; a link inside it is not.
 void ToolkitEditsTest::exportSaysWhichLinksLeaveTheFolder()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("outside")));
     WriteAll(folder.filePath(QStringLiteral("outside/PROFILE")), "export PATH=/bin\n");
@@ -471,7 +470,7 @@ void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange()
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, description);
     QFETCH(QByteArray, row);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QFileInfo(file).path()));
     QByteArray army = NewKnightBytes();
@@ -512,7 +511,7 @@ void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange()
 // it, and export says so as check does, naming the file as it is named.
 void ToolkitEditsTest::exportWarnsOfFilesShorterThanTheirRecord()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
     WriteAll(game.filePath(QStringLiteral("CU%1.ARM")), BlackKnights().left(230));
@@ -554,7 +553,7 @@ void ToolkitEditsTest::exportThenImportRewritesNothing()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     if (!file.isEmpty())
         WriteAll(folder.filePath(QStringLiteral("game/") + file), bytes);
@@ -591,7 +590,7 @@ void ToolkitEditsTest::exportThenImportRewritesNothing()
 // what the CSV tables hold (no text of these needs the tables' escape).
 void ToolkitEditsTest::exportWritesAWorkbook()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QCOMPARE(Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
                      folder.path())
@@ -697,7 +696,7 @@ void ToolkitEditsTest::importReadsWorkbooks()
     QFETCH(QByteArray, table);
     QFETCH(QString, err);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGameAndWorkbook(folder.path(), edits);
     QStringList arguments{QStringLiteral("import"), QStringLiteral("mod.ods"), QStringLiteral("--into"),
                           QStringLiteral("game")};
@@ -738,7 +737,7 @@ void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite()
 {
     QFETCH(QByteArray, table);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
     const Run run = Records(
@@ -791,7 +790,7 @@ void ToolkitEditsTest::importWritesExactlyTheChangedFields()
     QFETCH(QString, file);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QCOMPARE(Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral(".")},
                      folder.path())
@@ -819,7 +818,7 @@ void ToolkitEditsTest::importWritesExactlyTheChangedFields()
 
 void ToolkitEditsTest::importMakesNewRecords()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("game")));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")),
              Replaced(Replaced(kArmies, "BLACKKN.ARM,", "new/PALADIN.ARM,"), "more/KNIGHT.ARM,", "Knight.arm,"));
@@ -904,13 +903,23 @@ void ToolkitEditsTest::importRefusesAndWritesNothing_data()
                                     << gameRefuses + QStringLiteral("its record name is empty");
     QTest::newRow("a control character") << Replaced(changed, "more/KNIGHT.ARM,", "more/K\tNIGHT.ARM,")
                                          << gameRefuses + QStringLiteral("it holds a control character");
+    // The folders a new record is made in are named for the game too.
+    const QString gameRefusesFolder =
+        QStringLiteral("armies.csv:4: error: file: the game cannot use this folder name: ");
+    QTest::newRow("a new folder with a device's name")
+        << Replaced(changed, "more/KNIGHT.ARM,", "more/Aux/new/KNIGHT.ARM,")
+        << gameRefusesFolder + QStringLiteral("\"Aux\" names a device on the game's file system");
+    QTest::newRow("a new folder with a reserved character")
+        << Replaced(changed, "more/KNIGHT.ARM,", "more/a|b/KNIGHT.ARM,")
+        << gameRefusesFolder +
+               QStringLiteral("it holds one of < > : \" \\ | ? *, which the game's file system keeps for itself");
 }
 
 void ToolkitEditsTest::importRefusesAndWritesNothing()
 {
     QFETCH(QByteArray, table);
     QFETCH(QString, refusal);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
     ImportOfArmiesIsRefused(folder.path(), refusal);
@@ -941,7 +950,7 @@ void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField()
     QFETCH(char, filler);
     QFETCH(QByteArray, end);
     QFETCH(QString, refusal);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QFile table(folder.filePath(QStringLiteral("armies.csv")));
     QVERIFY(table.open(QIODevice::WriteOnly));
@@ -960,7 +969,7 @@ void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField()
 
 void ToolkitEditsTest::importDryRunListsAndWritesNothing()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")),
              Replaced(Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,"), "more/", "new/"));
@@ -1051,7 +1060,7 @@ void ToolkitEditsTest::importKnowsEachFileByItself()
     QFETCH(QByteArray, sites);
     QFETCH(QString, err);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QDir here(folder.path());
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QVERIFY(here.mkdir(QStringLiteral("outside")));
@@ -1121,7 +1130,7 @@ void ToolkitEditsTest::importReadsEachTableOnce()
     QFETCH(QString, script);
     QFETCH(bool, namedPipe);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGameAndWorkbook(folder.path(), {{"office:value=\"9999\"", "office:value=\"1500\""}});
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,"));
     WriteAll(folder.filePath(QStringLiteral("sites.csv")), Replaced(kSites, ",200,false,", ",200,true,"));
@@ -1182,7 +1191,7 @@ void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
     QFETCH(QString, err);
     if (asNobody && !CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every file is writable");
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QString game = folder.filePath(QStringLiteral("game"));
     MakeGame(QDir(game));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), armies);
@@ -1223,8 +1232,8 @@ void ToolkitEditsTest::savesGoByTheBytesOfNames_data()
                                << QByteArrayList{"tables\xee", "tables\xee/armies.csv"};
     QTest::newRow("export of a workbook to") << QByteArrayList{"export", "game\xee", "--workbook", "-o", "tables\xee"}
                                              << QByteArrayList{"tables\xee", "tables\xee/mod.ods"};
-    QTest::newRow("export to a workbook") << QByteArrayList{"export", "game\xee", "-o", "tables\xee/M\xeeD.ods"}
-                                          << QByteArrayList{"tables\xee", "tables\xee/M\xeeD.ods"};
+    QTest::newRow("export to a workbook") << QByteArrayList{"export", "game\xee", "-o", "tables\xee/M\xee" "D.ods"}
+                                          << QByteArrayList{"tables\xee", "tables\xee/M\xee" "D.ods"};
 }
 
 // Every name that is no UTF-8 (here the Windows-1252 byte of "î") is
@@ -1234,7 +1243,7 @@ void ToolkitEditsTest::savesGoByTheBytesOfNames()
 {
     QFETCH(QByteArrayList, arguments);
     QFETCH(QByteArrayList, changed);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QByteArray root = QFile::encodeName(folder.path()) + '/';
     const QByteArray army = ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
     const QByteArray site = ReadAll(QDir(kData).filePath(QStringLiteral("TOWER.SIT")));
@@ -1324,7 +1333,7 @@ void ToolkitEditsTest::setChangesFieldsInPlace()
     QFETCH(QString, file);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.path()));
     const FolderState before = AgedState(folder.path());
     const Run run = Records(QStringList{QStringLiteral("set")} + arguments, folder.path());
@@ -1362,7 +1371,7 @@ void ToolkitEditsTest::setWritesWhereTheBytesDiffer()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, assignment);
     QFETCH(QByteArray, written);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("ODD.ARM")), bytes);
     const Run run = Records({QStringLiteral("set"), QStringLiteral("ODD.ARM"), assignment}, folder.path());
     QCOMPARE(run.err, QString());
@@ -1421,7 +1430,7 @@ void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("FIRST.ARM")), first);
     WriteAll(folder.filePath(other), bytes);
     const Run run = Records({QStringLiteral("diff"), QStringLiteral("FIRST.ARM"), other}, folder.path());
@@ -1432,7 +1441,7 @@ void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer()
 
 void ToolkitEditsTest::linksListsReferencesBothWays()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     MakeGame(game);
     // The hero's level 1 casts FIREBALL; the spell summons ORCS and DRAGONS.
@@ -1511,7 +1520,7 @@ void ToolkitEditsTest::commandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const Run run = Records(arguments, folder.path());
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
@@ -1539,7 +1548,7 @@ void ToolkitEditsTest::argumentsThatAreNoUtf8()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QString, err);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("BLACKKN.ARM")), BlackKnights());
     const Run run = RecordsWithRawArguments(arguments, folder.path());
     QCOMPARE(run.status, 2);

@@ -141,6 +141,19 @@ ByteBuffer WithChangedFields(const FieldLog &fields, std::span<const std::uint8_
     return bytes;
 }
 
+// Why the game could not hold a new record file at the path: its name, or
+// the name of a folder made for it.
+QString NewFileNameRefusal(const QString &path)
+{
+    if (QString refusal = GameFileNameRefusal(FileNameOf(path)); !refusal.isEmpty())
+        return refusal;
+    for (QString folder = FolderOf(path); TypeOfPath(folder) == EntryType::Missing; folder = FolderOf(folder)) {
+        if (QString refusal = GameFolderNameRefusal(FileNameOf(folder)); !refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
 } // namespace
 
 RecordChange ChangeRecord(const RecordKind &kind, std::optional<std::span<const std::uint8_t>> held,
@@ -191,7 +204,7 @@ RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::ve
         held = head.bytes();
     }
     if (edit.isNew) {
-        const QString refusal = verdict.name ? GameFileNameRefusal(FileNameOf(path)) : verdict.refusal;
+        const QString refusal = verdict.name ? NewFileNameRefusal(path) : verdict.refusal;
         if (!refusal.isEmpty()) {
             edit.refusals << QStringLiteral("file: ") + refusal;
             return edit;
