@@ -11,11 +11,10 @@
 #include "tools/table_cells.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 // What check passes comes back unchanged through the toolkit's other doors:
 // show --json then build gives the bytes a save writes, and an export row taken back
@@ -66,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzing::Require(static_cast<qsizetype>(cellTexts.size()) == ColumnsOf(kind).size(),
                      "an export row has a cell for every column");
     const std::vector<Cell> cells = CellsOfRow(kind, cellTexts, TextCells::Escaped);
-    static const QString folder =
-        QDir::temp().filePath(QStringLiteral("vellgard-fuzz-round-trip-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(folder);
+    // Removed with what it holds when the run ends.
+    static const QTemporaryDir scratch;
+    const QString folder = scratch.path();
     const QString path = folder + QLatin1Char('/') + FromAnsi(recordName.empty() ? "SPELL" : recordName) +
                          QLatin1Char('.') + kind.fileType().extension;
     QFile file(path);
