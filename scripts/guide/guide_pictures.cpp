@@ -254,6 +254,9 @@ enum class LevelTableView { FirstColumns, LastColumns, SpellPicker };
 
 QPixmap LevelTable(Studio &studio, LevelTableView view)
 {
+    // The spell picker starts at the spell opened last.
+    if (view == LevelTableView::SpellPicker)
+        studio.open(QStringLiteral("WOLFCALL.SPL"));
     studio.open(QStringLiteral("WARDEN.HER"));
     QPixmap table;
     QPixmap picker;

@@ -24,12 +24,11 @@ touch -d '2026-03-14 10:00' "$folder"/Northmarch/*
 
 # The file dialogs name the record types as on a system with the editor
 # installed; a home of their own keeps the user's places out of them.
-mkdir -p "$home/.local/share/mime/packages"
-cp "$build/packaging/vellgard-records.xml" "$home/.local/share/mime/packages/"
-update-mime-database "$home/.local/share/mime"
-
-# English, with the thousands separator of its numbers.
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+mkdir -p "$XDG_DATA_HOME/mime/packages"
+cp "$build/packaging/vellgard-records.xml" "$XDG_DATA_HOME/mime/packages/"
+update-mime-database "$XDG_DATA_HOME/mime"
+
 export LANGUAGE=en LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 xvfb-run -a -s '-screen 0 2400x1800x24' bash -c '
     ready="$2/window-manager-ready"
