@@ -57,7 +57,12 @@ void AnswerModals(const std::function<void()> &open, QList<ModalAnswer> answers)
         answered = modal;
         // Not from this timer's own call: it does not fire again until that
         // returns, and an answer may wait for a modal window it opens.
-        QTimer::singleShot(0, modal, [modal, answer = answers.takeFirst()] { answer(*modal); });
+        QTimer::singleShot(0, modal, [modal, answer = answers.takeFirst()] {
+            // An inactive window draws no focus and greys its selection.
+            if (!QTest::qWaitForWindowActive(modal))
+                qFatal("a modal window the guide shows did not become active");
+            answer(*modal);
+        });
     });
     watch.start();
     open();
