@@ -70,8 +70,9 @@ void AnswerModals(const std::function<void()> &open, QList<ModalAnswer> answers)
         qFatal("%lld modal windows the guide shows did not open", static_cast<long long>(answers.size()));
 }
 
-// A file dialog once it lists the files of its folder, its columns as wide
-// as the user would drag them to show their texts whole.
+// A file dialog once it lists the files of its folder and its file name
+// has the focus, its columns as wide as the user would drag them to show
+// their texts whole.
 QFileDialog &ListedFileDialog(QWidget &modal)
 {
     auto *dialog = qobject_cast<QFileDialog *>(&modal);
@@ -80,6 +81,11 @@ QFileDialog &ListedFileDialog(QWidget &modal)
     auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
     if (!QTest::qWaitFor([files] { return files->model()->rowCount(files->rootIndex()) > 0; }, kReadyTimeoutMs))
         qFatal("the file dialog listed no files");
+    // The dialog gives its file name the focus only after it shows: a Save
+    // As picture taken before that was seen without the box's focus frame.
+    auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!QTest::qWaitFor([fileName] { return fileName->hasFocus(); }, kReadyTimeoutMs))
+        qFatal("the file dialog's file name did not take the focus");
     for (int column = 0; column < files->header()->count(); ++column)
         files->resizeColumnToContents(column);
     QCoreApplication::processEvents();
