@@ -29,7 +29,7 @@ void EncodeRecord(benchmark::State &state, const Format &format)
 }
 
 template <typename Format>
-void DecodeRecord(benchmark::State &state, const vellgard::ByteBuffer &bytes, const Format &format)
+void DecodeRecord(benchmark::State &state, const typename Format::Bytes &bytes, const Format &format)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(format.decode(bytes));
@@ -43,7 +43,7 @@ void RegisterKind(const Format &format)
     benchmark::RegisterBenchmark((name + "/memcpy").c_str(), Memcpy)->Arg(static_cast<int64_t>(format.size));
     benchmark::RegisterBenchmark((name + "/encode").c_str(),
                                  [&format](benchmark::State &state) { EncodeRecord(state, format); });
-    const vellgard::ByteBuffer stored = format.encode({}, "KNIGHT");
+    const typename Format::Bytes stored = format.encode({}, "KNIGHT");
     benchmark::RegisterBenchmark((name + "/decode").c_str(),
                                  [stored, &format](benchmark::State &state) { DecodeRecord(state, stored, format); });
 }

@@ -43,7 +43,7 @@ bool CopyAsCpDoes(const QByteArray &source, const QByteArray &target)
 
 void SafeSave(benchmark::State &state)
 {
-    const vellgard::ByteBuffer record = EncodeArmy(ArmyRecord{}, "KNIGHT");
+    const ArmyCodec::Bytes record = ArmyCodec::Encode(ArmyRecord{}, "KNIGHT");
     const QString target = PathIn(QStringLiteral("SAVED.ARM"));
     for (auto _ : state) {
         if (!WriteRecordBytes(target, record).written())
@@ -53,7 +53,7 @@ void SafeSave(benchmark::State &state)
 
 void Cp(benchmark::State &state)
 {
-    const vellgard::ByteBuffer record = EncodeArmy(ArmyRecord{}, "KNIGHT");
+    const ArmyCodec::Bytes record = ArmyCodec::Encode(ArmyRecord{}, "KNIGHT");
     const QString source = PathIn(QStringLiteral("KNIGHT.ARM"));
     WriteRecordBytes(source, record);
     const QByteArray sourceName = QFile::encodeName(source);

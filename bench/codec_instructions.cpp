@@ -17,7 +17,7 @@ namespace {
 template <typename Format>
 [[gnu::noinline]] bool EncodeAndDecode(const Format &format, const typename Format::Record &record)
 {
-    const vellgard::ByteBuffer bytes = format.encode(record, "KNIGHT");
+    const typename Format::Bytes bytes = format.encode(record, "KNIGHT");
     return !format.decode(bytes).stoppedAt;
 }
 

@@ -81,11 +81,13 @@ def startup(folder, platform):
 def benchmark_medians(path):
     """Google Benchmark's median and the spread of the repetitions, in ns."""
     runs = {}
-    for run in json.loads(Path(path).read_text())["benchmarks"]:
-        if run.get("run_type") == "iteration":
-            # memcpy's run name ends in its size: army/memcpy/252
-            name = "/".join(run["run_name"].split("/")[:2])
-            runs.setdefault(name, []).append(run["real_time"])
+    # In the order the benchmarks were registered, whatever order they ran in.
+    iterations = sorted((run for run in json.loads(Path(path).read_text())["benchmarks"]
+                         if run.get("run_type") == "iteration"), key=lambda run: run["family_index"])
+    for run in iterations:
+        # memcpy's run name ends in its size: army/memcpy/252
+        name = "/".join(run["run_name"].split("/")[:2])
+        runs.setdefault(name, []).append(run["real_time"])
     return {name: quartiles(values) for name, values in runs.items()}
 
 
@@ -98,9 +100,11 @@ def ns(q):
 def codecs(path):
     medians = benchmark_medians(path)
     print("Codecs (Google Benchmark, one record, median [25th–75th percentile] of the repetitions):")
-    # A hero is its page's fields and a level table of a hundred cells.
-    targets = {"army": 20, "hero": 100, "spell": 20, "item": 20, "site": 20}
-    for kind, target in targets.items():
+    # Each kind the benchmark measured, in the table's order; a hero is its
+    # page's fields and a level table of a hundred cells.
+    kinds = dict.fromkeys(name.split("/")[0] for name in medians)
+    for kind in kinds:
+        target = 50 if kind == "hero" else 20
         copy = medians[f"{kind}/memcpy"]
         encode = medians[f"{kind}/encode"]
         decode = medians[f"{kind}/decode"]
@@ -129,6 +133,8 @@ TOOLKIT_TARGETS = (
     ("show --json", "Python reference", None),
     ("export", "cat mixed", 3),
     ("import", "cat mixed", 3),
+    ("export --workbook", "cat mixed", 3),
+    ("import workbook", "cat mixed", 3),
 )
 
 
@@ -141,7 +147,7 @@ def toolkit(folder, files):
         reference_median, reference_text = ms(times[reference])
         ratio = median / reference_median
         target = verdict(ratio, limit) if limit else "no target"
-        print(f"  {name:16} {text}   {reference:16} {reference_text}   ratio {ratio:.2f}× "
+        print(f"  {name:17} {text}   {reference:16} {reference_text}   ratio {ratio:.2f}× "
               f"{ratio_interval(times[name], times[reference])}   {target}")
     peaks = {}
     for line in (Path(folder) / "toolkit-memory.txt").read_text().splitlines():

@@ -62,17 +62,17 @@ std::string NameInFile(int number, Fault fault)
     return fault == Fault::OtherName ? RecordName(number + 1) : RecordName(number);
 }
 
-bool WriteFile(const QString &path, ByteBuffer bytes, Fault fault)
+bool WriteFile(const QString &path, std::span<const std::uint8_t> bytes, Fault fault)
 {
     if (fault == Fault::CutShort)
-        bytes.resize(bytes.size() / 2);
+        bytes = bytes.first(bytes.size() / 2);
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(reinterpret_cast<const char *>(bytes.data()), static_cast<qint64>(bytes.size())) ==
                static_cast<qint64>(bytes.size());
 }
 
-ByteBuffer Army(int number, Fault fault)
+ArmyCodec::Bytes Army(int number, Fault fault)
 {
     ArmyRecord army;
     army.name = "Army " + std::to_string(number);
@@ -82,10 +82,10 @@ ByteBuffer Army(int number, Fault fault)
     army.power = PowerFor(number, fault);
     army.powerValue = number % 10;
     army.race = number % 11;
-    return EncodeArmy(army, NameInFile(number, fault));
+    return ArmyCodec::Encode(army, NameInFile(number, fault));
 }
 
-ByteBuffer Hero(int number, Fault fault)
+HeroCodec::Bytes Hero(int number, Fault fault)
 {
     HeroRecord hero;
     hero.maleName = "Hero " + std::to_string(number);
@@ -94,10 +94,10 @@ ByteBuffer Hero(int number, Fault fault)
     hero.hits = fault == Fault::OutOfRange ? 60 : 1 + number % 4;
     hero.levels[1].power = PowerByName::Named(fault == Fault::UnknownPower ? "Nonesuch" : "Spell");
     hero.levels[1].powerText = RecordName(number);
-    return EncodeHero(hero, NameInFile(number, fault));
+    return HeroCodec::Encode(hero, NameInFile(number, fault));
 }
 
-ByteBuffer Spell(int number, Fault fault)
+SpellCodec::Bytes Spell(int number, Fault fault)
 {
     SpellRecord spell;
     spell.name = "Spell " + std::to_string(number);
@@ -108,17 +108,17 @@ ByteBuffer Spell(int number, Fault fault)
     // is not there.
     const std::string army = fault == Fault::OtherName ? "NOARMY" : RecordName(number);
     spell.powerSlots[1] = {PowerCodeOf("summon army"), 1, 2, army};
-    return EncodeSpell(spell);
+    return SpellCodec::Encode(spell);
 }
 
-ByteBuffer Item(int number, Fault fault)
+ItemCodec::Bytes Item(int number, Fault fault)
 {
     ItemRecord item;
     item.name = "Item " + std::to_string(number);
     item.description = "Glows faintly.";
     item.picture = fault == Fault::OutOfRange ? 99 : number % kItemPictureCount;
     item.powerSlots[0] = {PowerFor(number, fault), number % 10};
-    return EncodeItem(item, NameInFile(number, fault));
+    return ItemCodec::Encode(item, NameInFile(number, fault));
 }
 
 SiteRecord Site(int number, Fault fault)
@@ -137,7 +137,8 @@ bool WriteSite(const QDir &folder, int number, Fault fault)
 {
     const SiteRecord site = Site(number, fault);
     const QString base = QString::fromStdString(RecordName(number));
-    if (!WriteFile(folder.filePath(base + QStringLiteral(".SIT")), EncodeSite(site, NameInFile(number, fault)), fault))
+    if (!WriteFile(folder.filePath(base + QStringLiteral(".SIT")), SiteCodec::Encode(site, NameInFile(number, fault)),
+                   fault))
         return false;
     if (fault == Fault::OtherName)
         return true;

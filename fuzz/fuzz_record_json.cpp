@@ -5,11 +5,10 @@
 #include "record_checks.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 // The record toolkit's JSON reader: any text, as the fields of a record of
 // every kind. A record it builds is one the editor shows unchanged: opening
@@ -20,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
     // The shape build reads: a record with its fields.
     const QJsonObject fields = document.object().value(QStringLiteral("fields")).toObject();
-    static const QString folder =
-        QDir::temp().filePath(QStringLiteral("vellgard-fuzz-json-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(folder);
+    // Removed with what it holds when the run ends.
+    static const QTemporaryDir scratch;
+    const QString folder = scratch.path();
     for (const RecordKind *kind : RecordKinds()) {
         const QString path = folder + QStringLiteral("/BUILT.") + kind->fileType().extension;
         QFile::remove(path);

@@ -2,6 +2,7 @@
 #include "mod/field_changes.h"
 #include "mod/field_values.h"
 #include "mod/record_change.h"
+#include "mod/record_check.h"
 #include "mod/record_kind.h"
 #include "record_checks.h"
 #include "tools/csv_reader.h"
@@ -10,11 +11,10 @@
 #include "tools/table_cells.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 // What check passes comes back unchanged through the toolkit's other doors:
 // show --json then build gives the bytes a save writes, and an export row taken back
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     const ReplayedSave save = kind.ReplaySave(bytes, recordName);
     const bool checkPasses =
-        save.changes.empty() &&
+        SaveChanges(bytes, save).empty() &&
         std::none_of(save.notable.begin(), save.notable.end(), [](const vellgard::FieldEntry &field) {
             return IsOutsideItsRange(field) || !LeftoverLink(field).isEmpty();
         });
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     JsonWriter writer(json);
     WriteJsonFields(writer, kind, fields);
     const RecordChange built =
-        kind.Change(std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
+        ChangeRecord(kind, std::nullopt, QJsonDocument::fromJson(QByteArray::fromStdString(json)).object(), recordName);
     fuzzing::Require(built.refusals.isEmpty(), "build takes what check passes");
     // Build names the record after its file, as a save does: a stored record
     // name that differs only in case, which check lets pass, comes back as
@@ -64,10 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzzing::Require(reader.Next(cellTexts, line) && reader.error().isEmpty(), "an export row reads back");
     fuzzing::Require(static_cast<qsizetype>(cellTexts.size()) == ColumnsOf(kind).size(),
                      "an export row has a cell for every column");
-    const std::vector<Cell> cells = CellsOfCsvRow(kind, cellTexts);
-    static const QString folder =
-        QDir::temp().filePath(QStringLiteral("vellgard-fuzz-round-trip-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(folder);
+    const std::vector<Cell> cells = CellsOfRow(kind, cellTexts, TextCells::Escaped);
+    // Removed with what it holds when the run ends.
+    static const QTemporaryDir scratch;
+    const QString folder = scratch.path();
     const QString path = folder + QLatin1Char('/') + FromAnsi(recordName.empty() ? "SPELL" : recordName) +
                          QLatin1Char('.') + kind.fileType().extension;
     QFile file(path);

@@ -60,7 +60,8 @@ fi
 # The toolkit is built where its target exists. Three folders of 10,000
 # records: mixed (a quarter broken), sound, and broken (every record has a
 # finding). Each command is timed beside cat of the folder it reads, in
-# rounds whose order alternates; its peak memory is GNU time's.
+# rounds whose order alternates; its peak memory is GNU time's. Import takes
+# back the mixed folder's own export, as CSV tables and as a workbook.
 if ! wanted toolkit; then
     :
 elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
@@ -70,8 +71,11 @@ elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
         "$build/bench/make_records" "$records/$mix" 2000 "$mix"
     done
     mixed=$records/mixed
-    each="$mixed/*.ARM $mixed/*.HER $mixed/*.SPL $mixed/*.ITM $mixed/*.SIT"
-    "$tool" export "$mixed" -o "$results/tables" >/dev/null
+    # A glob for each kind's extension, for the shell of each command to expand.
+    each=$(find "$mixed" -type f ! -name '*.TXT' | sed 's/.*\.//' | sort -u | sed "s|^|$mixed/*.|" | tr '\n' ' ')
+    # The mixed folder's short files are warned of, as they should be.
+    "$tool" export "$mixed" -o "$results/tables" >/dev/null 2>&1
+    "$tool" export "$mixed" -o "$results/mixed.ods" >/dev/null 2>&1
     files="$(find "$mixed" -type f ! -name '*.TXT' | wc -l) records and $(find "$mixed" -name '*.TXT' | wc -l) site name files"
     commands=(
         "cat mixed" "cat $mixed/*"
@@ -81,6 +85,8 @@ elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
         "Python reference" "/usr/bin/python3 bench/show_json.py $each"
         "export" "$tool export $mixed -o $results/export"
         "import" "$tool import $results/tables/*.csv --into $mixed"
+        "export --workbook" "$tool export $mixed --workbook -o $results/export"
+        "import workbook" "$tool import $results/mixed.ods --into $mixed"
         "cat sound" "cat $records/sound/*"
         "check sound" "$tool check $records/sound"
         "cat broken" "cat $records/broken/*"

@@ -13,6 +13,8 @@ packages=(
     # and Qt's own catalogs of its dialogs, which the editor loads
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libsimpleini-dev libicu-dev libjpeg62-turbo-dev
+    # the toolkit's workbooks: ZIP archives
+    libzip-dev
     fonts-liberation2
     xvfb xauth imagemagick openbox
     # the screen reader's test: the desktop's accessibility bus, its Python

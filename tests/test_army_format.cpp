@@ -25,7 +25,7 @@ private slots:
 
 void ArmyFormatTest::newArmyGivesTheKnownBytes()
 {
-    QCOMPARE(AsBytes(EncodeArmy(ArmyRecord{}, "KNIGHT")), NewKnightBytes());
+    QCOMPARE(AsBytes(ArmyCodec::Encode(ArmyRecord{}, "KNIGHT")), NewKnightBytes());
 }
 
 void ArmyFormatTest::fieldsEncodeAtTheirOffsets_data()
@@ -52,7 +52,7 @@ void ArmyFormatTest::fieldsEncodeAtTheirOffsets()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, stored);
-    const QByteArray bytes = AsBytes(EncodeArmy(SampleArmy(), "blackkn"));
+    const QByteArray bytes = AsBytes(ArmyCodec::Encode(SampleArmy(), "blackkn"));
     QCOMPARE(bytes.size(), 252);
     QCOMPARE(bytes.mid(offset, stored.size()), stored);
 }
@@ -60,16 +60,16 @@ void ArmyFormatTest::fieldsEncodeAtTheirOffsets()
 void ArmyFormatTest::decodeGivesBackWhatWasEncoded()
 {
     const ArmyRecord army = SampleArmy();
-    const auto load = DecodeArmy(EncodeArmy(army, "blackkn"));
+    const auto load = ArmyCodec::Decode(ArmyCodec::Encode(army, "blackkn"));
     QVERIFY(!load.stoppedAt);
     QVERIFY(load.record == army);
     // Decoding and encoding again changes nothing but a new record name.
     const QByteArray known = NewKnightBytes();
-    const ByteBuffer again = EncodeArmy(DecodeArmy(AsBuffer(known)).record, "KNIGHT");
+    const ArmyCodec::Bytes again = ArmyCodec::Encode(ArmyCodec::Decode(AsBuffer(known)).record, "KNIGHT");
     QCOMPARE(AsBytes(again), known);
     QByteArray renamed = known;
     renamed.replace(144, 9, QByteArray("Paladin2\0", 9));
-    QCOMPARE(AsBytes(EncodeArmy(DecodeArmy(AsBuffer(known)).record, "Paladin2")), renamed);
+    QCOMPARE(AsBytes(ArmyCodec::Encode(ArmyCodec::Decode(AsBuffer(known)).record, "Paladin2")), renamed);
 }
 
 void ArmyFormatTest::raceAt169WinsOverRaceAt160_data()
@@ -92,7 +92,7 @@ void ArmyFormatTest::raceAt169WinsOverRaceAt160()
     bytes.replace(160, 18, QByteArray(18, '\0'));
     bytes.replace(160, at160.size(), at160);
     bytes.replace(169, at169.size(), at169);
-    QCOMPARE(DecodeArmy(AsBuffer(bytes)).record.race, race);
+    QCOMPARE(ArmyCodec::Decode(AsBuffer(bytes)).record.race, race);
 }
 
 void ArmyFormatTest::foreignValuesLoadAsTheyAre()
@@ -105,23 +105,23 @@ void ArmyFormatTest::foreignValuesLoadAsTheyAre()
     bytes[246] = 11;
     bytes[247] = 8;
     bytes[154] = char(200);
-    const ArmyRecord army = DecodeArmy(AsBuffer(bytes)).record;
+    const ArmyRecord army = ArmyCodec::Decode(AsBuffer(bytes)).record;
     QCOMPARE(army.moveBonuses, (std::array<int, 4>{5, 5, 0, 0}));
     QCOMPARE(army.combatTerrain, 0);
     QCOMPARE(army.power, 34);
     QCOMPARE(army.sound, kNoSelection);
     QCOMPARE(army.facing, kNoSelection);
     QCOMPARE(army.strength, 200);
-    const QByteArray saved = AsBytes(EncodeArmy(army, "KNIGHT"));
+    const QByteArray saved = AsBytes(ArmyCodec::Encode(army, "KNIGHT"));
     QCOMPARE(saved.mid(246, 2), QByteArray("\xFF\xFF"));
 }
 
 void ArmyFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
 {
-    const QByteArray full = AsBytes(EncodeArmy(SampleArmy(), "blackkn"));
+    const QByteArray full = AsBytes(ArmyCodec::Encode(SampleArmy(), "blackkn"));
     const ArmyRecord fresh;
     for (int length = 0; length <= 252; ++length) {
-        const auto load = DecodeArmy(AsBuffer(full.left(length)));
+        const auto load = ArmyCodec::Decode(AsBuffer(full.left(length)));
         const ArmyRecord &army = load.record;
         std::optional<std::size_t> expectedStop;
         for (const int byteField : {153, 154, 155, 156, 157, 158, 159, 223, 230, 232, 246, 247}) {
@@ -152,7 +152,7 @@ void ArmyFormatTest::overlongDescriptionIsCutToItsField()
 {
     ArmyRecord army;
     army.description = std::string(130, 'x');
-    const QByteArray bytes = AsBytes(EncodeArmy(army, "LONG"));
+    const QByteArray bytes = AsBytes(ArmyCodec::Encode(army, "LONG"));
     QCOMPARE(bytes.size(), 252);
     QCOMPARE(bytes.mid(16, 128), QByteArray(127, 'x') + QByteArray(1, '\0'));
     QCOMPARE(bytes.mid(144, 5), QByteArray("LONG\0", 5));

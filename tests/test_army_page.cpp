@@ -34,13 +34,7 @@ private slots:
     void thousandsShowTheLocaleSeparator();
     void storedValuesOutsideTheRangeShowTheNearestEnd();
     void nameAndDescriptionLimits();
-    void moveBonusRule_data();
-    void moveBonusRule();
-    void keysAndWheelStepPastHeldTerrains_data();
-    void keysAndWheelStepPastHeldTerrains();
-    void programSetListsNeverRunTheRule();
-    void pageGivesBackWhatItShows();
-    void pageShowsWhatTheFormatSaysItShows();
+    void shownSampleAndNew();
     void accessibleNames_data();
     void accessibleNames();
 };
@@ -286,82 +280,11 @@ void ArmyPageTest::nameAndDescriptionLimits()
     QCOMPARE(page->record().description, std::string(127, 'z'));
 }
 
-void ArmyPageTest::moveBonusRule_data()
-{
-    QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<int>("changed");
-    QTest::addColumn<int>("picked");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<QList<int>>("after");
-    QTest::newRow("same terrain twice") << QList<int>{5, 0, 0, 0} << 1 << 5 << 1 << QList<int>{5, 0, 0, 0};
-    QTest::newRow("None everywhere") << QList<int>{0, 0, 0, 0} << 2 << 0 << 0 << QList<int>{0, 0, 0, 0};
-    QTest::newRow("different terrains") << QList<int>{1, 2, 0, 0} << 2 << 3 << 0 << QList<int>{1, 2, 3, 0};
-    QTest::newRow("repeat from a file blocks a third terrain")
-        << QList<int>{5, 5, 0, 0} << 2 << 1 << 1 << QList<int>{5, 5, 0, 0};
-    QTest::newRow("message once per repeated terrain")
-        << QList<int>{5, 5, 7, 7} << 0 << 2 << 1 << QList<int>{0, 5, 7, 7};
-    QTest::newRow("two repeats, picked again") << QList<int>{5, 5, 7, 7} << 3 << 7 << 2 << QList<int>{5, 5, 7, 0};
-}
-
-void ArmyPageTest::moveBonusRule()
-{
-    QFETCH(QList<int>, before);
-    QFETCH(int, changed);
-    QFETCH(int, picked);
-    QFETCH(int, messages);
-    QFETCH(QList<int>, after);
-    EditorFixture editor;
-    ArmyRecord army;
-    std::copy(before.begin(), before.end(), army.moveBonuses.begin());
-    editor.find<ArmyPage>("ArmySheet")->showRecord(army);
-    Pick(editor.find<QComboBox>(kMoveBoxes[changed]), picked);
-    QCOMPARE(editor.dialogs.messages,
-             QStringList(messages, QStringLiteral("You cannot select the same move bonus twice!")));
-    QList<int> shown;
-    for (const char *name : kMoveBoxes)
-        shown.append(editor.find<QComboBox>(name)->currentIndex());
-    QCOMPARE(shown, after);
-}
-
-void ArmyPageTest::keysAndWheelStepPastHeldTerrains_data()
-{
-    AddMoveBonusSteppingRows();
-}
-
-// The keyboard and the wheel reach every terrain the other lists leave free.
-void ArmyPageTest::keysAndWheelStepPastHeldTerrains()
-{
-    QFETCH(QList<int>, held);
-    EditorFixture editor;
-    ArmyRecord army;
-    std::copy(held.begin(), held.end(), army.moveBonuses.begin());
-    editor.find<ArmyPage>("ArmySheet")->showRecord(army);
-    std::array<QComboBox *, 4> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = editor.find<QComboBox>(kMoveBoxes[i]);
-    CheckMoveBonusStep(boxes, editor.dialogs.messages);
-}
-
-void ArmyPageTest::programSetListsNeverRunTheRule()
-{
-    EditorFixture editor;
-    ArmyRecord army;
-    army.moveBonuses = {5, 5, 5, 5};
-    auto *page = editor.find<ArmyPage>("ArmySheet");
-    page->showRecord(army);
-    page->ResetArmyPage();
-    page->showRecord(army);
-    QVERIFY(editor.dialogs.messages.isEmpty());
-    QCOMPARE(page->record().moveBonuses, army.moveBonuses);
-}
-
-void ArmyPageTest::pageGivesBackWhatItShows()
+void ArmyPageTest::shownSampleAndNew()
 {
     EditorFixture editor;
     auto *page = editor.find<ArmyPage>("ArmySheet");
-    const ArmyRecord army = SampleArmy();
-    page->showRecord(army);
-    QVERIFY(page->record() == army);
+    page->showRecord(SampleArmy());
     QCOMPARE(editor.find<QComboBox>("PowerComboBox")->currentText(), QStringLiteral("Acid"));
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QStringLiteral("Black Kn\u00EEghts"));
     page->ResetArmyPage();
@@ -413,27 +336,3 @@ void ArmyPageTest::accessibleNames()
 
 QTEST_MAIN(ArmyPageTest)
 #include "test_army_page.moc"
-
-// Whatever a file holds, the page shows what ArmyAsPageShows says, so tools
-// without a window can tell what an open and save would change.
-void ArmyPageTest::pageShowsWhatTheFormatSaysItShows()
-{
-    EditorFixture editor;
-    auto *page = editor.find<ArmyPage>("ArmySheet");
-    std::vector<ArmyRecord> stored;
-    for (int fill = 1; fill < 256; ++fill) {
-        const vellgard::ByteBuffer bytes(kArmyFileSize, static_cast<std::uint8_t>(fill));
-        stored.push_back(DecodeArmy(bytes).record);
-    }
-    ArmyRecord beyond = SampleArmy();
-    beyond.description = "one\rtwo\nthree\r\n\r";
-    beyond.power = 34; // unassigned
-    beyond.sound = vellgard::kNoSelection;
-    beyond.cost = 0;
-    beyond.setup = 65535;
-    stored.push_back(beyond);
-    for (const ArmyRecord &army : stored) {
-        page->showRecord(army);
-        QVERIFY(page->record() == ArmyAsPageShows(army));
-    }
-}

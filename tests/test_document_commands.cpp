@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 #include "army/army_page.h"
+#include "common/ansi_text.h"
 #include "common/up_down.h"
 #include "support/army_samples.h"
 #include "support/editor_fixture.h"
@@ -18,6 +19,30 @@ const QString kArmyFilter = QStringLiteral("Vellgard Army Files (*.ARM)|*.ARM");
 QString CaptionFor(const QString &path)
 {
     return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
+}
+
+// Types the text as the keyboard does; a letter beyond ASCII comes from a
+// key that gives its text only.
+void Type(QWidget *box, const QString &text)
+{
+    for (const QChar letter : text) {
+        if (letter.unicode() < 128)
+            QTest::keyClick(box, letter.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+}
+
+// Clicks the arrows, the shorter way round their range, until they hold the
+// number.
+void StepTo(UpDown *arrows, int number)
+{
+    const int steps = (arrows->maximum() - arrows->minimum()) / arrows->singleStep() + 1;
+    const int up = ((number - arrows->position()) / arrows->singleStep() % steps + steps) % steps;
+    const bool upwards = up <= steps - up;
+    for (int click = 0; click < (upwards ? up : steps - up); ++click)
+        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, upwards ? 4 : 17));
+    QCOMPARE(arrows->position(), number);
 }
 
 } // namespace
@@ -49,39 +74,41 @@ private slots:
 void DocumentCommandsTest::newThenSaveAsWritesTheNewArmy()
 {
     EditorFixture editor;
-    // Every field changed as a user changes it: typed, one click on the up
-    // arrow of each number, a pick in each list.
-    QTest::keyClicks(editor.find<QLineEdit>("NameEdit"), "Paladins");
-    QTest::keyClicks(editor.find<QPlainTextEdit>("DescriptionMemo"), "Holy");
-    auto *page = editor.find<ArmyPage>("ArmySheet");
-    for (UpDown *arrows : page->findChildren<UpDown *>())
-        QTest::mouseClick(arrows, Qt::LeftButton, {}, QPoint(7, 4));
-    const std::pair<const char *, int> picks[] = {{"MoveComboBox1", 1}, {"MoveComboBox2", 2},  {"MoveComboBox3", 3},
-                                                  {"MoveComboBox4", 4}, {"PowerComboBox", 1},  {"CombatComboBox", 1},
-                                                  {"SoundComboBox", 1}, {"FacingComboBox", 0}, {"RaceComboBox", 1}};
+    // Every field of the sample changed as a user changes it: typed, stepped
+    // by its arrows, picked from its list.
+    const ArmyRecord army = SampleArmy();
+    Type(editor.find<QLineEdit>("NameEdit"), FromAnsi(army.name));
+    auto *description = editor.find<QPlainTextEdit>("DescriptionMemo");
+    const QStringList lines = FromAnsi(army.description).split(QStringLiteral("\r\n"));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(description, Qt::Key_Return);
+        Type(description, lines[i]);
+    }
+    const std::pair<const char *, int> numbers[] = {
+        {"MedalUpDown", army.medalChance}, {"StrengthUpDown", army.strength},  {"MoveUpDown", army.move},
+        {"HitsUpDown", army.hits},         {"TurnsUpDown", army.turns},        {"UpkeepUpDown", army.upkeep},
+        {"ViewUpDown", army.view},         {"CombatUpDown", army.combatBonus}, {"CostUpDown", army.cost},
+        {"SetupUpDown", army.setup},       {"PowerUpDown", army.powerValue},
+    };
+    for (const auto &[name, number] : numbers)
+        StepTo(editor.find<UpDown>(name), number);
+    const std::pair<const char *, int> picks[] = {
+        {"RaceComboBox", army.race},
+        {"MoveComboBox1", army.moveBonuses[0]},
+        {"MoveComboBox2", army.moveBonuses[1]},
+        {"MoveComboBox3", army.moveBonuses[2]},
+        {"MoveComboBox4", army.moveBonuses[3]},
+        {"CombatComboBox", army.combatTerrain},
+        {"PowerComboBox", 1}, // Acid
+        {"SoundComboBox", army.sound},
+        {"FacingComboBox", army.facing},
+    };
     for (const auto &[name, index] : picks)
         Pick(editor.find<QComboBox>(name), index);
-    ArmyRecord changed;
-    changed.name = "Paladins";
-    changed.description = "Holy";
-    changed.medalChance = 6;
-    changed.strength = 2;
-    changed.move = 7;
-    changed.hits = 2;
-    changed.turns = 2;
-    changed.upkeep = 2;
-    changed.view = 2;
-    changed.race = 1;
-    changed.moveBonuses = {1, 2, 3, 4};
-    changed.combatTerrain = 1;
-    changed.combatBonus = 1;
-    changed.cost = 2;
-    changed.setup = 20;
-    changed.power = 38; // Acid
-    changed.powerValue = 1;
-    changed.sound = 1;
-    changed.facing = 0;
-    QVERIFY(page->record() == changed);
+    auto *page = editor.find<ArmyPage>("ArmySheet");
+    QVERIFY(page->record() == army);
+    QVERIFY(editor.dialogs.messages.isEmpty());
 
     editor.trigger("New1");
     const QString path = editor.pathOf(QStringLiteral("KNIGHT.ARM"));
@@ -315,8 +342,12 @@ void DocumentCommandsTest::lastFilesSurviveARestart()
     editor.dialogs.fileAnswers = {army};
     editor.trigger("SaveAs1");
     editor.window->close();
-    QCOMPARE(FileBytes(editor.settingsPath()),
-             "[FILES]\nLastArmy=" + army.toUtf8() + "\nLastHero=\nLastSpell=\nLastItem=\nLastSite=\n");
+    QByteArray settings = "[FILES]\n";
+    ForEachRecordFormat([&]<typename Format>(const Format &format) {
+        const bool isArmy = std::is_same_v<typename Format::Record, ArmyRecord>;
+        settings += format.lastFileKey + QByteArray("=") + (isArmy ? army.toUtf8() : QByteArray()) + '\n';
+    });
+    QCOMPARE(FileBytes(editor.settingsPath()), settings);
     editor.restart();
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], army);
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
@@ -337,9 +368,15 @@ void DocumentCommandsTest::settingsFileKeepsWhatElseItHolds()
     editor.dialogs.fileAnswers = {army};
     editor.trigger("Open1");
     editor.window->close();
-    QCOMPARE(FileBytes(editor.settingsPath()),
-             "[WINDOW]\nLeft=10\n\n\n[FILES]\nLastSite=C:\\Maps\\TOWER.SIT\nLastArmy=" + army.toUtf8() +
-                 "\nExtra=1\nLastHero=\nLastSpell=\nLastItem=\n");
+    // The keys the file held stay where they were; the others follow.
+    QByteArray settings =
+        "[WINDOW]\nLeft=10\n\n\n[FILES]\nLastSite=C:\\Maps\\TOWER.SIT\nLastArmy=" + army.toUtf8() + "\nExtra=1\n";
+    ForEachRecordFormat([&settings]<typename Format>(const Format &format) {
+        using Record = typename Format::Record;
+        if (!std::is_same_v<Record, ArmyRecord> && !std::is_same_v<Record, SiteRecord>)
+            settings += format.lastFileKey + QByteArray("=\n");
+    });
+    QCOMPARE(FileBytes(editor.settingsPath()), settings);
 }
 
 void DocumentCommandsTest::unwritableSettingsFileIsReportedAndTheWindowCloses()
@@ -376,16 +413,10 @@ void DocumentCommandsTest::everyPageServesItsKind_data()
     QTest::addColumn<std::size_t>("kind");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("army") << kKindIndexOf<ArmyRecord> << "Vellgard Army Files (*.ARM)|*.ARM"
-                          << "ARM";
-    QTest::newRow("hero") << kKindIndexOf<HeroRecord> << "Vellgard Hero Files (*.HER)|*.HER"
-                          << "HER";
-    QTest::newRow("spell") << kKindIndexOf<SpellRecord> << "Vellgard Spell Files (*.SPL)|*.SPL"
-                           << "SPL";
-    QTest::newRow("item") << kKindIndexOf<ItemRecord> << "Vellgard Item Files (*.ITM)|*.ITM"
-                          << "ITM";
-    QTest::newRow("site") << kKindIndexOf<SiteRecord> << "Vellgard Site Files (*.SIT)|*.SIT"
-                          << "SIT";
+    ForEachRecordFormat([]<typename Format>(const Format &format) {
+        QTest::newRow(format.name.data())
+            << kKindIndexOf<typename Format::Record> << format.fileType->filter << format.fileType->extension;
+    });
 }
 
 void DocumentCommandsTest::everyPageServesItsKind()

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <array>
+
 using namespace vellgard;
 
 namespace {
@@ -58,20 +60,23 @@ void FieldIoTest::paddedTextKeepsItsWidth()
     QFETCH(QByteArray, text);
     QFETCH(int, width);
     QFETCH(QByteArray, expected);
-    RecordWriter out;
+    std::array<std::uint8_t, 128> record{};
+    RecordWriter out(record);
     out.WritePaddedText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), width);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(out.bytes().data()), static_cast<qsizetype>(out.bytes().size())),
-             expected);
+    QCOMPARE(out.position(), static_cast<std::size_t>(width));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(record.data()), width), expected);
 }
 
 void FieldIoTest::zeroRunsIgnoreCountsBelowOne()
 {
-    RecordWriter out;
+    std::array<std::uint8_t, 13> record{};
+    RecordWriter out(record);
     out.WriteZeros(0);
     out.WriteZeros(-3);
-    QVERIFY(out.bytes().empty());
+    QCOMPARE(out.position(), std::size_t(0));
     out.WriteZeros(13);
-    QCOMPARE(out.bytes(), ByteBuffer(13, 0));
+    QCOMPARE(out.position(), std::size_t(13));
+    QCOMPARE(ByteBuffer(record.begin(), record.end()), ByteBuffer(13, 0));
 }
 
 void FieldIoTest::bytesAndWordsRoundTrip_data()
@@ -96,11 +101,13 @@ void FieldIoTest::bytesAndWordsRoundTrip()
     QFETCH(bool, word);
     QFETCH(int, low);
     QFETCH(int, high);
-    RecordWriter out;
+    std::array<std::uint8_t, 2> record{};
+    RecordWriter out(record);
     word ? out.WriteWord(value) : out.WriteByte(value);
     const ByteBuffer expected = word ? Bytes({low, high}) : Bytes({low});
-    QCOMPARE(out.bytes(), expected);
-    const RecordReader in(out.bytes());
+    const ByteBuffer written(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(out.position()));
+    QCOMPARE(written, expected);
+    const RecordReader in(written);
     if (word)
         QCOMPARE(in.ReadWordAt(0), value);
     else

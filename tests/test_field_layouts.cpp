@@ -1,6 +1,7 @@
 #include "formats/record_formats.h"
 #include "records/layout_walks.h"
 #include "records/powers.h"
+#include "support/kind_rows.h"
 
 #include <QSet>
 #include <QtTest>
@@ -33,17 +34,16 @@ KindLayout LayoutOf(const Format &format)
     using Record = typename Format::Record;
     const auto fieldsOf = [&format](const Record &record) {
         FieldLog fields;
-        LayoutWriter out(format.size, "NAME", &fields);
+        typename Format::Bytes bytes{};
+        LayoutWriter out(bytes, "NAME", &fields);
         format.layout(out, record);
         return fields;
     };
     return {format.name.data(),
             format.size,
             [&format] {
-                const Record record;
-                LayoutWriter out(format.size, "NAME");
-                format.layout(out, record);
-                return out.bytes();
+                const typename Format::Bytes bytes = format.encode(Record{}, "NAME");
+                return ByteBuffer(bytes.begin(), bytes.end());
             },
             [fieldsOf] { return fieldsOf(Record{}); },
             [fieldsOf, &format](const ByteBuffer &bytes) { return fieldsOf(format.decode(bytes).record); },
@@ -186,13 +186,6 @@ void AddQuirkColumns()
     QTest::addColumn<QString>("quirk");
 }
 
-void AddKindRows()
-{
-    QTest::addColumn<std::size_t>("kind");
-    for (std::size_t i = 0; i < Kinds().size(); ++i)
-        QTest::newRow(Kinds()[i].kind) << i;
-}
-
 } // namespace
 
 // Every kind states its layout once, and its decoder reads each field where
@@ -293,8 +286,9 @@ void FieldLayoutsTest::logNotesTheValuesWritten()
     hero.levels[3].powerText = "FIREBALL";
     hero.levels[4].xp = 1234;
     FieldLog fields;
-    LayoutWriter out(kHeroFileSize, "ARTHUR", &fields);
-    HeroLayout(out, std::as_const(hero));
+    HeroCodec::Bytes bytes{};
+    LayoutWriter out(bytes, "ARTHUR", &fields);
+    HeroFormat::Layout(out, std::as_const(hero));
 
     const auto find = [&](std::string_view name, int index = FieldPath::kWhole, std::string_view member = {}) {
         return *std::find_if(fields.begin(), fields.end(), [&](const FieldEntry &field) {
@@ -303,7 +297,7 @@ void FieldLayoutsTest::logNotesTheValuesWritten()
     };
     const FieldEntry medals = find("medalChance");
     QCOMPARE(medals.number, -20);
-    QCOMPARE(out.bytes()[medals.offset], 30);
+    QCOMPARE(bytes[medals.offset], 30);
     QCOMPARE(find("levels", 3, "power").number, 20);
     const FieldEntry link = find("levels", 3, "powerText");
     QCOMPARE(link.offset, std::size_t(1020 + 3 * 16 + 6));

@@ -50,7 +50,7 @@ private slots:
 
 void HeroFormatTest::newHeroGivesTheKnownBytes()
 {
-    const QByteArray bytes = AsBytes(EncodeHero(HeroRecord{}, "KNIGHT"));
+    const QByteArray bytes = AsBytes(HeroCodec::Encode(HeroRecord{}, "KNIGHT"));
     QCOMPARE(bytes.size(), 1380);
     QCOMPARE(bytes, NewKnightHeroBytes());
 }
@@ -90,23 +90,23 @@ void HeroFormatTest::fieldsEncodeAtTheirOffsets()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, stored);
-    const QByteArray bytes = AsBytes(EncodeHero(SampleHero(), "PALADIN"));
+    const QByteArray bytes = AsBytes(HeroCodec::Encode(SampleHero(), "PALADIN"));
     QCOMPARE(bytes.size(), 1380);
     QCOMPARE(bytes.mid(offset, stored.size()), stored);
 }
 
 void HeroFormatTest::loadAndSaveGiveTheSameBytes()
 {
-    for (const QByteArray &known : {NewKnightHeroBytes(), AsBytes(EncodeHero(SampleHero(), "KNIGHT"))}) {
-        const auto load = DecodeHero(AsBuffer(known));
+    for (const QByteArray &known : {NewKnightHeroBytes(), AsBytes(HeroCodec::Encode(SampleHero(), "KNIGHT"))}) {
+        const auto load = HeroCodec::Decode(AsBuffer(known));
         QVERIFY(!load.stoppedAt);
-        QCOMPARE(AsBytes(EncodeHero(load.record, "KNIGHT")), known);
+        QCOMPARE(AsBytes(HeroCodec::Encode(load.record, "KNIGHT")), known);
     }
     // What is read is the sample, but for the power names the file gives.
     HeroRecord expected = SampleHero();
     for (HeroLevel &level : expected.levels)
         level.power.canonical = true;
-    QVERIFY(DecodeHero(EncodeHero(SampleHero(), "X")).record == expected);
+    QVERIFY(HeroCodec::Decode(HeroCodec::Encode(SampleHero(), "X")).record == expected);
 }
 
 void HeroFormatTest::levelCellsKeepWhatTheFileHolds_data()
@@ -155,11 +155,11 @@ void HeroFormatTest::levelCellsKeepWhatTheFileHolds()
     QFETCH(QByteArray, savedAgain);
     QByteArray bytes = NewKnightHeroBytes();
     bytes.replace(offset, stored.size(), stored);
-    const auto load = DecodeHero(AsBuffer(bytes));
+    const auto load = HeroCodec::Decode(AsBuffer(bytes));
     QVERIFY(!load.stoppedAt);
     const HeroLevel &read = load.record.levels[static_cast<std::size_t>(level - 1)];
     QCOMPARE(QByteArray::fromStdString(Cell(read, column)), cell);
-    QCOMPARE(AsBytes(EncodeHero(load.record, "KNIGHT")).mid(offset, savedAgain.size()), savedAgain);
+    QCOMPARE(AsBytes(HeroCodec::Encode(load.record, "KNIGHT")).mid(offset, savedAgain.size()), savedAgain);
 }
 
 void HeroFormatTest::pageFieldsFromForeignFiles()
@@ -173,17 +173,17 @@ void HeroFormatTest::pageFieldsFromForeignFiles()
     bytes[221] = 0;
     bytes[1370] = 11;
     bytes[1371] = 8;
-    const HeroRecord hero = DecodeHero(AsBuffer(bytes)).record;
+    const HeroRecord hero = HeroCodec::Decode(AsBuffer(bytes)).record;
     QCOMPARE(hero.moveBonuses, (std::array<int, 4>{1, 1, 0, 0}));
     QCOMPARE(hero.combatTerrain, 1);
     QCOMPARE(hero.medalChance, 205);
     QCOMPARE(hero.move, 0);
     QCOMPARE(hero.sound, kNoSelection);
     QCOMPARE(hero.facing, kNoSelection);
-    const HeroRecord shown = HeroAsPageShows(hero);
+    const HeroRecord shown = HeroCodec::AsPageShows(hero);
     QCOMPARE(shown.medalChance, 50);
     QCOMPARE(shown.move, 6);
-    const QByteArray saved = AsBytes(EncodeHero(shown, "KNIGHT"));
+    const QByteArray saved = AsBytes(HeroCodec::Encode(shown, "KNIGHT"));
     QCOMPARE(saved.mid(219, 3), QByteArray("\x64\x01\x06", 3));
     QCOMPARE(saved.mid(224, 36), Padded("desert", 9) + Padded("desert", 9) + QByteArray(18, '\0'));
     QCOMPARE(saved.mid(260, 9), Padded("city", 9));
@@ -192,10 +192,10 @@ void HeroFormatTest::pageFieldsFromForeignFiles()
 
 void HeroFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
 {
-    const QByteArray full = AsBytes(EncodeHero(SampleHero(), "PALADIN"));
+    const QByteArray full = AsBytes(HeroCodec::Encode(SampleHero(), "PALADIN"));
     const QList<int> byteFields = ByteFieldOffsets();
     for (int length = 0; length <= 1380; ++length) {
-        const auto load = DecodeHero(AsBuffer(full.left(length)));
+        const auto load = HeroCodec::Decode(AsBuffer(full.left(length)));
         const HeroRecord &hero = load.record;
         const auto stop = std::find_if(byteFields.begin(), byteFields.end(), [&](int at) { return at >= length; });
         const auto expectedStop =
@@ -235,10 +235,10 @@ void HeroFormatTest::fileReadAndWrite()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes, AsBytes(EncodeHero(SampleHero(), "Paladin")));
+    QCOMPARE(bytes, AsBytes(HeroCodec::Encode(SampleHero(), "Paladin")));
     const auto load = ReadHeroFile(path);
     QVERIFY(load && !load->stoppedAt);
-    QCOMPARE(AsBytes(EncodeHero(load->record, "Paladin")), bytes);
+    QCOMPARE(AsBytes(HeroCodec::Encode(load->record, "Paladin")), bytes);
     QVERIFY(!ReadHeroFile(dir.filePath(QStringLiteral("missing.HER"))));
     QVERIFY(!WriteHeroFile(dir.filePath(QStringLiteral("no/such/folder/x.HER")), SampleHero()).written());
 }

@@ -25,11 +25,6 @@ HeroPage *Page(const EditorFixture &editor)
     return editor.find<HeroPage>("HeroSheet");
 }
 
-QByteArray WithBytes(QByteArray bytes, int offset, const QByteArray &stored)
-{
-    return bytes.replace(offset, stored.size(), stored);
-}
-
 } // namespace
 
 class HeroPageTest : public QObject {
@@ -45,12 +40,6 @@ private slots:
     void tabOrder();
     void arrowsWrapAtBothEnds_data();
     void arrowsWrapAtBothEnds();
-    void moveBonusRule_data();
-    void moveBonusRule();
-    void keysAndWheelStepPastHeldTerrains_data();
-    void keysAndWheelStepPastHeldTerrains();
-    void pageShowsWhatItWillSave_data();
-    void pageShowsWhatItWillSave();
     void enterPressesAdvancedProperties_data();
     void enterPressesAdvancedProperties();
     void newThenSaveAsWritesTheNewHero();
@@ -216,85 +205,6 @@ void HeroPageTest::arrowsWrapAtBothEnds()
                     OnHeroPage<QLineEdit>(editor, qPrintable(edit)), start, up, expected);
 }
 
-void HeroPageTest::moveBonusRule_data()
-{
-    QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<int>("changed");
-    QTest::addColumn<QString>("picked");
-    QTest::addColumn<int>("messages");
-    QTest::addColumn<QList<int>>("after");
-    QTest::newRow("Desert twice") << QList<int>{1, 0, 0, 0} << 2 << "Desert" << 1 << QList<int>{1, 0, 0, 0};
-    QTest::newRow("None everywhere") << QList<int>{0, 0, 0, 0} << 3 << "None" << 0 << QList<int>{0, 0, 0, 0};
-    QTest::newRow("another terrain") << QList<int>{1, 0, 0, 0} << 3 << "Ice" << 0 << QList<int>{1, 0, 0, 6};
-    QTest::newRow("a repeat from a file blocks a third terrain")
-        << QList<int>{5, 5, 0, 0} << 2 << "Fly" << 1 << QList<int>{5, 5, 0, 0};
-}
-
-void HeroPageTest::moveBonusRule()
-{
-    QFETCH(QList<int>, before);
-    QFETCH(int, changed);
-    QFETCH(QString, picked);
-    QFETCH(int, messages);
-    QFETCH(QList<int>, after);
-    EditorFixture editor;
-    HeroRecord hero;
-    std::copy(before.begin(), before.end(), hero.moveBonuses.begin());
-    Page(editor)->showRecord(hero);
-    QVERIFY(editor.dialogs.messages.isEmpty());
-    PickEntry(OnHeroPage<QComboBox>(editor, kMoveBoxes[changed]), picked);
-    QCOMPARE(editor.dialogs.messages,
-             QStringList(messages, QStringLiteral("You cannot select the same move bonus twice!")));
-    QList<int> shown;
-    for (const char *name : kMoveBoxes)
-        shown.append(OnHeroPage<QComboBox>(editor, name)->currentIndex());
-    QCOMPARE(shown, after);
-}
-
-void HeroPageTest::keysAndWheelStepPastHeldTerrains_data()
-{
-    AddMoveBonusSteppingRows();
-}
-
-// The keyboard and the wheel reach every terrain the other lists leave free.
-void HeroPageTest::keysAndWheelStepPastHeldTerrains()
-{
-    QFETCH(QList<int>, held);
-    EditorFixture editor;
-    HeroRecord hero;
-    std::copy(held.begin(), held.end(), hero.moveBonuses.begin());
-    Page(editor)->showRecord(hero);
-    std::array<QComboBox *, 4> boxes{};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = OnHeroPage<QComboBox>(editor, kMoveBoxes[i]);
-    CheckMoveBonusStep(boxes, editor.dialogs.messages);
-}
-
-void HeroPageTest::pageShowsWhatItWillSave_data()
-{
-    QTest::addColumn<QByteArray>("stored");
-    const QByteArray knight = NewKnightHeroBytes();
-    QTest::newRow("new hero") << knight;
-    QTest::newRow("sample hero") << AsBytes(EncodeHero(SampleHero(), "SAMPLE"));
-    QTest::newRow("figures beyond the ranges") << WithBytes(knight, 219, QByteArray("\xFF\xC8\x00\x00\xFF", 5));
-    QTest::newRow("figures below the ranges") << WithBytes(knight, 219, QByteArray("\x00\x00\x05\x00\x00", 5));
-    QTest::newRow("sound and facing beyond the lists") << WithBytes(knight, 1370, QByteArray("\x0B\xFF"));
-    QTest::newRow("one terrain twice") << WithBytes(knight, 224, QByteArray("ice\0\0\0\0\0\0ICE", 12));
-    QTest::newRow("lone line breaks") << WithBytes(knight, 64, QByteArray("north\rsouth\neast"));
-    QTest::newRow("level cells as the file holds them")
-        << WithBytes(WithBytes(knight, 976, QByteArray(2, '\0')), 1036, QByteArray("\x04\0\xFF\0\0\0Stale", 11));
-    QTest::newRow("default name of 16 characters") << WithBytes(knight, 1200, QByteArray(16, 'd'));
-}
-
-void HeroPageTest::pageShowsWhatItWillSave()
-{
-    QFETCH(QByteArray, stored);
-    EditorFixture editor;
-    const HeroRecord hero = DecodeHero(AsBuffer(stored)).record;
-    Page(editor)->showRecord(hero);
-    QVERIFY(Page(editor)->record() == HeroAsPageShows(hero));
-}
-
 void HeroPageTest::enterPressesAdvancedProperties_data()
 {
     QTest::addColumn<QString>("focus");
@@ -454,7 +364,7 @@ void HeroPageTest::shortFileLoadsUpToWhereItStops()
     EditorFixture editor;
     editor.showPage(kKindIndexOf<HeroRecord>);
     const QString path = editor.pathOf(QStringLiteral("SHORT.HER"));
-    WriteBytes(path, AsBytes(EncodeHero(SampleHero(), "SHORT")).left(length));
+    WriteBytes(path, AsBytes(HeroCodec::Encode(SampleHero(), "SHORT")).left(length));
     // Fields left unread must show their New values, not what the page
     // showed before.
     Page(editor)->showRecord(SampleHero());

@@ -76,14 +76,15 @@ void HighResolutionTest::itemPictureAndFrame()
 {
     EditorFixture editor;
     editor.showPage(kKindIndexOf<ItemRecord>);
-    auto *page = editor.find<ItemPage>("SiteSheet");
+    auto *page = editor.page<ItemPage>();
     ItemRecord item;
     item.picture = 12;
     page->showRecord(item);
-    CheckShowsTwiceTheSize(editor.find<QLabel>("Image1")->pixmap(), QStringLiteral(":/pictures/items/item_12@2x.png"),
-                           QSize(32, 32), true);
-    CheckShowsTwiceTheSize(editor.find<QLabel>("Image2")->pixmap(), QStringLiteral(":/pictures/item_frame@2x.png"),
-                           QSize(75, 75), true);
+    const auto *shownPicture = page->findChild<QLabel *>(QStringLiteral("Image1"));
+    const auto *frame = page->findChild<QLabel *>(QStringLiteral("Image2"));
+    CheckShowsTwiceTheSize(shownPicture->pixmap(), QStringLiteral(":/pictures/items/item_12@2x.png"), QSize(32, 32),
+                           true);
+    CheckShowsTwiceTheSize(frame->pixmap(), QStringLiteral(":/pictures/item_frame@2x.png"), QSize(75, 75), true);
 }
 
 QTEST_MAIN(HighResolutionTest)

@@ -12,6 +12,7 @@
 namespace {
 
 const QString kAppId = QStringLiteral("org.vellgard.UnitEditor");
+const QString kDocFolder = QStringLiteral("/usr/share/doc/vellgard-editor/");
 
 QString InstallRoot()
 {
@@ -46,6 +47,22 @@ QStringList XmlTexts(const QByteArray &xml, const QString &element, const QStrin
     return texts;
 }
 
+// The files the installed guide links to and shows, as paths relative to
+// it: each picture with the sharper copy its srcset offers (NAME@2x.png 2x).
+QStringList GuideLinks()
+{
+    const QString guide = QString::fromUtf8(InstalledFile(kDocFolder + "guide.md"));
+    const QRegularExpression link(QStringLiteral(R"re((?:href|src)="([^"]+)"|srcset="([^" ]+) 2x"|\]\(([^)\s]+)\))re"));
+    QStringList links;
+    for (const QRegularExpressionMatch &match : link.globalMatch(guide)) {
+        const QString target = match.captured(1) + match.captured(2) + match.captured(3);
+        if (!target.startsWith(QLatin1Char('#')) && !target.contains(QLatin1Char(':')))
+            links << target;
+    }
+    links.removeDuplicates();
+    return links;
+}
+
 } // namespace
 
 class InstalledFilesTest : public QObject {
@@ -57,6 +74,7 @@ private slots:
     void desktopEntryOpensEveryRecordType();
     void iconAtEverySize_data();
     void iconAtEverySize();
+    void guideLinksReachInstalledPictures();
 };
 
 void InstalledFilesTest::initTestCase()
@@ -93,8 +111,13 @@ void InstalledFilesTest::desktopEntryOpensEveryRecordType()
 {
     const QByteArray mimeInfo = InstalledFile("/usr/share/mime/packages/" + kAppId + ".xml");
     QStringList types = XmlTexts(mimeInfo, QStringLiteral("mime-type"), QStringLiteral("type"));
-    QCOMPARE(types.size(), 5);
     types.sort();
+    QStringList kinds;
+    ForEachRecordFormat([&kinds](const auto &format) {
+        kinds << QStringLiteral("application/x-vellgard-") + QLatin1String(format.name);
+    });
+    kinds.sort();
+    QCOMPARE(types, kinds);
     QStringList opened = DesktopEntryList(QStringLiteral("MimeType"));
     opened.sort();
     QCOMPARE(opened, types);
@@ -121,6 +144,23 @@ void InstalledFilesTest::iconAtEverySize()
         QStringLiteral("%1/usr/share/icons/hicolor/%2x%2/apps/%3.png").arg(InstallRoot()).arg(size).arg(kAppId));
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
+}
+
+void InstalledFilesTest::guideLinksReachInstalledPictures()
+{
+    const QStringList links = GuideLinks();
+    QVERIFY2(links.size() > 2, qPrintable(QStringLiteral("the installed guide links to %1").arg(links.join(", "))));
+    for (const QString &link : links) {
+        const QString path = InstallRoot() + kDocFolder + link;
+        QVERIFY2(QFile::exists(path), qPrintable(link + QStringLiteral(" is not installed beside the guide")));
+        if (!link.endsWith(QStringLiteral(".png")) || link.endsWith(QStringLiteral("@2x.png")))
+            continue;
+        const QString sharper = link.chopped(4) + QStringLiteral("@2x.png");
+        QVERIFY2(links.contains(sharper), qPrintable(link + QStringLiteral(" is shown without its copy at 2x")));
+        const QImage picture(path);
+        QVERIFY2(!picture.isNull(), qPrintable(link));
+        QCOMPARE(QImage(InstallRoot() + kDocFolder + sharper).size(), picture.size() * 2);
+    }
 }
 
 QTEST_GUILESS_MAIN(InstalledFilesTest)

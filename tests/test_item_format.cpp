@@ -25,8 +25,8 @@ private slots:
 
 void ItemFormatTest::newItemGivesTheKnownBytes()
 {
-    QCOMPARE(AsBytes(EncodeItem(ItemRecord{}, "SWORD")), NewSwordBytes());
-    const auto load = DecodeItem(AsBuffer(NewSwordBytes()));
+    QCOMPARE(AsBytes(ItemCodec::Encode(ItemRecord{}, "SWORD")), NewSwordBytes());
+    const auto load = ItemCodec::Decode(AsBuffer(NewSwordBytes()));
     QVERIFY(!load.stoppedAt);
     QVERIFY(load.record == ItemRecord{});
 }
@@ -50,7 +50,7 @@ void ItemFormatTest::fieldsEncodeAtTheirOffsets()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, stored);
-    const QByteArray bytes = AsBytes(EncodeItem(SampleItem(), "flamebld"));
+    const QByteArray bytes = AsBytes(ItemCodec::Encode(SampleItem(), "flamebld"));
     QCOMPARE(bytes.size(), 216);
     QCOMPARE(bytes.mid(offset, stored.size()), stored);
 }
@@ -58,14 +58,14 @@ void ItemFormatTest::fieldsEncodeAtTheirOffsets()
 void ItemFormatTest::decodeGivesBackWhatWasEncoded()
 {
     const ItemRecord item = SampleItem();
-    const auto load = DecodeItem(EncodeItem(item, "flamebld"));
+    const auto load = ItemCodec::Decode(ItemCodec::Encode(item, "flamebld"));
     QVERIFY(!load.stoppedAt);
     QVERIFY(load.record == item);
-    QVERIFY(ItemAsPageShows(item) == item);
+    QVERIFY(ItemCodec::AsPageShows(item) == item);
     // The record name is written from the path and never read back.
     QByteArray renamed = NewSwordBytes();
     renamed.replace(160, 6, QByteArray("Dagger", 6));
-    QCOMPARE(AsBytes(EncodeItem(DecodeItem(AsBuffer(NewSwordBytes())).record, "Dagger")), renamed);
+    QCOMPARE(AsBytes(ItemCodec::Encode(ItemCodec::Decode(AsBuffer(NewSwordBytes())).record, "Dagger")), renamed);
 }
 
 void ItemFormatTest::pictureIsStoredTimesFour_data()
@@ -91,11 +91,11 @@ void ItemFormatTest::pictureIsStoredTimesFour()
     QFETCH(int, savedByte);
     QByteArray bytes = NewSwordBytes();
     bytes[176] = char(storedByte);
-    const ItemRecord loaded = DecodeItem(AsBuffer(bytes)).record;
+    const ItemRecord loaded = ItemCodec::Decode(AsBuffer(bytes)).record;
     QCOMPARE(loaded.picture, decoded);
-    const ItemRecord onPage = ItemAsPageShows(loaded);
+    const ItemRecord onPage = ItemCodec::AsPageShows(loaded);
     QCOMPARE(onPage.picture, shown);
-    const QByteArray saved = AsBytes(EncodeItem(onPage, "SWORD"));
+    const QByteArray saved = AsBytes(ItemCodec::Encode(onPage, "SWORD"));
     QCOMPARE(saved.mid(176, 2), QByteArray(1, char(savedByte)) + '\0');
 }
 
@@ -122,8 +122,8 @@ void ItemFormatTest::storedValuesOutsideTheRangeShowTheNearestEnd()
     QFETCH(QByteArray, savedAgain);
     QByteArray bytes = NewSwordBytes();
     bytes.replace(offset, stored.size(), stored);
-    const ItemRecord onPage = ItemAsPageShows(DecodeItem(AsBuffer(bytes)).record);
-    QCOMPARE(AsBytes(EncodeItem(onPage, "SWORD")).mid(offset, savedAgain.size()), savedAgain);
+    const ItemRecord onPage = ItemCodec::AsPageShows(ItemCodec::Decode(AsBuffer(bytes)).record);
+    QCOMPARE(AsBytes(ItemCodec::Encode(onPage, "SWORD")).mid(offset, savedAgain.size()), savedAgain);
 }
 
 void ItemFormatTest::textFieldsKeepOneClosingZero()
@@ -131,7 +131,7 @@ void ItemFormatTest::textFieldsKeepOneClosingZero()
     ItemRecord item;
     item.name = std::string(31, 'n');
     item.description = std::string(127, 'd');
-    QByteArray bytes = AsBytes(EncodeItem(item, "FULL"));
+    QByteArray bytes = AsBytes(ItemCodec::Encode(item, "FULL"));
     QCOMPARE(bytes.mid(0, 32), QByteArray(31, 'n') + '\0');
     QCOMPARE(bytes.mid(32, 128), QByteArray(127, 'd') + '\0');
     QCOMPARE(bytes.mid(160, 5), QByteArray("FULL\0", 5));
@@ -139,25 +139,25 @@ void ItemFormatTest::textFieldsKeepOneClosingZero()
     // Longer texts are cut to their fields.
     item.name = std::string(40, 'N');
     item.description = std::string(130, 'D');
-    bytes = AsBytes(EncodeItem(item, "LONG"));
+    bytes = AsBytes(ItemCodec::Encode(item, "LONG"));
     QCOMPARE(bytes.size(), 216);
     QCOMPARE(bytes.mid(0, 32), QByteArray(31, 'N') + '\0');
     QCOMPARE(bytes.mid(32, 128), QByteArray(127, 'D') + '\0');
 
     // Fields without their closing zero load up to their limits.
     bytes.replace(0, 160, QByteArray(160, 'x'));
-    const ItemRecord loaded = DecodeItem(AsBuffer(bytes)).record;
+    const ItemRecord loaded = ItemCodec::Decode(AsBuffer(bytes)).record;
     QCOMPARE(loaded.name, std::string(31, 'x'));
     QCOMPARE(loaded.description, std::string(127, 'x'));
 }
 
 void ItemFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
 {
-    const QByteArray full = AsBytes(EncodeItem(SampleItem(), "flamebld"));
+    const QByteArray full = AsBytes(ItemCodec::Encode(SampleItem(), "flamebld"));
     const ItemRecord fresh;
     const int descriptionSize = static_cast<int>(SampleItem().description.size());
     for (int length = 0; length <= 216; ++length) {
-        const auto load = DecodeItem(AsBuffer(full.left(length)));
+        const auto load = ItemCodec::Decode(AsBuffer(full.left(length)));
         const ItemRecord &item = load.record;
         std::optional<std::size_t> expectedStop;
         for (const int byteField : {176, 178, 184, 186, 200, 202}) {

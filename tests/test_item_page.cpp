@@ -20,6 +20,15 @@ namespace {
 const QRect kFrame(426, 144, 75, 75);
 const QRect kPicture(447, 164, 32, 32);
 
+// The object names of the item page's controls that do not say what they
+// hold.
+const char *const kPictureLabel = "Image1";
+const char *const kFrameLabel = "Image2";
+const char *const kValue1Edit = "Edit8";
+const char *const kValue2Edit = "Edit9";
+const char *const kCostEdit = "Edit10";
+const char *const kRelativePowerEdit = "Edit11";
+
 QImage ItemPicture(int number)
 {
     return QImage(QStringLiteral(":/pictures/items/item_%1.png").arg(number, 2, 10, QLatin1Char('0')))
@@ -31,12 +40,12 @@ QImage ItemPicture(int number)
 // the page, never magenta, where the frame is see-through.
 bool FrameShowsPicture(EditorFixture &editor, int number)
 {
-    auto *page = editor.find<ItemPage>("SiteSheet");
+    auto *page = editor.page<ItemPage>();
     const QImage drawn = page->grab(kFrame).toImage().convertToFormat(QImage::Format_RGB32);
-    auto *image1 = editor.find<QLabel>("Image1");
-    image1->hide();
+    auto *shownPicture = editor.find<QLabel>(kPictureLabel);
+    shownPicture->hide();
     const QImage frameAlone = page->grab(kFrame).toImage().convertToFormat(QImage::Format_RGB32);
-    image1->show();
+    shownPicture->show();
     const QImage picture = ItemPicture(number);
     const QRgb seeThrough = picture.pixel(0, 31);
     const QPoint inFrame = kPicture.topLeft() - kFrame.topLeft();
@@ -61,7 +70,7 @@ bool FrameShowsPicture(EditorFixture &editor, int number)
 ItemPage *ShownItemPage(EditorFixture &editor)
 {
     editor.showPage(kKindIndexOf<ItemRecord>);
-    return editor.find<ItemPage>("SiteSheet");
+    return editor.page<ItemPage>();
 }
 
 } // namespace
@@ -83,8 +92,8 @@ private slots:
     void pictureArrowsShowTheirPictureInTheFrame_data();
     void pictureArrowsShowTheirPictureInTheFrame();
     void newShowsTheNewItem();
-    void pageAgreesWithWhatItemsShow_data();
-    void pageAgreesWithWhatItemsShow();
+    void frameShowsThePictureThePageShows_data();
+    void frameShowsThePictureThePageShows();
     void powerPicksRaiseTheirSignalsAndChangeNothingElse();
     void descriptionLinesAreSavedWithCrLf();
     void newItemSavedAsSword();
@@ -134,14 +143,11 @@ void ItemPageTest::numberControls_data()
     QTest::addColumn<int>("maximum");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("newValue");
-    QTest::newRow("power value 1") << "Edit8"
-                                   << "ItemPowerUD1" << QRect(141, 104, 25, 21) << 0 << 255 << 1 << 0;
-    QTest::newRow("power value 2") << "Edit9"
-                                   << "ItemPowerUD2" << QRect(141, 152, 25, 21) << 0 << 255 << 1 << 0;
-    QTest::newRow("cost") << "Edit10"
-                          << "ItemCostUD" << QRect(464, 72, 33, 21) << 100 << 9900 << 25 << 100;
-    QTest::newRow("relative power") << "Edit11"
-                                    << "ItemRelPowerUD" << QRect(464, 120, 33, 21) << 1 << 4 << 1 << 1;
+    QTest::newRow("power value 1") << kValue1Edit << "ItemPowerUD1" << QRect(141, 104, 25, 21) << 0 << 255 << 1 << 0;
+    QTest::newRow("power value 2") << kValue2Edit << "ItemPowerUD2" << QRect(141, 152, 25, 21) << 0 << 255 << 1 << 0;
+    QTest::newRow("cost") << kCostEdit << "ItemCostUD" << QRect(464, 72, 33, 21) << 100 << 9900 << 25 << 100;
+    QTest::newRow("relative power") << kRelativePowerEdit << "ItemRelPowerUD" << QRect(464, 120, 33, 21) << 1 << 4 << 1
+                                    << 1;
 }
 
 void ItemPageTest::numberControls()
@@ -193,7 +199,7 @@ void ItemPageTest::nameAndDescription()
     QCOMPARE(memo->geometry(), QRect(8, 265, 297, 57));
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QTest::keyClicks(memo, QString(130, 'a'));
-    QCOMPARE(editor.find<ItemPage>("SiteSheet")->record().description, std::string(127, 'a'));
+    QCOMPARE(editor.page<ItemPage>()->record().description, std::string(127, 'a'));
 }
 
 void ItemPageTest::pictureAndFrame()
@@ -206,8 +212,8 @@ void ItemPageTest::pictureAndFrame()
     QCOMPARE(upDown->maximum(), 31);
     QCOMPARE(upDown->singleStep(), 1);
     QVERIFY(upDown->wrapping());
-    QCOMPARE(editor.find<QLabel>("Image2")->geometry(), kFrame);
-    QCOMPARE(editor.find<QLabel>("Image1")->geometry(), kPicture);
+    QCOMPARE(editor.find<QLabel>(kFrameLabel)->geometry(), kFrame);
+    QCOMPARE(editor.find<QLabel>(kPictureLabel)->geometry(), kPicture);
     // Where the arrows overlap the frame, they take the clicks.
     QCOMPARE(page->childAt(499, 175), upDown);
     QTest::mouseClick(page->childAt(499, 175), Qt::LeftButton, {}, QPoint(2, 5));
@@ -221,7 +227,7 @@ void ItemPageTest::tabOrder()
     QStringList order;
     QWidget *widget = first;
     do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && editor.find("SiteSheet")->isAncestorOf(widget))
+        if ((widget->focusPolicy() & Qt::TabFocus) && editor.page<ItemPage>()->isAncestorOf(widget))
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != first);
@@ -240,22 +246,14 @@ void ItemPageTest::arrowsWrapAtBothEnds_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("expected");
-    QTest::newRow("cost 9900 up") << "ItemCostUD"
-                                  << "Edit10" << 9900 << true << 100;
-    QTest::newRow("cost 100 down") << "ItemCostUD"
-                                   << "Edit10" << 100 << false << 9900;
-    QTest::newRow("cost 100 up") << "ItemCostUD"
-                                 << "Edit10" << 100 << true << 125;
-    QTest::newRow("cost 9875 up") << "ItemCostUD"
-                                  << "Edit10" << 9875 << true << 9900;
-    QTest::newRow("relative power 4 up") << "ItemRelPowerUD"
-                                         << "Edit11" << 4 << true << 1;
-    QTest::newRow("relative power 1 down") << "ItemRelPowerUD"
-                                           << "Edit11" << 1 << false << 4;
-    QTest::newRow("value 1 255 up") << "ItemPowerUD1"
-                                    << "Edit8" << 255 << true << 0;
-    QTest::newRow("value 2 0 down") << "ItemPowerUD2"
-                                    << "Edit9" << 0 << false << 255;
+    QTest::newRow("cost 9900 up") << "ItemCostUD" << kCostEdit << 9900 << true << 100;
+    QTest::newRow("cost 100 down") << "ItemCostUD" << kCostEdit << 100 << false << 9900;
+    QTest::newRow("cost 100 up") << "ItemCostUD" << kCostEdit << 100 << true << 125;
+    QTest::newRow("cost 9875 up") << "ItemCostUD" << kCostEdit << 9875 << true << 9900;
+    QTest::newRow("relative power 4 up") << "ItemRelPowerUD" << kRelativePowerEdit << 4 << true << 1;
+    QTest::newRow("relative power 1 down") << "ItemRelPowerUD" << kRelativePowerEdit << 1 << false << 4;
+    QTest::newRow("value 1 255 up") << "ItemPowerUD1" << kValue1Edit << 255 << true << 0;
+    QTest::newRow("value 2 0 down") << "ItemPowerUD2" << kValue2Edit << 0 << false << 255;
 }
 
 void ItemPageTest::arrowsWrapAtBothEnds()
@@ -314,38 +312,28 @@ void ItemPageTest::newShowsTheNewItem()
     editor.trigger("New1");
     QVERIFY(page->record() == ItemRecord{});
     QVERIFY(editor.find<QPlainTextEdit>("ItemDescription")->toPlainText().isEmpty());
-    QCOMPARE(editor.find<QLineEdit>("Edit10")->text(), QStringLiteral("100"));
+    QCOMPARE(editor.find<QLineEdit>(kCostEdit)->text(), QStringLiteral("100"));
     QVERIFY(FrameShowsPicture(editor, 0));
 }
 
-void ItemPageTest::pageAgreesWithWhatItemsShow_data()
+void ItemPageTest::frameShowsThePictureThePageShows_data()
 {
     QTest::addColumn<ItemRecord>("stored");
-    const auto with = [](auto change) {
-        ItemRecord item = SampleItem();
-        change(item);
-        return item;
-    };
-    QTest::newRow("sample") << SampleItem();
-    QTest::newRow("new") << ItemRecord{};
-    QTest::newRow("picture 63") << with([](ItemRecord &i) { i.picture = 63; });
-    QTest::newRow("relative power 0") << with([](ItemRecord &i) { i.relativePower = 0; });
-    QTest::newRow("relative power 255") << with([](ItemRecord &i) { i.relativePower = 255; });
-    QTest::newRow("cost 50") << with([](ItemRecord &i) { i.cost = 50; });
-    QTest::newRow("cost 65535") << with([](ItemRecord &i) { i.cost = 65535; });
-    QTest::newRow("cost off the steps") << with([](ItemRecord &i) { i.cost = 1234; });
-    QTest::newRow("unknown powers") << with([](ItemRecord &i) { i.powerSlots = {{{34, 1}, {200, 255}}}; });
-    QTest::newRow("lone line breaks") << with([](ItemRecord &i) { i.description = "one\rtwo\nthree\r\n"; });
+    QTest::addColumn<int>("shown");
+    ItemRecord beyond = SampleItem();
+    beyond.picture = 63;
+    QTest::newRow("sample") << SampleItem() << 31;
+    QTest::newRow("new") << ItemRecord{} << 0;
+    QTest::newRow("picture 63") << beyond << 31;
 }
 
-void ItemPageTest::pageAgreesWithWhatItemsShow()
+void ItemPageTest::frameShowsThePictureThePageShows()
 {
     QFETCH(ItemRecord, stored);
+    QFETCH(int, shown);
     EditorFixture editor;
-    auto *page = ShownItemPage(editor);
-    page->showRecord(stored);
-    QVERIFY(page->record() == ItemAsPageShows(stored));
-    QVERIFY(FrameShowsPicture(editor, ItemAsPageShows(stored).picture));
+    ShownItemPage(editor)->showRecord(stored);
+    QVERIFY(FrameShowsPicture(editor, shown));
 }
 
 void ItemPageTest::powerPicksRaiseTheirSignalsAndChangeNothingElse()
@@ -437,8 +425,8 @@ void ItemPageTest::openedPictureShowsInTheFrame()
     editor.trigger("Open1");
     QCOMPARE(editor.find<UpDown>("ItemPictureUD")->position(), picture);
     QVERIFY(FrameShowsPicture(editor, picture));
-    QCOMPARE(editor.find<QLineEdit>("Edit11")->text(), QStringLiteral("1"));
-    QCOMPARE(editor.find<QLineEdit>("Edit10")->text(), QStringLiteral("100"));
+    QCOMPARE(editor.find<QLineEdit>(kRelativePowerEdit)->text(), QStringLiteral("1"));
+    QCOMPARE(editor.find<QLineEdit>(kCostEdit)->text(), QStringLiteral("100"));
     editor.trigger("SaveAs1");
     bytes[176] = char(savedByte);
     bytes[178] = 1;
@@ -478,15 +466,15 @@ void ItemPageTest::shortFileLoadsUpToWhereItStops()
     EditorFixture editor;
     auto *page = ShownItemPage(editor);
     page->showRecord(SampleItem());
-    const QByteArray full = AsBytes(EncodeItem(SampleItem(), "SHORT"));
+    const QByteArray full = AsBytes(ItemCodec::Encode(SampleItem(), "SHORT"));
     const QString path = editor.pathOf(QStringLiteral("SHORT.ITM"));
     WriteBytes(path, full.left(length));
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
     const bool complete = length >= 203;
     QCOMPARE(editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
-    const auto load = DecodeItem(AsBuffer(full.left(length)));
-    QVERIFY(page->record() == ItemAsPageShows(load.record));
+    const auto load = ItemCodec::Decode(AsBuffer(full.left(length)));
+    QVERIFY(page->record() == ItemCodec::AsPageShows(load.record));
     QVERIFY(page->record() == shown);
     QCOMPARE(page->record().picture, length > 176 ? 31 : 0);
     QCOMPARE(page->record().powerSlots[0].value, length > 186 ? 200 : 0);
@@ -520,7 +508,7 @@ void ItemPageTest::accessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     EditorFixture editor;
-    CheckAccessibleControl(editor.find("SiteSheet")->findChild<QWidget *>(control), name);
+    CheckAccessibleControl(editor.page<ItemPage>()->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(ItemPageTest)

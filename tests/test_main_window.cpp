@@ -101,13 +101,14 @@ private:
 // Every page and the level table with their New values.
 void CheckEveryPageIsNew(const EditorFixture &editor)
 {
+    ForEachRecordFormat([&editor]<typename Format>(const Format &format) {
+        using Record = typename Format::Record;
+        QVERIFY2(editor.page<RecordPage<Record>>()->record() == Record{}, format.name.data());
+    });
     QCOMPARE(editor.find<QLineEdit>("SetupEdit")->text(), QStringLiteral("10"));
-    QCOMPARE(editor.find<QLineEdit>("HeroMove")->text(), QStringLiteral("18"));
     QCOMPARE(editor.find<THeroForm>("HeroForm")->cellText(1, 1), QStringLiteral("Level1Male"));
     QCOMPARE(editor.find<QLineEdit>("Summon2")->text(), QStringLiteral("None"));
     QVERIFY(editor.find<QLineEdit>("Summon2")->isHidden());
-    QCOMPARE(editor.find<QLineEdit>("Edit10")->text(), QStringLiteral("100"));
-    QVERIFY(editor.find<QCheckBox>("RazedAnim")->isChecked());
 }
 
 } // namespace
@@ -174,8 +175,11 @@ void MainWindowTest::firstInputFindsEveryPageInPlace()
 void MainWindowTest::closingAtOnceKeepsTheRememberedPaths()
 {
     EditorFixture editor;
-    const QByteArray remembered("[FILES]\nLastArmy=/a/KNIGHT.ARM\nLastHero=/h/PALADIN.HER\nLastSpell=/s/FIRE.SPL\n"
-                                "LastItem=/i/SWORD.ITM\nLastSite=/t/RUINS.SIT\n");
+    QByteArray remembered("[FILES]\n");
+    ForEachRecordFormat([&remembered](const auto &format) {
+        remembered += format.lastFileKey + QByteArray("=/") + format.name.data() + "/RECORD." +
+                      format.fileType->extension.toLatin1() + '\n';
+    });
     WriteBytes(editor.settingsPath(), remembered);
     StartAsTheEditorDoes(editor);
     editor.window->close();
@@ -226,17 +230,20 @@ void MainWindowTest::menuHoldsItsItemsInOrder()
     QCOMPARE(items, (QStringList{"New1", "Open1", "OpenFolder1", "SaveAs1", "-", "Exit1"}));
 }
 
+// The form's tabs keep the object names of their pages' history: the spell
+// page is ItemSheet, the item page SiteSheet and the site page TabSheet1.
 void MainWindowTest::pagesInTabOrder()
 {
     EditorFixture editor;
     const auto *pages = editor.find<QTabWidget>("PageControl1");
-    const QStringList sheets = {"ArmySheet", "HeroSheet", "ItemSheet", "SiteSheet", "TabSheet1"};
-    const QStringList captions = {"Army Editor", "Hero Editor", "Spell Editor", "Item Editor", "Site Editor"};
-    QCOMPARE(pages->count(), 5);
+    QStringList sheets;
+    QStringList captions;
     for (int i = 0; i < pages->count(); ++i) {
-        QCOMPARE(pages->widget(i)->objectName(), sheets[i]);
-        QCOMPARE(pages->tabText(i), captions[i]);
+        sheets << pages->widget(i)->objectName();
+        captions << pages->tabText(i);
     }
+    QCOMPARE(sheets, (QStringList{"ArmySheet", "HeroSheet", "ItemSheet", "SiteSheet", "TabSheet1"}));
+    QCOMPARE(captions, (QStringList{"Army Editor", "Hero Editor", "Spell Editor", "Item Editor", "Site Editor"}));
 }
 
 void MainWindowTest::toolBarLayout_data()

@@ -1,10 +1,7 @@
 #include "common/limited_memo.h"
-#include "support/army_samples.h"
+#include "support/away_from_new.h"
+#include "support/byte_buffers.h"
 #include "support/editor_fixture.h"
-#include "support/hero_samples.h"
-#include "support/item_samples.h"
-#include "support/site_samples.h"
-#include "support/spell_samples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,18 +21,21 @@ constexpr int kActions = 5000;
 // garbage, under names in any case.
 QStringList MakeRecordFolder(const QString &folder, QRandomGenerator &random)
 {
-    const std::pair<const char *, int> kinds[] = {{"ARM", 252}, {"HER", 1380}, {"SPL", 210}, {"itm", 216}, {"SIT", 46}};
     QStringList files;
-    for (const auto &[extension, size] : kinds) {
+    int kind = 0;
+    ForEachRecordFormat([&](const auto &format) {
+        // Every other kind's extension in lower case.
+        const QString extension = kind++ % 2 ? format.fileType->extension.toLower() : format.fileType->extension;
+        const int size = static_cast<int>(format.size);
         for (const int length : {size, size / 2, 3, 0, size + 9}) {
             QByteArray bytes(length, '\0');
             for (char &byte : bytes)
                 byte = static_cast<char>(random.bounded(256));
-            const QString path = QStringLiteral("%1/R%2.%3").arg(folder).arg(length).arg(QLatin1String(extension));
+            const QString path = QStringLiteral("%1/R%2.%3").arg(folder).arg(length).arg(extension);
             WriteBytes(path, bytes);
             files.append(path);
         }
-    }
+    });
     files.append(folder + QStringLiteral("/MISSING.ARM"));
     files.append(folder + QStringLiteral("/NEW%1").arg(random.bounded(100)));
     files.append(folder + QStringLiteral("/TOOLONGNAME.SPL"));
@@ -147,28 +147,6 @@ private:
 
 // A record of each kind: the file name it is saved under, the bytes New
 // gives there, and a record to open and save back.
-struct KindSample {
-    std::size_t kind;
-    QString fileName;
-    QByteArray newBytes;
-    QByteArray record;
-};
-
-QList<KindSample> KindSamples()
-{
-    return {
-        {kKindIndexOf<ArmyRecord>, QStringLiteral("KNIGHT.ARM"), NewKnightBytes(),
-         AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"))},
-        {kKindIndexOf<HeroRecord>, QStringLiteral("KNIGHT.HER"), NewKnightHeroBytes(),
-         AsBytes(EncodeHero(SampleHero(), "KNIGHT"))},
-        {kKindIndexOf<SpellRecord>, QStringLiteral("ORCS.SPL"), NewSpellBytes(), AsBytes(EncodeSpell(SampleSpell()))},
-        {kKindIndexOf<ItemRecord>, QStringLiteral("SWORD.ITM"), NewSwordBytes(),
-         AsBytes(EncodeItem(SampleItem(), "SWORD"))},
-        {kKindIndexOf<SiteRecord>, QStringLiteral("RUINS.SIT"), NewRuinsBytes(),
-         AsBytes(EncodeSite(SampleSite(), "RUINS"))},
-    };
-}
-
 void SaveAs(EditorFixture &editor, const QString &path)
 {
     editor.dialogs.fileAnswers = {path};
@@ -207,11 +185,13 @@ void MonkeyTest::randomInputNeverBreaksTheEditor()
     for (const char *sub : {"new", "opened", "saved"})
         QVERIFY(folder.mkpath(QLatin1String(sub)));
     const qsizetype reports = editor.dialogs.messages.size() + editor.dialogs.errorReports.size();
-    for (const KindSample &sample : KindSamples()) {
-        const auto in = [&](const char *sub) { return folder.filePath(QLatin1String(sub) + '/' + sample.fileName); };
-        editor.showPage(sample.kind);
-        QByteArray expected = sample.newBytes;
-        if (sample.kind == kKindIndexOf<SpellRecord>) {
+    ForEachRecordFormat([&]<typename Format>(const Format &format) {
+        const QString fileName = QStringLiteral("SOUND.") + format.fileType->extension;
+        const auto in = [&](const char *sub) { return folder.filePath(QLatin1String(sub) + '/' + fileName); };
+        constexpr std::size_t kind = kKindIndexOf<typename Format::Record>;
+        editor.showPage(kind);
+        QByteArray expected = AsBytes(format.encode({}, "SOUND"));
+        if (kind == kKindIndexOf<SpellRecord>) {
             // New leaves a spell's description as it was.
             auto *description = editor.find<LimitedMemo>("SpellDescription");
             QTest::keyClick(description, Qt::Key_A, Qt::ControlModifier);
@@ -223,13 +203,14 @@ void MonkeyTest::randomInputNeverBreaksTheEditor()
         SaveAs(editor, in("new"));
         QCOMPARE(FileBytes(in("new")), expected);
 
-        WriteBytes(in("opened"), sample.record);
+        const QByteArray record = AsBytes(format.encode(RecordAwayFromNew(format), "SOUND"));
+        WriteBytes(in("opened"), record);
         editor.dialogs.fileAnswers = {in("opened")};
         editor.trigger("Open1");
         SaveAs(editor, in("saved"));
-        QCOMPARE(FileBytes(in("saved")), sample.record);
-    }
-    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("new/RUINS.TXT"))), QByteArray());
+        QCOMPARE(FileBytes(in("saved")), record);
+    });
+    QCOMPARE(FileBytes(folder.filePath(QStringLiteral("new/SOUND.TXT"))), QByteArray());
     QCOMPARE(editor.dialogs.messages.size() + editor.dialogs.errorReports.size(), reports);
 }
 

@@ -1,7 +1,10 @@
 #include "app/startup.h"
 #include "formats/record_formats.h"
 #include "support/army_samples.h"
+#include "support/away_from_new.h"
+#include "support/byte_buffers.h"
 #include "support/editor_fixture.h"
+#include "support/kind_rows.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -19,20 +22,6 @@ QString CaptionFor(const QString &path)
 {
     return QStringLiteral("Vellgard Army/Hero Editor - ") + path;
 }
-
-// A record file of each kind: a name to save it under, the sheet of
-// its page and the edit holding its name.
-struct KindSample {
-    const char *fileName;
-    const char *sheet;
-    const char *nameEdit;
-};
-
-const KindSample kKindSamples[] = {
-    {"KNIGHT.arm", "ArmySheet", "NameEdit"},    {"PALADIN.HER", "HeroSheet", "MaleName"},
-    {"FIREBALL.SPL", "ItemSheet", "SpellName"}, {"sword.Itm", "SiteSheet", "ItemName"},
-    {"RUINS.SIT", "TabSheet1", "SiteName"},
-};
 
 // How a file reaches the editor from outside.
 const char *const kWays[] = {"drop", "command line"};
@@ -58,26 +47,48 @@ void OpenFromOutside(EditorFixture &editor, const QString &way, const QStringLis
     QCoreApplication::processEvents();
 }
 
-int PageIndexOf(const EditorFixture &editor, const char *sheet)
+std::size_t PageInFront(const EditorFixture &editor)
 {
-    return editor.find<QTabWidget>("PageControl1")->indexOf(editor.find(sheet));
+    return static_cast<std::size_t>(editor.find<QTabWidget>("PageControl1")->currentIndex());
 }
 
-QString PageInFront(const EditorFixture &editor)
+// Writes a record of the kind with every field away from its New value, as
+// OUTSIDE with the kind's extension in upper, lower or mixed case by the
+// kind's place; returns its path.
+QString WriteOutsider(const EditorFixture &editor, std::size_t kind)
 {
-    return editor.find<QTabWidget>("PageControl1")->currentWidget()->objectName();
-}
-
-// Saves a record of the sheet's kind, named Outsiders, under the file name
-// in the test's folder; returns its path.
-QString SaveOutsiders(EditorFixture &editor, const QString &sheet, const QString &nameEdit, const QString &fileName)
-{
-    editor.showPage(static_cast<std::size_t>(PageIndexOf(editor, qPrintable(sheet))));
-    editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->setText(QStringLiteral("Outsiders"));
-    const QString path = editor.pathOf(fileName);
-    editor.dialogs.fileAnswers = {path};
-    editor.trigger("SaveAs1");
+    QString path;
+    WithKind(kind, [&](const auto &format) {
+        const QString &extension = format.fileType->extension;
+        const QString cased = kind % 3 == 0   ? extension
+                              : kind % 3 == 1 ? extension.toLower()
+                                              : extension.first(1) + extension.sliced(1).toLower();
+        path = editor.pathOf(QStringLiteral("OUTSIDE.") + cased);
+        WriteBytes(path, AsBytes(format.encode(RecordAwayFromNew(format), "OUTSIDE")));
+    });
     return path;
+}
+
+// Whether the page of the kind shows what WriteOutsider wrote.
+bool ShowsOutsider(const EditorFixture &editor, std::size_t kind)
+{
+    bool shows = false;
+    WithKind(kind, [&]<typename Format>(const Format &format) {
+        const auto loaded = format.decode(format.encode(RecordAwayFromNew(format), "OUTSIDE")).record;
+        shows = editor.page<RecordPage<typename Format::Record>>()->record() == loaded;
+    });
+    return shows;
+}
+
+// Whether the page of the kind shows a new record.
+bool ShowsNew(const EditorFixture &editor, std::size_t kind)
+{
+    bool shows = false;
+    WithKind(kind, [&]<typename Format>(const Format &) {
+        using Record = typename Format::Record;
+        shows = editor.page<RecordPage<Record>>()->record() == Record{};
+    });
+    return shows;
 }
 
 } // namespace
@@ -107,37 +118,31 @@ private slots:
 void OpeningFilesTest::fileOpensOnThePageOfItsKind_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("nameEdit");
+    QTest::addColumn<std::size_t>("kind");
     for (const char *way : kWays) {
-        for (const KindSample &sample : kKindSamples)
-            QTest::addRow("%s by %s", sample.fileName, way)
-                << way << sample.fileName << sample.sheet << sample.nameEdit;
+        std::size_t kind = 0;
+        ForEachRecordFormat(
+            [&](const auto &format) { QTest::addRow("%s by %s", format.name.data(), way) << way << kind++; });
     }
 }
 
 void OpeningFilesTest::fileOpensOnThePageOfItsKind()
 {
     QFETCH(QString, way);
-    QFETCH(QString, fileName);
-    QFETCH(QString, sheet);
-    QFETCH(QString, nameEdit);
+    QFETCH(std::size_t, kind);
     EditorFixture editor;
-    const int index = PageIndexOf(editor, qPrintable(sheet));
-    const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
-    QVERIFY(QFile::exists(path));
+    const QString path = WriteOutsider(editor, kind);
 
-    OpenFromOutside(editor, way, {path}, (static_cast<std::size_t>(index) + 1) % kRecordKindCount);
-    QCOMPARE(PageInFront(editor), sheet);
-    QCOMPARE(editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->text(), QStringLiteral("Outsiders"));
+    OpenFromOutside(editor, way, {path}, (kind + 1) % kRecordKindCount);
+    QCOMPARE(PageInFront(editor), kind);
+    QVERIFY(ShowsOutsider(editor, kind));
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
     std::array<QString, kRecordKindCount> lastFiles;
-    lastFiles[static_cast<std::size_t>(index)] = path;
+    lastFiles[kind] = path;
     QCOMPARE(editor.window->lastFiles(), lastFiles);
     QVERIFY(editor.dialogs.messages.isEmpty());
     QVERIFY(editor.dialogs.errorReports.isEmpty());
-    QCOMPARE(editor.dialogs.fileDialogs.size(), 1);
+    QVERIFY(editor.dialogs.fileDialogs.isEmpty());
 }
 
 void OpeningFilesTest::fileOfNoRecordKindChangesNothing_data()
@@ -163,7 +168,7 @@ void OpeningFilesTest::fileOfNoRecordKindChangesNothing()
     QVERIFY2(message.startsWith(path + " is not a record file: the editor opens files ending in ") &&
                  message.contains(QLatin1String(".ARM")),
              qPrintable(message));
-    QCOMPARE(PageInFront(editor), QStringLiteral("TabSheet1"));
+    QCOMPARE(PageInFront(editor), kKindIndexOf<SiteRecord>);
     QCOMPARE(editor.find<QLineEdit>("NameEdit")->text(), QString());
     QCOMPARE(editor.window->windowTitle(), kNewCaption);
     QCOMPARE(editor.window->lastFiles(), (std::array<QString, kRecordKindCount>{}));
@@ -191,7 +196,7 @@ void OpeningFilesTest::unreadableFilesFareAsUnderOpen()
         WriteBytes(path, NewKnightBytes().left(100));
     OpenFromOutside(editor, way, {path});
 
-    QCOMPARE(PageInFront(editor), QStringLiteral("ArmySheet"));
+    QCOMPARE(PageInFront(editor), kKindIndexOf<ArmyRecord>);
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);
     if (problem == QLatin1String("short")) {
         QCOMPARE(editor.dialogs.errorReports, QStringList{"Range check error."});
@@ -271,10 +276,12 @@ void OpeningFilesTest::kindOfAPathByItsExtension_data()
     QTest::newRow("upper case") << "/units/KNIGHT.ARM" << 0;
     QTest::newRow("lower case") << "/units/knight.arm" << 0;
     QTest::newRow("mixed case") << "/units/Knight.Arm" << 0;
-    QTest::newRow("hero") << "PALADIN.her" << 1;
-    QTest::newRow("spell") << "FIRE.Spl" << 2;
-    QTest::newRow("item") << "RING.itm" << 3;
-    QTest::newRow("site") << "C:/Maps/TOWER.SIT" << 4;
+    int kind = 0;
+    ForEachRecordFormat([&kind](const auto &format) {
+        const QString &extension = format.fileType->extension;
+        QTest::addRow("%s in mixed case", format.name.data())
+            << "C:/Maps/RECORD." + extension.first(1) + extension.sliced(1).toLower() << kind++;
+    });
     QTest::newRow("dots in the folder") << "/my.units/KNIGHT.ARM" << 0;
     QTest::newRow("dots in the name") << "/units/old.knight.arm" << 0;
     QTest::newRow("a later extension") << "KNIGHT.ARM.bak" << -1;
@@ -295,45 +302,38 @@ void OpeningFilesTest::kindOfAPathByItsExtension()
 
 void OpeningFilesTest::messageNamesTheExtensions()
 {
+    QStringList extensions;
+    ForEachRecordFormat([&extensions](const auto &format) { extensions << u'.' + format.fileType->extension; });
+    const QString last = extensions.takeLast();
     QCOMPARE(NotARecordFileMessage(QStringLiteral("/notes/TOWER.TXT")),
-             QStringLiteral("/notes/TOWER.TXT is not a record file: the editor opens files ending in "
-                            ".ARM, .HER, .SPL, .ITM or .SIT."));
+             QStringLiteral("/notes/TOWER.TXT is not a record file: the editor opens files ending in ") +
+                 extensions.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last + u'.');
 }
 
 void OpeningFilesTest::fileOfAnotherKindTypedIntoOpenOpensOnItsPage_data()
 {
-    QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("nameEdit");
-    for (const KindSample &sample : kKindSamples)
-        QTest::newRow(sample.fileName) << sample.fileName << sample.sheet << sample.nameEdit;
+    AddKindRows();
 }
 
 // A hero typed into the Army page's Open dialog is shown as a hero, not read
 // as an army; the page in front remembers the path, as after any Open.
 void OpeningFilesTest::fileOfAnotherKindTypedIntoOpenOpensOnItsPage()
 {
-    QFETCH(QString, fileName);
-    QFETCH(QString, sheet);
-    QFETCH(QString, nameEdit);
+    QFETCH(std::size_t, kind);
     EditorFixture editor;
-    const int index = PageIndexOf(editor, qPrintable(sheet));
-    const QString path = SaveOutsiders(editor, sheet, nameEdit, fileName);
-    editor.restart();
+    const QString path = WriteOutsider(editor, kind);
 
-    const std::size_t startIndex = (static_cast<std::size_t>(index) + 1) % kRecordKindCount;
+    const std::size_t startIndex = (kind + 1) % kRecordKindCount;
     editor.showPage(startIndex);
-    QWidget *startPage = editor.find<QTabWidget>("PageControl1")->currentWidget();
-    const QLineEdit *startName = startPage->findChild<QLineEdit *>(kKindSamples[startIndex].nameEdit);
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
-    QCOMPARE(PageInFront(editor), sheet);
-    QCOMPARE(editor.find(qPrintable(sheet))->findChild<QLineEdit *>(nameEdit)->text(), QStringLiteral("Outsiders"));
-    QCOMPARE(startName->text(), QString());
+    QCOMPARE(PageInFront(editor), kind);
+    QVERIFY(ShowsOutsider(editor, kind));
+    QVERIFY(ShowsNew(editor, startIndex));
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
     std::array<QString, kRecordKindCount> lastFiles;
     lastFiles[startIndex] = path;
-    lastFiles[static_cast<std::size_t>(index)] = path;
+    lastFiles[kind] = path;
     QCOMPARE(editor.window->lastFiles(), lastFiles);
     QVERIFY(editor.dialogs.messages.isEmpty());
     QVERIFY(editor.dialogs.errorReports.isEmpty());
@@ -357,7 +357,7 @@ void OpeningFilesTest::fileOfNoRecordKindTypedIntoOpenLoadsOnThePageInFront()
     WriteBytes(path, army);
     editor.dialogs.fileAnswers = {path};
     editor.trigger("Open1");
-    QCOMPARE(PageInFront(editor), QStringLiteral("ArmySheet"));
+    QCOMPARE(PageInFront(editor), kKindIndexOf<ArmyRecord>);
     QCOMPARE(editor.find<QLineEdit>("StrengthEdit")->text(), QStringLiteral("7"));
     QCOMPARE(editor.window->windowTitle(), CaptionFor(path));
     QCOMPARE(editor.window->lastFiles()[kKindIndexOf<ArmyRecord>], path);

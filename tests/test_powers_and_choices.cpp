@@ -3,15 +3,22 @@
 
 #include <QtTest>
 
+#include <array>
 #include <set>
 
 using namespace vellgard;
 
 namespace {
 
-QByteArray Field(const RecordWriter &out)
+// The bytes a write gives a field: what the writer wrote at the start of a
+// record large enough for any field.
+template <typename Write>
+QByteArray Field(Write write)
 {
-    return QByteArray(reinterpret_cast<const char *>(out.bytes().data()), static_cast<qsizetype>(out.bytes().size()));
+    std::array<std::uint8_t, 32> record{};
+    RecordWriter out(record);
+    write(out);
+    return QByteArray(reinterpret_cast<const char *>(record.data()), static_cast<qsizetype>(out.position()));
 }
 
 } // namespace
@@ -151,10 +158,11 @@ void PowersAndChoicesTest::itemTextEncodings()
     QFETCH(int, selection);
     QFETCH(QByteArray, stored);
     const std::array<ChoiceList, 3> lists = {RaceList, MoveBonusTerrainList, CombatTerrainList};
-    RecordWriter out;
-    WriteItemText(out, lists[static_cast<std::size_t>(list)], selection, list == 0 ? 18 : 9,
-                  list == 0 ? NoneStoredAs::Text : NoneStoredAs::Zeros);
-    QCOMPARE(Field(out), stored);
+    const QByteArray field = Field([&](RecordWriter &out) {
+        WriteItemText(out, lists[static_cast<std::size_t>(list)], selection, list == 0 ? 18 : 9,
+                      list == 0 ? NoneStoredAs::Text : NoneStoredAs::Zeros);
+    });
+    QCOMPARE(field, stored);
 }
 
 void PowersAndChoicesTest::itemIndexEncoding_data()
@@ -178,9 +186,8 @@ void PowersAndChoicesTest::itemIndexEncoding()
     QFETCH(int, writtenBack);
     const int chosen = ItemIndexOf(list == 0 ? ChoiceList(SoundList) : ChoiceList(FacingList), stored);
     QCOMPARE(chosen, selection);
-    RecordWriter out;
-    WriteItemIndex(out, chosen);
-    QCOMPARE(out.bytes(), ByteBuffer{static_cast<std::uint8_t>(writtenBack)});
+    QCOMPARE(Field([chosen](RecordWriter &out) { WriteItemIndex(out, chosen); }),
+             QByteArray(1, static_cast<char>(writtenBack)));
 }
 
 void PowersAndChoicesTest::genderEncoding()

@@ -1,4 +1,6 @@
+#include "formats/record_formats.h"
 #include "support/army_samples.h"
+#include "support/crafted_folder.h"
 #include "support/hero_samples.h"
 #include "support/item_samples.h"
 #include "support/site_samples.h"
@@ -11,7 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -21,47 +22,6 @@
 namespace {
 
 const QString kData = QStringLiteral(TOOLKIT_DATA);
-
-// A game folder with one finding or more in most files.
-void MakeCraftedFolder(const QDir &game)
-{
-    QVERIFY(game.mkpath(QStringLiteral("sub")));
-    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
-    // Names compare case-blind, as the game's platform compares them.
-    WriteAll(game.filePath(QStringLiteral("sub/lower.arm")), AsBytes(EncodeArmy(SampleArmy(), "LOWER")));
-    WriteAll(game.filePath(QStringLiteral("notes.txt")), "not a record");
-
-    QByteArray bad = AsBytes(EncodeArmy(SampleArmy(), "OLDNAME"));
-    bad[15] = 'x';
-    bad[154] = char(200);
-    bad.replace(160, 18, QByteArray("pixie").leftJustified(18, '\0'));
-    bad[231] = 7;
-    bad[246] = 11;
-    WriteAll(game.filePath(QStringLiteral("BAD.ARM")), bad);
-    WriteAll(game.filePath(QStringLiteral("SHORT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "SHORT")).left(230));
-
-    SpellRecord spell = SampleSpell();
-    spell.powerSlots[0].summonArmy = "knight";
-    spell.powerSlots[1].summonArmy = "GHOST";
-    WriteAll(game.filePath(QStringLiteral("CALL.SPL")), AsBytes(EncodeSpell(spell)));
-
-    HeroRecord hero;
-    hero.levels[0].power = vellgard::PowerByName::Named("Spell");
-    hero.levels[0].powerText = "call";
-    hero.levels[1].power = vellgard::PowerByName::Named("Fear");
-    hero.levels[1].powerText = "CALL";
-    hero.levels[2].xp = 0;
-    hero.levels[3].power = vellgard::PowerByName::Named("Spell");
-    hero.levels[3].powerText = "GHOSTS";
-    QByteArray heroBytes = AsBytes(EncodeHero(hero, "OLD"));
-    heroBytes[219] = char(200);
-    WriteAll(game.filePath(QStringLiteral("SIR.HER")), heroBytes);
-
-    WriteAll(game.filePath(QStringLiteral("LONG.ITM")), AsBytes(EncodeItem(SampleItem(), "LONG")) + "0123456789");
-    WriteAll(game.filePath(QStringLiteral("RUINS.SIT")), AsBytes(EncodeSite(SampleSite(), "RUINS")));
-    WriteAll(game.filePath(QStringLiteral("RUINS.TXT")), "Old");
-    WriteAll(game.filePath(QStringLiteral("TOWER.SIT")), AsBytes(EncodeSite(SampleSite(), "TOWER")));
-}
 
 const QStringList kCraftedFindings = {
     QStringLiteral("game/BAD.ARM:15: warning: name: bytes after the text's first zero byte are not zero; the "
@@ -172,7 +132,7 @@ void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("in")));
     WriteAll(folder.filePath(QStringLiteral("in/") + file), bytes);
     if (file.endsWith(QLatin1String(".SIT")))
@@ -195,7 +155,7 @@ void RecordToolkitTest::jsonThenBuildGivesBackTheBytes()
 
 void RecordToolkitTest::buildTakesTheRecordNameFromTheOutputPath()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const Run shown = Records({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("ALDERIC.HER")}, kData);
     WriteAll(folder.filePath(QStringLiteral("hero.json")), shown.out.toUtf8());
     const Run built = Records(
@@ -209,7 +169,7 @@ void RecordToolkitTest::buildTakesTheRecordNameFromTheOutputPath()
 
 void RecordToolkitTest::buildGivesMissingFieldsTheirNewValues()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("army.json")), R"({"kind": "army", "fields": {"strength": 3}})");
     WriteAll(folder.filePath(QStringLiteral("site.json")), R"([{"kind": "site", "fields": {"name": "Keep"}}])");
     for (const auto &[json, output] : {std::pair{"army.json", "NEWONE.ARM"}, {"site.json", "KEEP.SIT"}}) {
@@ -221,10 +181,10 @@ void RecordToolkitTest::buildGivesMissingFieldsTheirNewValues()
     }
     ArmyRecord army;
     army.strength = 3;
-    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("NEWONE.ARM"))), AsBytes(EncodeArmy(army, "NEWONE")));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("NEWONE.ARM"))), AsBytes(ArmyCodec::Encode(army, "NEWONE")));
     SiteRecord site;
     site.name = "Keep";
-    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.SIT"))), AsBytes(EncodeSite(site, "KEEP")));
+    QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.SIT"))), AsBytes(SiteCodec::Encode(site, "KEEP")));
     QCOMPARE(ReadAll(folder.filePath(QStringLiteral("KEEP.TXT"))), QByteArray("Keep"));
 }
 
@@ -250,8 +210,10 @@ void RecordToolkitTest::buildRefusesAndWritesNothing_data()
     QTest::newRow("key twice, spelt apart")
         << QByteArray(R"([{"kind": "army", "fields": {"levels": [{}, {"xp": 3, "\u0078p": 4}]}, "kind": "x"}])") << army
         << QStringLiteral("record.json: [0].fields.levels[1].xp: the key appears twice");
+    QStringList kinds;
+    ForEachRecordFormat([&kinds](const auto &format) { kinds << QLatin1String(format.name); });
     QTest::newRow("unknown kind") << QByteArray(R"({"kind": "dragon"})") << army
-                                  << QStringLiteral("record.json: kind: expected one of army, hero, spell, item, site");
+                                  << "record.json: kind: expected one of " + kinds.join(QStringLiteral(", "));
     QTest::newRow("unknown field") << QByteArray(R"({"kind": "army", "fields": {"colour": "red"}})") << army
                                    << QStringLiteral("record.json: colour: no such field");
     QTest::newRow("unknown member") << QByteArray(R"({"kind": "spell", "fields": {"powerSlots": [{"colour": 1}]}})")
@@ -328,7 +290,7 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
     QFETCH(QByteArray, json);
     QFETCH(QString, output);
     QFETCH(QString, refusal);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("record.json")), json);
     WriteAll(folder.filePath(output), "old bytes");
     const Run run =
@@ -342,7 +304,7 @@ void RecordToolkitTest::buildRefusesAndWritesNothing()
 
 void RecordToolkitTest::buildRefusesATooLargeJsonFromAPipe()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QProcess process;
     process.setWorkingDirectory(folder.path());
     process.start(QStringLiteral(VELLGARD_RECORDS), {QStringLiteral("build"), QStringLiteral("/dev/stdin"),
@@ -375,7 +337,7 @@ void RecordToolkitTest::buildSaysWhyItCannotWrite()
     QFETCH(QByteArray, json);
     QFETCH(QString, output);
     QFETCH(QString, error);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("record.json")), json);
     if (output.endsWith(QLatin1String(".SIT"))) {
         WriteAll(folder.filePath(output), "old bytes");
@@ -411,7 +373,7 @@ void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
     QFETCH(bool, asNobody);
     if (asNobody && !CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every folder is writable");
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QDir dir(folder.path());
     WriteAll(dir.filePath(QStringLiteral("record.json")), R"({"kind": "army"})");
     QVERIFY(dir.mkdir(QStringLiteral("locked")));
@@ -434,7 +396,7 @@ void RecordToolkitTest::buildToAnUnwritableOutputLeavesNothing()
 
 void RecordToolkitTest::showSaysWhereAShortFileStops()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("SHORT.ARM")),
              ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM"))).left(230));
     const Run listing = Records({QStringLiteral("show"), QStringLiteral("SHORT.ARM")}, folder.path());
@@ -461,14 +423,17 @@ void RecordToolkitTest::showGoesOnPastFilesItCannotRead()
                             kData);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString::fromUtf8(ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM.txt")))));
-    QCOMPARE(run.err, QStringLiteral("vellgard-records: missing.ARM: cannot read the file: No such file or directory\n"
-                                     "vellgard-records: BLACKKN.ARM.txt: not a record file: its extension is none of "
-                                     ".ARM, .HER, .SPL, .ITM, .SIT\n"));
+    QStringList extensions;
+    ForEachRecordFormat([&extensions](const auto &format) { extensions << u'.' + format.fileType->extension; });
+    QCOMPARE(run.err,
+             QStringLiteral("vellgard-records: missing.ARM: cannot read the file: No such file or directory\n"
+                            "vellgard-records: BLACKKN.ARM.txt: not a record file: its extension is none of ") +
+                 extensions.join(QStringLiteral(", ")) + u'\n');
 }
 
 void RecordToolkitTest::checkReportsExactlyTheCraftedFindings()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeCraftedFolder(QDir(folder.filePath(QStringLiteral("game"))));
     const Run run = Records({QStringLiteral("check"), QStringLiteral("game")}, folder.path());
     QCOMPARE(run.err, QString());
@@ -496,7 +461,7 @@ void RecordToolkitTest::checkExitStatusFollowsTheWorstFinding_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("summary");
-    const QByteArray knight = AsBytes(EncodeArmy(SampleArmy(), "KNIGHT"));
+    const QByteArray knight = AsBytes(ArmyCodec::Encode(SampleArmy(), "KNIGHT"));
     QTest::newRow("nothing found") << knight << 0 << QStringLiteral("1 file checked: 0 errors, 0 warnings");
     QTest::newRow("a warning") << knight + "x" << 1 << QStringLiteral("1 file checked: 0 errors, 1 warning");
     QTest::newRow("an error") << knight.left(100) << 2 << QStringLiteral("1 file checked: 1 error, 0 warnings");
@@ -507,7 +472,7 @@ void RecordToolkitTest::checkExitStatusFollowsTheWorstFinding()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, summary);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("KNIGHT.ARM")), bytes);
     const Run run = Records({QStringLiteral("check"), QStringLiteral("KNIGHT.ARM")}, folder.path());
     QCOMPARE(run.status, status);
@@ -544,10 +509,10 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
     QFETCH(int, files);
     if (asNobody && !CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every entry is readable");
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
-    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(EncodeArmy(SampleArmy(), "KNIGHT")));
+    WriteAll(game.filePath(QStringLiteral("KNIGHT.ARM")), AsBytes(ArmyCodec::Encode(SampleArmy(), "KNIGHT")));
     const QString entryPath = game.filePath(entry);
     QStringList arguments{QStringLiteral("check"), QStringLiteral("game")};
     if (entry == QLatin1String("none.ARM")) {
@@ -561,11 +526,12 @@ void RecordToolkitTest::checkGoesOnPastEntriesItCannotRead()
         const Run shown = Records({QStringLiteral("show"), QStringLiteral("game/PIPE.ARM")}, folder.path());
         QCOMPARE(shown.err, QStringLiteral("vellgard-records: game/PIPE.ARM: not a regular file\n"));
     } else if (entry == QLatin1String("LOCKED.ARM")) {
-        WriteAll(entryPath, AsBytes(EncodeArmy(SampleArmy(), "LOCKED")));
+        WriteAll(entryPath, AsBytes(ArmyCodec::Encode(SampleArmy(), "LOCKED")));
         QVERIFY(QFile::setPermissions(entryPath, {}));
     } else {
         QVERIFY(game.mkpath(entry));
-        WriteAll(QDir(entryPath).filePath(QStringLiteral("INNER.ARM")), AsBytes(EncodeArmy(SampleArmy(), "INNER")));
+        WriteAll(QDir(entryPath).filePath(QStringLiteral("INNER.ARM")),
+                 AsBytes(ArmyCodec::Encode(SampleArmy(), "INNER")));
         QVERIFY(QFile::setPermissions(entryPath, {}));
     }
     // Whoever runs the tool may enter the temporary folder and read the rest.
@@ -595,44 +561,44 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed_data()
     const QString refused = QStringLiteral(":0: warning: the editor refuses this file name: ");
     const QString gameRefuses = QStringLiteral(":0: warning: the game cannot use this file name: ");
     const QString control = gameRefuses + QStringLiteral("it holds a control character");
-    QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(EncodeArmy(SampleArmy(), "A\nB")).left(100)
+    QTest::newRow("line break") << QByteArray("A\nB.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "A\nB")).left(100)
                                 << QStringList{control, cutShort} << QStringLiteral("A\\nB.ARM");
     QTest::newRow("escape sequence") << QByteArray("\x1b[1mX.ARM")
-                                     << AsBytes(EncodeArmy(SampleArmy(), "\x1b[1mX")).left(100)
+                                     << AsBytes(ArmyCodec::Encode(SampleArmy(), "\x1b[1mX")).left(100)
                                      << QStringList{control, cutShort} << QStringLiteral("\\u001b[1mX.ARM");
-    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(EncodeArmy(SampleArmy(), "B")).left(100)
+    QTest::newRow("backslash") << QByteArray("A\\B.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "B")).left(100)
                                << QStringList{gameRefuses + QStringLiteral("it holds one of < > : \" \\ | ? *, which "
                                                                            "the game's file system keeps for itself"),
                                               cutShort}
                                << QStringLiteral("A\\\\B.ARM");
-    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(EncodeArmy(SampleArmy(), "\xff\xfe"))
+    QTest::newRow("not UTF-8") << QByteArray("\xff\xfe.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "\xff\xfe"))
                                << QStringList{refused + QStringLiteral("The filename can only hold characters of the "
                                                                        "Western European (Windows-1252) code page!")}
                                << QStringLiteral("\\xff\\xfe.ARM");
     // The editor stores no more than the field holds, so the file's cut name
     // matches the cut name of its path; the name itself is what is wrong.
     QTest::newRow("army name of 16") << QByteArray("ABCDEFGHIJKLMNOP.ARM")
-                                     << AsBytes(EncodeArmy(SampleArmy(), "ABCDEFGH"))
+                                     << AsBytes(ArmyCodec::Encode(SampleArmy(), "ABCDEFGH"))
                                      << QStringList{refused +
                                                     QStringLiteral("The filename length must be up to 8 characters!")}
                                      << QStringLiteral("ABCDEFGHIJKLMNOP.ARM");
-    QTest::newRow("hero name of 8") << QByteArray("ABCDEFGH.HER") << AsBytes(EncodeHero(HeroRecord(), "ABCDEFG"))
+    QTest::newRow("hero name of 8") << QByteArray("ABCDEFGH.HER") << AsBytes(HeroCodec::Encode(HeroRecord(), "ABCDEFG"))
                                     << QStringList{refused +
                                                    QStringLiteral("The filename length must be up to 7 characters!")}
                                     << QStringLiteral("ABCDEFGH.HER");
-    QTest::newRow("spell name of 9") << QByteArray("ABCDEFGHI.SPL") << AsBytes(EncodeSpell(SpellRecord()))
+    QTest::newRow("spell name of 9") << QByteArray("ABCDEFGHI.SPL") << AsBytes(SpellCodec::Encode(SpellRecord()))
                                      << QStringList{refused +
                                                     QStringLiteral("The filename length must be up to 8 characters!")}
                                      << QStringLiteral("ABCDEFGHI.SPL");
     // Names the editor saves but the game's file system cannot hold.
-    QTest::newRow("a device's name") << QByteArray("Con.ARM") << AsBytes(EncodeArmy(SampleArmy(), "Con"))
+    QTest::newRow("a device's name") << QByteArray("Con.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), "Con"))
                                      << QStringList{gameRefuses + QStringLiteral("\"Con\" names a device on the "
                                                                                  "game's file system")}
                                      << QStringLiteral("Con.ARM");
-    QTest::newRow("a leading space") << QByteArray(" ORCS.ARM") << AsBytes(EncodeArmy(SampleArmy(), " ORCS"))
+    QTest::newRow("a leading space") << QByteArray(" ORCS.ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), " ORCS"))
                                      << QStringList{gameRefuses + QStringLiteral("it begins with a space")}
                                      << QStringLiteral(" ORCS.ARM");
-    QTest::newRow("no record name") << QByteArray(".ARM") << AsBytes(EncodeArmy(SampleArmy(), ""))
+    QTest::newRow("no record name") << QByteArray(".ARM") << AsBytes(ArmyCodec::Encode(SampleArmy(), ""))
                                     << QStringList{gameRefuses + QStringLiteral("its record name is empty")}
                                     << QStringLiteral(".ARM");
 }
@@ -647,7 +613,7 @@ void RecordToolkitTest::fileNamesAreEscapedReadAndWeighed()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, findings);
     QFETCH(QString, printedName);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("game")));
     QVERIFY(WriteAllAtRawPath(QFile::encodeName(folder.filePath(QStringLiteral("game/"))) + name, bytes));
 

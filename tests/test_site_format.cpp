@@ -32,8 +32,8 @@ private slots:
 
 void SiteFormatTest::newSiteGivesTheKnownBytes()
 {
-    QCOMPARE(AsBytes(EncodeSite(SiteRecord{}, "RUINS")), NewRuinsBytes());
-    const auto load = DecodeSite(AsBuffer(NewRuinsBytes()));
+    QCOMPARE(AsBytes(SiteCodec::Encode(SiteRecord{}, "RUINS")), NewRuinsBytes());
+    const auto load = SiteCodec::Decode(AsBuffer(NewRuinsBytes()));
     QVERIFY(!load.stoppedAt);
     QVERIFY(load.record == SiteRecord{});
 }
@@ -52,7 +52,7 @@ void SiteFormatTest::fieldsEncodeAtTheirOffsets()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, stored);
-    const QByteArray bytes = AsBytes(EncodeSite(SampleSite(), "DARKTOWR"));
+    const QByteArray bytes = AsBytes(SiteCodec::Encode(SampleSite(), "DARKTOWR"));
     QCOMPARE(bytes.size(), 46);
     QCOMPARE(bytes.mid(offset, stored.size()), stored);
 }
@@ -60,10 +60,10 @@ void SiteFormatTest::fieldsEncodeAtTheirOffsets()
 void SiteFormatTest::decodeGivesBackWhatWasEncoded()
 {
     const SiteRecord site = SampleSite();
-    const auto load = DecodeSite(EncodeSite(site, "DARKTOWR"));
+    const auto load = SiteCodec::Decode(SiteCodec::Encode(site, "DARKTOWR"));
     QVERIFY(!load.stoppedAt);
     QVERIFY(load.record == site);
-    QVERIFY(SiteAsPageShows(site) == site);
+    QVERIFY(SiteCodec::AsPageShows(site) == site);
 }
 
 void SiteFormatTest::flagBytesReadAsNotZero_data()
@@ -86,11 +86,11 @@ void SiteFormatTest::flagBytesReadAsNotZero()
     QFETCH(bool, checked);
     QByteArray bytes = NewRuinsBytes();
     bytes[offset] = char(storedByte);
-    const SiteRecord site = DecodeSite(AsBuffer(bytes)).record;
+    const SiteRecord site = SiteCodec::Decode(AsBuffer(bytes)).record;
     const bool flags[] = {site.canBeRazed, site.operationalAnimation, site.razedAnimation};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(flags[i], 42 + i == offset ? checked : true);
-    QCOMPARE(AsBytes(EncodeSite(site, "RUINS")).at(offset), char(checked ? 1 : 0));
+    QCOMPARE(AsBytes(SiteCodec::Encode(site, "RUINS")).at(offset), char(checked ? 1 : 0));
 }
 
 void SiteFormatTest::unknownPowerShowsNone()
@@ -98,27 +98,27 @@ void SiteFormatTest::unknownPowerShowsNone()
     QByteArray bytes = NewRuinsBytes();
     bytes[26] = 34;
     bytes[27] = 7; // reserved, never read
-    const SiteRecord loaded = DecodeSite(AsBuffer(bytes)).record;
+    const SiteRecord loaded = SiteCodec::Decode(AsBuffer(bytes)).record;
     QCOMPARE(loaded.power, 34);
-    QCOMPARE(SiteAsPageShows(loaded).power, 0);
-    QCOMPARE(AsBytes(EncodeSite(SiteAsPageShows(loaded), "RUINS")), NewRuinsBytes());
+    QCOMPARE(SiteCodec::AsPageShows(loaded).power, 0);
+    QCOMPARE(AsBytes(SiteCodec::Encode(SiteCodec::AsPageShows(loaded), "RUINS")), NewRuinsBytes());
 }
 
 void SiteFormatTest::nameKeepsOneClosingZero()
 {
     SiteRecord site;
     site.name = std::string(15, 's');
-    QCOMPARE(AsBytes(EncodeSite(site, "RUINS")).left(17), QByteArray(15, 's') + QByteArray("\0R", 2));
+    QCOMPARE(AsBytes(SiteCodec::Encode(site, "RUINS")).left(17), QByteArray(15, 's') + QByteArray("\0R", 2));
     QByteArray bytes = NewRuinsBytes();
     bytes.replace(0, 16, QByteArray(16, 'x'));
-    QCOMPARE(DecodeSite(AsBuffer(bytes)).record.name, std::string(15, 'x'));
+    QCOMPARE(SiteCodec::Decode(AsBuffer(bytes)).record.name, std::string(15, 'x'));
 }
 
 void SiteFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
 {
-    const QByteArray full = AsBytes(EncodeSite(SampleSite(), "DARKTOWR"));
+    const QByteArray full = AsBytes(SiteCodec::Encode(SampleSite(), "DARKTOWR"));
     for (int length = 0; length <= 46; ++length) {
-        const auto load = DecodeSite(AsBuffer(full.left(length)));
+        const auto load = SiteCodec::Decode(AsBuffer(full.left(length)));
         const SiteRecord &site = load.record;
         std::optional<std::size_t> expectedStop;
         for (const int byteField : {26, 28, 42, 43, 44}) {

@@ -12,16 +12,16 @@
 #include <QLineEdit>
 #include <QStyleOptionButton>
 
-Q_DECLARE_METATYPE(SiteRecord)
-
 namespace {
 
 const char *const kBoxes[] = {"CanBeRazed", "OperationalAnim", "RazedAnim"};
+// The object name of the edit that shows the site's value.
+const char *const kValueEdit = "Edit2";
 
 SitePage *ShownSitePage(EditorFixture &editor)
 {
     editor.showPage(kKindIndexOf<SiteRecord>);
-    return editor.find<SitePage>("TabSheet1");
+    return editor.page<SitePage>();
 }
 
 QString CaptionFor(const QString &path)
@@ -42,8 +42,6 @@ private slots:
     void tabOrder();
     void valueWrapsAtBothEnds();
     void newShowsTheNewSite();
-    void pageAgreesWithWhatSitesShow_data();
-    void pageAgreesWithWhatSitesShow();
     void newSiteSavedAsRuins();
     void darkTowerWritesItsSiteNameFile();
     void clearedBoxesAreSavedAndReopenedCleared();
@@ -80,7 +78,7 @@ void SitePageTest::nameValueAndPower()
     QCOMPARE(name->geometry(), QRect(80, 64, 121, 21));
     QTest::keyClicks(name, "The Sunken Citadel");
     QCOMPARE(name->text(), QStringLiteral("The Sunken Cita"));
-    const auto *edit = editor.find<QLineEdit>("Edit2");
+    const auto *edit = editor.find<QLineEdit>(kValueEdit);
     QCOMPARE(edit->geometry(), QRect(161, 152, 25, 21));
     QVERIFY(edit->isReadOnly());
     QCOMPARE(edit->palette().color(QPalette::Base), edit->palette().color(QPalette::Button));
@@ -136,7 +134,7 @@ void SitePageTest::tabOrder()
     QStringList order;
     QWidget *widget = first;
     do {
-        if ((widget->focusPolicy() & Qt::TabFocus) && editor.find("TabSheet1")->isAncestorOf(widget))
+        if ((widget->focusPolicy() & Qt::TabFocus) && editor.page<SitePage>()->isAncestorOf(widget))
             order.append(widget->objectName());
         widget = widget->nextInFocusChain();
     } while (widget != first);
@@ -149,7 +147,7 @@ void SitePageTest::valueWrapsAtBothEnds()
     EditorFixture editor;
     ShownSitePage(editor);
     auto *upDown = editor.find<UpDown>("SitePowerUD");
-    auto *edit = editor.find<QLineEdit>("Edit2");
+    auto *edit = editor.find<QLineEdit>(kValueEdit);
     QTest::mouseClick(upDown, Qt::LeftButton, {}, QPoint(7, 17));
     QCOMPARE(upDown->position(), 255);
     QCOMPARE(edit->text(), QStringLiteral("255"));
@@ -164,7 +162,7 @@ void SitePageTest::newShowsTheNewSite()
     auto *page = ShownSitePage(editor);
     QVERIFY(page->record() == SiteRecord{});
     QCOMPARE(editor.find<QComboBox>("SitePower")->currentText(), QStringLiteral("None"));
-    QCOMPARE(editor.find<QLineEdit>("Edit2")->text(), QStringLiteral("0"));
+    QCOMPARE(editor.find<QLineEdit>(kValueEdit)->text(), QStringLiteral("0"));
     page->showRecord(SampleSite());
     QCOMPARE(editor.find<QComboBox>("SitePower")->currentText(), QStringLiteral("Production"));
     editor.trigger("New1");
@@ -172,34 +170,6 @@ void SitePageTest::newShowsTheNewSite()
     QCOMPARE(editor.find<QLineEdit>("SiteName")->text(), QString());
     for (const char *box : kBoxes)
         QVERIFY(editor.find<QCheckBox>(box)->isChecked());
-}
-
-void SitePageTest::pageAgreesWithWhatSitesShow_data()
-{
-    QTest::addColumn<SiteRecord>("stored");
-    const auto with = [](auto change) {
-        SiteRecord site = SampleSite();
-        change(site);
-        return site;
-    };
-    QTest::newRow("sample") << SampleSite();
-    QTest::newRow("new") << SiteRecord{};
-    QTest::newRow("unknown power 34") << with([](SiteRecord &s) { s.power = 34; });
-    QTest::newRow("unknown power 255") << with([](SiteRecord &s) { s.power = 255; });
-    QTest::newRow("value 255, flags cleared") << with([](SiteRecord &s) {
-        s.value = 255;
-        s.operationalAnimation = false;
-    });
-    QTest::newRow("15-letter name") << with([](SiteRecord &s) { s.name = "Fifteen letters"; });
-}
-
-void SitePageTest::pageAgreesWithWhatSitesShow()
-{
-    QFETCH(SiteRecord, stored);
-    EditorFixture editor;
-    auto *page = ShownSitePage(editor);
-    page->showRecord(stored);
-    QVERIFY(page->record() == SiteAsPageShows(stored));
 }
 
 void SitePageTest::newSiteSavedAsRuins()
@@ -240,7 +210,7 @@ void SitePageTest::darkTowerWritesItsSiteNameFile()
     editor.trigger("Open1");
     QCOMPARE(editor.find<QLineEdit>("SiteName")->text(), QStringLiteral("Dark Tower"));
     QCOMPARE(power->currentText(), QStringLiteral("Production"));
-    QCOMPARE(editor.find<QLineEdit>("Edit2")->text(), QStringLiteral("200"));
+    QCOMPARE(editor.find<QLineEdit>(kValueEdit)->text(), QStringLiteral("200"));
 }
 
 void SitePageTest::clearedBoxesAreSavedAndReopenedCleared()
@@ -299,7 +269,7 @@ void SitePageTest::shortFileLoadsUpToWhereItStops()
 {
     EditorFixture editor;
     auto *page = ShownSitePage(editor);
-    QByteArray bytes = AsBytes(EncodeSite(SampleSite(), "SHORT"));
+    QByteArray bytes = AsBytes(SiteCodec::Encode(SampleSite(), "SHORT"));
     bytes[43] = 0;
     const QString path = editor.pathOf(QStringLiteral("SHORT.SIT"));
     WriteBytes(path, bytes.left(44));
@@ -336,7 +306,7 @@ void SitePageTest::accessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     EditorFixture editor;
-    CheckAccessibleControl(editor.find("TabSheet1")->findChild<QWidget *>(control), name);
+    CheckAccessibleControl(editor.page<SitePage>()->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(SitePageTest)

@@ -36,8 +36,8 @@ private slots:
 
 void SpellFormatTest::newSpellIsZerosButTheManaCost()
 {
-    QCOMPARE(AsBytes(EncodeSpell(SpellRecord{})), NewSpellBytes());
-    const auto load = DecodeSpell(AsBuffer(NewSpellBytes()));
+    QCOMPARE(AsBytes(SpellCodec::Encode(SpellRecord{})), NewSpellBytes());
+    const auto load = SpellCodec::Decode(AsBuffer(NewSpellBytes()));
     QVERIFY(!load.stoppedAt);
     QVERIFY(load.record == SpellRecord{});
 }
@@ -59,7 +59,7 @@ void SpellFormatTest::fieldsEncodeAtTheirOffsets()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, stored);
-    const QByteArray bytes = AsBytes(EncodeSpell(SampleSpell()));
+    const QByteArray bytes = AsBytes(SpellCodec::Encode(SampleSpell()));
     QCOMPARE(bytes.size(), 210);
     QCOMPARE(bytes.mid(offset, stored.size()), stored);
 }
@@ -79,7 +79,7 @@ void SpellFormatTest::textsFillTheirFields()
     QFETCH(QByteArray, stored);
     SpellRecord spell;
     spell.description = description.toStdString();
-    const QByteArray bytes = AsBytes(EncodeSpell(spell));
+    const QByteArray bytes = AsBytes(SpellCodec::Encode(spell));
     QCOMPARE(bytes.size(), 210);
     QCOMPARE(bytes.mid(16, 128), stored);
     QCOMPARE(bytes[144], '\x01');
@@ -103,7 +103,7 @@ void SpellFormatTest::armyNamesMeaningNoArmyAreZeros()
     QFETCH(QByteArray, stored);
     SpellRecord spell;
     spell.powerSlots[2] = {22, 0, 4, army.toStdString()};
-    const QByteArray bytes = AsBytes(EncodeSpell(spell));
+    const QByteArray bytes = AsBytes(SpellCodec::Encode(spell));
     QCOMPARE(bytes.mid(178, 6), QByteArray("\x16\0\0\0\x04\0", 6));
     QCOMPARE(bytes.mid(184, 10), stored);
 }
@@ -111,10 +111,10 @@ void SpellFormatTest::armyNamesMeaningNoArmyAreZeros()
 void SpellFormatTest::decodeGivesBackWhatWasEncoded()
 {
     const SpellRecord spell = SampleSpell();
-    const auto load = DecodeSpell(EncodeSpell(spell));
+    const auto load = SpellCodec::Decode(SpellCodec::Encode(spell));
     QVERIFY(!load.stoppedAt);
     QVERIFY(load.record == spell);
-    QVERIFY(SpellAsPageShows(spell) == spell);
+    QVERIFY(SpellCodec::AsPageShows(spell) == spell);
 }
 
 void SpellFormatTest::storedBytesLoadAsTheyAreAndSaveAsThePageShows()
@@ -129,7 +129,7 @@ void SpellFormatTest::storedBytesLoadAsTheyAreAndSaveAsThePageShows()
     bytes.replace(162, 16, QByteArray("\x19\0\0\0\x09\0ELVES", 11)); // Bless with an army
     bytes[178] = 34;                                                 // no power has code 34
     bytes[180] = char(200);
-    const auto load = DecodeSpell(AsBuffer(bytes));
+    const auto load = SpellCodec::Decode(AsBuffer(bytes));
     QVERIFY(!load.stoppedAt);
     const SpellRecord &stored = load.record;
     QCOMPARE(stored.name, std::string("Sixteen letters"));
@@ -139,7 +139,7 @@ void SpellFormatTest::storedBytesLoadAsTheyAreAndSaveAsThePageShows()
     QCOMPARE(stored.powerSlots[2].power, 34);
     QCOMPARE(stored.powerSlots[2].value, 200);
 
-    const SpellRecord shown = SpellAsPageShows(stored);
+    const SpellRecord shown = SpellCodec::AsPageShows(stored);
     QCOMPARE(shown.manaCost, 1);
     QCOMPARE(shown.powerSlots[0].summonArmy, std::string("ABCDEFGH"));
     QCOMPARE(shown.powerSlots[1].summonArmy, std::string());
@@ -151,20 +151,20 @@ void SpellFormatTest::storedBytesLoadAsTheyAreAndSaveAsThePageShows()
     saved.replace(146, 16, QByteArray("\x16\0\0\0\0\0ABCDEFGH\0\0", 16));
     saved.replace(162, 16, QByteArray("\x19\0\0\0\x09\0", 6) + QByteArray(10, '\0'));
     saved[180] = char(200);
-    QCOMPARE(AsBytes(EncodeSpell(shown)), saved);
+    QCOMPARE(AsBytes(SpellCodec::Encode(shown)), saved);
 }
 
 void SpellFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
 {
     const SpellRecord sample = SampleSpell();
-    const QByteArray full = AsBytes(EncodeSpell(sample));
+    const QByteArray full = AsBytes(SpellCodec::Encode(sample));
     const SpellRecord fresh;
     // What a file of the given length holds of a text stored at the offset.
     const auto present = [](const std::string &text, int at, int length) {
         return text.substr(0, static_cast<std::size_t>(std::clamp(length - at, 0, static_cast<int>(text.size()))));
     };
     for (int length = 0; length <= 210; ++length) {
-        const auto load = DecodeSpell(AsBuffer(full.left(length)));
+        const auto load = SpellCodec::Decode(AsBuffer(full.left(length)));
         const SpellRecord &spell = load.record;
         std::optional<std::size_t> expectedStop;
         std::vector<int> byteFields = {144};
@@ -191,10 +191,10 @@ void SpellFormatTest::shortFileStopsAtTheFirstByteFieldPastTheEnd()
         }
     }
     // The named cases: 150 bytes stop at slot 1's summon value; 199 load whole.
-    const auto at150 = DecodeSpell(AsBuffer(full.left(150)));
+    const auto at150 = SpellCodec::Decode(AsBuffer(full.left(150)));
     QCOMPARE(at150.stoppedAt, std::optional<std::size_t>(150));
     QCOMPARE(at150.record.powerSlots[0].value, 3);
-    const auto at199 = DecodeSpell(AsBuffer(full.left(199)));
+    const auto at199 = SpellCodec::Decode(AsBuffer(full.left(199)));
     QVERIFY(!at199.stoppedAt);
     QCOMPARE(at199.record.powerSlots[3].summonValue, 12);
     QCOMPARE(at199.record.powerSlots[3].summonArmy, std::string());
@@ -208,7 +208,7 @@ void SpellFormatTest::fileReadAndWrite()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     // No record name: the file's bytes do not depend on its name.
-    QCOMPARE(file.readAll(), AsBytes(EncodeSpell(SampleSpell())));
+    QCOMPARE(file.readAll(), AsBytes(SpellCodec::Encode(SampleSpell())));
     const auto load = ReadSpellFile(path);
     QVERIFY(load && !load->stoppedAt);
     QVERIFY(load->record == SampleSpell());

@@ -21,6 +21,10 @@ const QString kTooLong = QStringLiteral("The filename length must be up to 8 cha
 constexpr int kSummonArmyItem = 51;
 constexpr int kBlessItem = 4;
 constexpr std::array<int, 4> kSlotTops = {72, 120, 168, 216};
+// The object names of the edits that show the spell's mana consumption and
+// the value of each slot.
+const char *const kManaEdit = "Edit4";
+const char *const kValueEdits[] = {"Edit3", "Edit5", "Edit6", "Edit7"};
 
 // The user opens the list and chooses the item already chosen.
 void PickAgain(QComboBox *box)
@@ -38,7 +42,7 @@ QString Numbered(const char *name, int slot)
 struct SpellEditor {
     SpellEditor() { editor.showPage(kKindIndexOf<SpellRecord>); }
 
-    SpellPage *page() const { return editor.find<SpellPage>("ItemSheet"); }
+    SpellPage *page() const { return editor.page<SpellPage>(); }
     template <typename Widget = QWidget>
     Widget *find(const QString &name) const
     {
@@ -95,8 +99,6 @@ private slots:
     void saveAsRefusesALongName();
     void shortFileShowsWhatWasRead_data();
     void shortFileShowsWhatWasRead();
-    void pageShowsWhatSpellAsPageShowsSays_data();
-    void pageShowsWhatSpellAsPageShowsSays();
     void accessibleNames_data();
     void accessibleNames();
 };
@@ -141,12 +143,10 @@ void SpellPageTest::numberControls_data()
     QTest::addColumn<QRect>("editGeometry");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<bool>("tabStop");
-    QTest::newRow("mana") << "Edit4"
-                          << "ManaUD" << QRect(472, 280, 33, 21) << 1 << true;
-    const char *const valueEdits[] = {"Edit3", "Edit5", "Edit6", "Edit7"};
+    QTest::newRow("mana") << kManaEdit << "ManaUD" << QRect(472, 280, 33, 21) << 1 << true;
     for (int slot = 1; slot <= 4; ++slot) {
         const int top = kSlotTops[slot - 1];
-        QTest::addRow("value %d", slot) << valueEdits[slot - 1] << Numbered("SpellPowerUD", slot)
+        QTest::addRow("value %d", slot) << kValueEdits[slot - 1] << Numbered("SpellPowerUD", slot)
                                         << QRect(141, top, 25, 21) << 0 << false;
         QTest::addRow("summon value %d", slot)
             << Numbered("SEdit", slot) << Numbered("SummonUD", slot) << QRect(360, top, 33, 21) << 0 << false;
@@ -241,7 +241,7 @@ void SpellPageTest::newHidesEveryRowAndKeepsTheDescription()
     QVERIFY(spell.shownRows().isEmpty());
     for (int slot = 1; slot <= 4; ++slot)
         QCOMPARE(spell.army(slot)->text(), QStringLiteral("None"));
-    QCOMPARE(spell.find<QLineEdit>("Edit4")->text(), QStringLiteral("1"));
+    QCOMPARE(spell.find<QLineEdit>(kManaEdit)->text(), QStringLiteral("1"));
     QCOMPARE(spell.editor.window->windowTitle(), QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
 }
 
@@ -252,16 +252,11 @@ void SpellPageTest::arrowsWrapAtBothEnds_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<bool>("up");
     QTest::addColumn<int>("expected");
-    QTest::newRow("mana 255 up") << "ManaUD"
-                                 << "Edit4" << 255 << true << 1;
-    QTest::newRow("mana 1 down") << "ManaUD"
-                                 << "Edit4" << 1 << false << 255;
-    QTest::newRow("mana 1 up") << "ManaUD"
-                               << "Edit4" << 1 << true << 2;
-    QTest::newRow("value 255 up") << "SpellPowerUD3"
-                                  << "Edit6" << 255 << true << 0;
-    QTest::newRow("value 0 down") << "SpellPowerUD1"
-                                  << "Edit3" << 0 << false << 255;
+    QTest::newRow("mana 255 up") << "ManaUD" << kManaEdit << 255 << true << 1;
+    QTest::newRow("mana 1 down") << "ManaUD" << kManaEdit << 1 << false << 255;
+    QTest::newRow("mana 1 up") << "ManaUD" << kManaEdit << 1 << true << 2;
+    QTest::newRow("value 255 up") << "SpellPowerUD3" << kValueEdits[2] << 255 << true << 0;
+    QTest::newRow("value 0 down") << "SpellPowerUD1" << kValueEdits[0] << 0 << false << 255;
     QTest::newRow("summon value 255 up") << "SummonUD4"
                                          << "SEdit4" << 255 << true << 0;
     QTest::newRow("summon value 0 down") << "SummonUD2"
@@ -431,7 +426,7 @@ void SpellPageTest::loadedRowsFollowThePowers()
     QCOMPARE(spell.army(1)->text(), QString());
     QCOMPARE(spell.army(2)->text(), QStringLiteral("None"));
     QCOMPARE(spell.army(3)->text(), QStringLiteral("GIANTS"));
-    QCOMPARE(spell.find<QLineEdit>("Edit4")->text(), QStringLiteral("1"));
+    QCOMPARE(spell.find<QLineEdit>(kManaEdit)->text(), QStringLiteral("1"));
     QCOMPARE(spell.summonValue(2)->text(), QStringLiteral("9"));
 
     spell.editor.trigger("SaveAs1");
@@ -448,7 +443,7 @@ void SpellPageTest::spellSummoningTwoArmiesSavesAndReopens()
     const QString path = spell.editor.pathOf(QStringLiteral("ORCCALL.SPL"));
     spell.editor.dialogs.fileAnswers = {spell.editor.pathOf(QStringLiteral("ORCCALL"))};
     spell.editor.trigger("SaveAs1");
-    QCOMPARE(FileBytes(path), AsBytes(EncodeSpell(SampleSpell())));
+    QCOMPARE(FileBytes(path), AsBytes(SpellCodec::Encode(SampleSpell())));
     QCOMPARE(spell.editor.window->windowTitle(), kCaptionPrefix + path);
     QCOMPARE(spell.editor.window->lastFiles()[kKindIndexOf<SpellRecord>], path);
     const FileDialogRequest &saveRequest = spell.editor.dialogs.fileDialogs[0].request;
@@ -516,7 +511,7 @@ void SpellPageTest::shortFileShowsWhatWasRead()
     QFETCH(QList<int>, shownRows);
     QFETCH(SpellRecord, shown);
     SpellEditor spell;
-    const QByteArray full = AsBytes(EncodeSpell(SampleSpell()));
+    const QByteArray full = AsBytes(SpellCodec::Encode(SampleSpell()));
     const QString path = spell.editor.pathOf(QStringLiteral("SHORT.SPL"));
     WriteBytes(path, full.left(length));
     spell.page()->showRecord(SampleSpell());
@@ -527,47 +522,14 @@ void SpellPageTest::shortFileShowsWhatWasRead()
     QCOMPARE(spell.editor.dialogs.errorReports, complete ? QStringList() : QStringList{"Range check error."});
     QCOMPARE(spell.editor.window->windowTitle(),
              complete ? kCaptionPrefix + path : QStringLiteral("Vellgard Army/Hero Editor v.1.0"));
-    const auto load = DecodeSpell(AsBuffer(full.left(length)));
-    QVERIFY(spell.page()->record() == SpellAsPageShows(load.record));
+    const auto load = SpellCodec::Decode(AsBuffer(full.left(length)));
+    QVERIFY(spell.page()->record() == SpellCodec::AsPageShows(load.record));
     QVERIFY(spell.page()->record() == shown);
     QCOMPARE(spell.shownRows(), shownRows);
     for (int slot = 1; slot <= 4; ++slot) {
         if (!shownRows.contains(slot))
             QCOMPARE(spell.army(slot)->text(), QStringLiteral("None"));
     }
-}
-
-void SpellPageTest::pageShowsWhatSpellAsPageShowsSays_data()
-{
-    QTest::addColumn<SpellRecord>("stored");
-    QTest::newRow("new") << SpellRecord{};
-    QTest::newRow("sample") << SampleSpell();
-    SpellRecord spell;
-    spell.manaCost = 0;
-    QTest::newRow("mana 0") << spell;
-    spell.manaCost = 300;
-    spell.powerSlots[0] = {34, 256, -1, ""};
-    QTest::newRow("beyond every range, unknown power") << spell;
-    spell = SpellRecord{};
-    spell.powerSlots[1] = {25, 1, 9, "ELVES"};
-    spell.powerSlots[2] = {0, 0, 4, "ORCS"};
-    QTest::newRow("armies under other powers") << spell;
-    spell.powerSlots[1] = {22, 1, 9, "none"};
-    spell.powerSlots[2] = {22, 0, 4, "NONE"};
-    spell.powerSlots[3] = {22, 0, 0, ""};
-    QTest::newRow("summoning no army") << spell;
-    spell = SpellRecord{};
-    spell.name = "Fifteen letters";
-    spell.description = "bare\nline\rbreaks\r\n";
-    QTest::newRow("bare line breaks") << spell;
-}
-
-void SpellPageTest::pageShowsWhatSpellAsPageShowsSays()
-{
-    QFETCH(SpellRecord, stored);
-    SpellEditor spell;
-    spell.page()->showRecord(stored);
-    QVERIFY(spell.page()->record() == SpellAsPageShows(stored));
 }
 
 void SpellPageTest::accessibleNames_data()
@@ -610,7 +572,7 @@ void SpellPageTest::accessibleNames()
     QFETCH(QString, control);
     QFETCH(QString, name);
     EditorFixture editor;
-    CheckAccessibleControl(editor.find("ItemSheet")->findChild<QWidget *>(control), name);
+    CheckAccessibleControl(editor.page<SpellPage>()->findChild<QWidget *>(control), name);
 }
 
 QTEST_MAIN(SpellPageTest)

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <chrono>
@@ -144,7 +143,7 @@ void StagedSavesTest::aFileNoOneMayChangeIsFoundFirst()
     QFETCH(QString, flagged);
     QFETCH(int, flags);
     QFETCH(QString, err);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QDir game(folder.filePath(QStringLiteral("game")));
     MakeMod(game, 600, 0);
     QVERIFY(game.mkdir(QStringLiteral("new")));
@@ -209,7 +208,7 @@ void StagedSavesTest::aFailedRenameNamesWhatEachFileHolds()
     QFETCH(QStringList, placed);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeMod(QDir(folder.filePath(QStringLiteral("game"))), 3, 1);
     MakeMod(QDir(folder.filePath(QStringLiteral("done"))), 3, 1);
     const QStringList tables = EditedTables(folder.path(), QStringLiteral("game"), "100", "Keep");
@@ -239,7 +238,7 @@ void StagedSavesTest::aFailedWriteInPlaceMayLeaveThatFilePartWritten()
 {
     if (!CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every folder takes new files");
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QString game = folder.filePath(QStringLiteral("game"));
     MakeMod(QDir(game), 2, 0);
     const QStringList tables = EditedTables(folder.path(), QStringLiteral("game"), "100", {});
@@ -274,7 +273,7 @@ void StagedSavesTest::aFailedWriteInPlaceMayLeaveThatFilePartWritten()
 // the first and removes what it left beside the files.
 void StagedSavesTest::killedImportsEndAsOneRunWould()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QString game = folder.filePath(QStringLiteral("game"));
     MakeMod(QDir(game), 40, 2);
     const QStringList versions[] = {EditedTables(folder.path(), QStringLiteral("game"), "100", "Keep"),

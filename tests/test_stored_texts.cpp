@@ -24,18 +24,13 @@ const QByteArray kSummonedArmy = "WARLORDS";
 const QByteArray kItemName = "Wand of Wyvern Fire and Thunder";
 const QByteArray kSiteName = "The Wyvern Keep";
 
-QByteArray Bytes(const vellgard::ByteBuffer &buffer)
-{
-    return AsBytes(buffer);
-}
-
 QByteArray LongTextsOf(std::size_t kind)
 {
     switch (kind) {
     case kKindIndexOf<ArmyRecord>: {
         ArmyRecord army = SampleArmy();
         army.name = kArmyName.toStdString();
-        return Bytes(EncodeArmy(army, "LONG"));
+        return AsBytes(ArmyCodec::Encode(army, "LONG"));
     }
     case kKindIndexOf<HeroRecord>: {
         HeroRecord hero = SampleHero();
@@ -51,23 +46,23 @@ QByteArray LongTextsOf(std::size_t kind)
                           1,
                           kLevelDefaultName.toStdString(),
                           vellgard::kMale};
-        return Bytes(EncodeHero(hero, "LONG"));
+        return AsBytes(HeroCodec::Encode(hero, "LONG"));
     }
     case kKindIndexOf<SpellRecord>: {
         SpellRecord spell = SampleSpell();
         spell.name = kSpellName.toStdString();
         spell.powerSlots[0] = {22, 0, 0, kSummonedArmy.toStdString()};
-        return Bytes(EncodeSpell(spell));
+        return AsBytes(SpellCodec::Encode(spell));
     }
     case kKindIndexOf<ItemRecord>: {
         ItemRecord item = SampleItem();
         item.name = kItemName.toStdString();
-        return Bytes(EncodeItem(item, "LONG"));
+        return AsBytes(ItemCodec::Encode(item, "LONG"));
     }
     case kKindIndexOf<SiteRecord>: {
         SiteRecord site = SampleSite();
         site.name = kSiteName.toStdString();
-        return Bytes(EncodeSite(site, "LONG"));
+        return AsBytes(SiteCodec::Encode(site, "LONG"));
     }
     }
     return {};

@@ -79,8 +79,15 @@ void ToolkitCompletionTest::bashCompletes_data()
     QTest::newRow("build's output") << QStringList{QStringLiteral("build"), QStringLiteral("record.json"),
                                                    QStringLiteral("-o"), QString()}
                                     << records;
+    QTest::newRow("export's options") << QStringList{QStringLiteral("export"), QStringLiteral("--")}
+                                      << QStringList{QStringLiteral("--force"), QStringLiteral("--output"),
+                                                     QStringLiteral("--workbook")};
+    QTest::newRow("export's output") << QStringList{QStringLiteral("export"), QStringLiteral("sub"),
+                                                    QStringLiteral("-o"), QString()}
+                                     << QStringList{QStringLiteral("MOD.ods"), QStringLiteral("sub")};
     QTest::newRow("tables") << QStringList{QStringLiteral("import"), QString()}
-                            << QStringList{QStringLiteral("armies.csv"), QStringLiteral("sub")};
+                            << QStringList{QStringLiteral("MOD.ods"), QStringLiteral("armies.csv"),
+                                           QStringLiteral("flat.FODS"), QStringLiteral("sub")};
     QTest::newRow("import's folder") << QStringList{QStringLiteral("import"), QStringLiteral("armies.csv"),
                                                     QStringLiteral("--into"), QString()}
                                      << QStringList{QStringLiteral("sub")};
@@ -95,8 +102,8 @@ void ToolkitCompletionTest::bashCompletes()
     QFETCH(QStringList, offered);
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
-    for (const char *file :
-         {"KNIGHT.ARM", "knight.her", "notes.txt", "record.json", "armies.csv", "sub/LOW.sit", "sub/notes.txt"})
+    for (const char *file : {"KNIGHT.ARM", "knight.her", "notes.txt", "record.json", "armies.csv", "MOD.ods",
+                             "flat.FODS", "sub/LOW.sit", "sub/notes.txt"})
         WriteAll(folder.filePath(QString::fromLatin1(file)), "x");
     QCOMPARE(BashCompletes(words, folder.path()), offered);
 }

@@ -2,14 +2,19 @@
 #include "support/byte_buffers.h"
 #include "support/pipe_watchdog.h"
 #include "support/toolkit_runs.h"
+#include "tools/csv_reader.h"
+#include "tools/table_cells.h"
+#include "tools/workbook_reader.h"
+#include "tools/zip_archive.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QTemporaryDir>
+#include <QProcess>
 #include <QtTest>
 
 #include <chrono>
@@ -101,10 +106,21 @@ QByteArray Bytes(const char (&text)[N])
     return QByteArray(text, N - 1);
 }
 
+QStringList TextsOf(const std::vector<std::string> &cells)
+{
+    QStringList texts;
+    for (const std::string &cell : cells)
+        texts << QString::fromStdString(cell);
+    return texts;
+}
+
+// The text with before replaced by after. A text without it fails the test
+// whose rows are being made, and the others still run.
 QByteArray Replaced(QByteArray text, const QByteArray &before, const QByteArray &after)
 {
     if (!text.contains(before))
-        qFatal("no \"%s\" to replace", before.constData());
+        QTest::qFail(qPrintable(QStringLiteral("no \"%1\" to replace").arg(QString::fromUtf8(before))), __FILE__,
+                     __LINE__);
     return text.replace(before, after);
 }
 
@@ -134,6 +150,51 @@ QByteArray BlackKnights()
     return ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
 }
 
+// Texts of a workbook's content.xml and what they become.
+using Edits = QList<std::pair<QByteArray, QByteArray>>;
+
+// The workbook with its content changed, as a spreadsheet saves one that
+// holds no more than its media type and its content.
+QByteArray EditedWorkbook(const QString &path, const Edits &edits)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    ZipReader zip(file);
+    QByteArray content;
+    if (zip.Open("content.xml", 1 << 24)) {
+        for (QByteArray piece = zip.Read(); !piece.isEmpty(); piece = zip.Read())
+            content += piece;
+    }
+    for (const auto &[before, after] : edits) {
+        if (!content.contains(before))
+            qFatal("no \"%s\" to replace", before.constData());
+        content.replace(content.indexOf(before), before.size(), after);
+    }
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::ReadWrite);
+    ZipWriter edited(out);
+    if (!edited.Add("mimetype", "application/vnd.oasis.opendocument.spreadsheet", ZipWriter::Storage::Stored) ||
+        !edited.Add("content.xml", content, ZipWriter::Storage::Compressed) || !edited.Close())
+        qFatal("%s", qPrintable(edited.error()));
+    return bytes;
+}
+
+// The game of MakeGame in the folder, and its workbook mod.ods beside it,
+// with the edits made.
+void MakeGameAndWorkbook(const QString &folder, const Edits &edits)
+{
+    MakeGame(QDir(folder).filePath(QStringLiteral("game")));
+    QCOMPARE(
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
+                folder)
+            .status,
+        0);
+    const QString workbook = QDir(folder).filePath(QStringLiteral("mod.ods"));
+    WriteAll(workbook, EditedWorkbook(workbook, edits));
+}
+
 } // namespace
 
 class ToolkitEditsTest : public QObject {
@@ -143,12 +204,17 @@ private slots:
     void exportSavesTablesAsRecordsAreSaved();
     void exportKeepsTablesWithEditsNotImported_data();
     void exportKeepsTablesWithEditsNotImported();
+    void exportKeepsAWorkbookWithEditsNotImported_data();
+    void exportKeepsAWorkbookWithEditsNotImported();
     void exportSaysWhichLinksLeaveTheFolder();
     void exportEscapesTextsASpreadsheetWouldChange_data();
     void exportEscapesTextsASpreadsheetWouldChange();
     void exportWarnsOfFilesShorterThanTheirRecord();
     void exportThenImportRewritesNothing_data();
     void exportThenImportRewritesNothing();
+    void exportWritesAWorkbook();
+    void importReadsWorkbooks_data();
+    void importReadsWorkbooks();
     void importTakesWhatSpreadsheetsWrite_data();
     void importTakesWhatSpreadsheetsWrite();
     void importWritesExactlyTheChangedFields_data();
@@ -182,7 +248,7 @@ private slots:
 
 void ToolkitEditsTest::exportWritesATablePerKind()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     const Run run =
         Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
@@ -220,7 +286,7 @@ void ToolkitEditsTest::exportWritesATablePerKind()
 // taken by a named pipe is refused and left as it is.
 void ToolkitEditsTest::exportSavesTablesAsRecordsAreSaved()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     const QDir tables(folder.filePath(QStringLiteral("tables")));
     QVERIFY(tables.mkpath(QStringLiteral(".")));
@@ -273,7 +339,7 @@ void ToolkitEditsTest::exportKeepsTablesWithEditsNotImported()
     QFETCH(QByteArray, table);
     QFETCH(bool, force);
     QFETCH(QString, why);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("tables")));
     WriteAll(folder.filePath(QStringLiteral("tables/armies.csv")), table);
@@ -298,11 +364,59 @@ void ToolkitEditsTest::exportKeepsTablesWithEditsNotImported()
              QStringList{QStringLiteral("armies.csv")});
 }
 
+void ToolkitEditsTest::exportKeepsAWorkbookWithEditsNotImported_data()
+{
+    QTest::addColumn<bool>("saved"); // by a spreadsheet, with the edits; or left as exported
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<QString>("why"); // empty when the workbook is replaced
+    const Edits cost{{"office:value=\"9999\"", "office:value=\"1500\""}};
+    QTest::newRow("as exported") << false << Edits{} << false << QString();
+    QTest::newRow("as a spreadsheet saves it") << true << Edits{} << false << QString();
+    QTest::newRow("a cell edited") << true << cost << false << QStringLiteral("importing it would change 1 record");
+    QTest::newRow("a row an import refuses")
+        << true << Edits{{"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>../KNIGHT.ARM</text:p>"}} << false
+        << QStringLiteral("an import would refuse what it holds");
+    QTest::newRow("a cell edited, forced") << true << cost << true << QString();
+}
+
+// A workbook there already is replaced only when importing it would change
+// nothing, as a table is.
+void ToolkitEditsTest::exportKeepsAWorkbookWithEditsNotImported()
+{
+    QFETCH(bool, saved);
+    QFETCH(Edits, edits);
+    QFETCH(bool, force);
+    QFETCH(QString, why);
+    ScratchFolder folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    const QStringList exportTo{QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o")};
+    QCOMPARE(Records(exportTo + QStringList{QStringLiteral("fresh.ods")}, folder.path()).status, 0);
+    const QByteArray fresh = ReadAll(folder.filePath(QStringLiteral("fresh.ods")));
+    const QString workbook = folder.filePath(QStringLiteral("mod.ods"));
+    WriteAll(workbook, saved ? EditedWorkbook(folder.filePath(QStringLiteral("fresh.ods")), edits) : fresh);
+    const QByteArray there = ReadAll(workbook);
+    const Run run = Records(exportTo + QStringList{QStringLiteral("mod.ods")} +
+                                (force ? QStringList{QStringLiteral("--force")} : QStringList()),
+                            folder.path());
+    if (why.isEmpty()) {
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(ReadAll(workbook), fresh);
+        return;
+    }
+    QCOMPARE(run.err,
+             QStringLiteral("vellgard-records: mod.ods: not replaced, as %1 (export --force replaces it)\n").arg(why));
+    QCOMPARE(run.out, QStringLiteral("1 refused: nothing written\n"));
+    QCOMPARE(run.status, 2);
+    QCOMPARE(ReadAll(workbook), there);
+}
+
 // A record read through a link that leads out of the folder is exported, and
 // said to be; a link inside it is not.
 void ToolkitEditsTest::exportSaysWhichLinksLeaveTheFolder()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("outside")));
     WriteAll(folder.filePath(QStringLiteral("outside/PROFILE")), "export PATH=/bin\n");
@@ -348,14 +462,15 @@ void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange_data()
 
 // A text cell a spreadsheet would take for a formula, number, date, boolean
 // or percentage goes out with the escape before it, and an import of the
-// table takes it off again.
+// table takes it off again. A workbook types its texts as texts, which a
+// spreadsheet keeps as they are: they go out and come back without it.
 void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, description);
     QFETCH(QByteArray, row);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QFileInfo(file).path()));
     QByteArray army = NewKnightBytes();
@@ -367,29 +482,45 @@ void ToolkitEditsTest::exportEscapesTextsASpreadsheetWouldChange()
     const QByteArray table = ReadAll(folder.filePath(QStringLiteral("armies.csv")));
     QVERIFY2(table.contains("\r\n" + row + "5,1,6,"), table.constData());
 
+    const Run exportedWorkbook =
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
+                folder.path());
+    QCOMPARE(exportedWorkbook.err, QString());
+    QFile workbookFile(folder.filePath(QStringLiteral("mod.ods")));
+    QVERIFY(workbookFile.open(QIODevice::ReadOnly));
+    WorkbookReader workbook(workbookFile, LongestCell(), MostColumns());
+    QString sheet;
+    std::vector<std::string> cells;
+    int line = 0;
+    QVERIFY(workbook.NextSheet(sheet) && workbook.Next(cells, line) && workbook.Next(cells, line));
+    cells.resize(3);
+    QCOMPARE(TextsOf(cells), (QStringList{file, QString::fromLatin1(name), QString::fromLatin1(description)}));
+
     const FolderState before = AgedState(game.path());
-    const Run imported = Records(
-        {QStringLiteral("import"), QStringLiteral("armies.csv"), QStringLiteral("--into"), QStringLiteral("game")},
-        folder.path());
-    QCOMPARE(imported.err, QString());
-    QCOMPARE(imported.out, QStringLiteral("0 written, 1 unchanged\n"));
-    CompareUnchanged(game.path(), before);
+    for (const char *taken : {"armies.csv", "mod.ods"}) {
+        const Run imported =
+            Records({QStringLiteral("import"), QLatin1String(taken), QStringLiteral("--into"), QStringLiteral("game")},
+                    folder.path());
+        QCOMPARE(imported.err, QString());
+        QCOMPARE(imported.out, QStringLiteral("0 written, 1 unchanged\n"));
+        CompareUnchanged(game.path(), before);
+    }
 }
 
 // A file shorter than its record goes into its table as the editor loads
-// it, and export says so as check does.
+// it, and export says so as check does, naming the file as it is named.
 void ToolkitEditsTest::exportWarnsOfFilesShorterThanTheirRecord()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     QVERIFY(game.mkpath(QStringLiteral(".")));
-    WriteAll(game.filePath(QStringLiteral("CUT.ARM")), BlackKnights().left(230));
+    WriteAll(game.filePath(QStringLiteral("CU%1.ARM")), BlackKnights().left(230));
     WriteAll(game.filePath(QStringLiteral("NEARLY.ARM")), BlackKnights().left(250));
     WriteAll(game.filePath(QStringLiteral("LONG.ARM")), BlackKnights() + "tail");
     const Run run =
         Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
                 folder.path());
-    QCOMPARE(run.err, QStringLiteral("game/CUT.ARM:230: warning: power: the file ends after 230 bytes of the "
+    QCOMPARE(run.err, QStringLiteral("game/CU%1.ARM:230: warning: power: the file ends after 230 bytes of the "
                                      "record's 252 bytes; the editor's load stops here: its row holds the New values "
                                      "of that field and the later ones\n"
                                      "game/NEARLY.ARM:250: warning: the file ends after 250 bytes of the record's 252 "
@@ -422,7 +553,7 @@ void ToolkitEditsTest::exportThenImportRewritesNothing()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     if (!file.isEmpty())
         WriteAll(folder.filePath(QStringLiteral("game/") + file), bytes);
@@ -440,6 +571,146 @@ void ToolkitEditsTest::exportThenImportRewritesNothing()
     QCOMPARE(run.out, QStringLiteral("0 written, %1 unchanged\n").arg(file.isEmpty() ? 6 : 7));
     QCOMPARE(run.status, 0);
     CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+
+    // The same through a workbook.
+    QCOMPARE(
+        Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("mod.ods")},
+                folder.path())
+            .status,
+        0);
+    const Run workbook =
+        Records({QStringLiteral("import"), QStringLiteral("mod.ods"), QStringLiteral("--into"), QStringLiteral("game")},
+                folder.path());
+    QCOMPARE(workbook.err, QString());
+    QCOMPARE(workbook.out, run.out);
+    CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
+}
+
+// The workbook goes where it is asked to; its sheets hold, cell for cell,
+// what the CSV tables hold (no text of these needs the tables' escape).
+void ToolkitEditsTest::exportWritesAWorkbook()
+{
+    ScratchFolder folder;
+    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QCOMPARE(Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("tables")},
+                     folder.path())
+                 .status,
+             0);
+    const Run run = Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("--workbook"),
+                             QStringLiteral("-o"), QStringLiteral("sheets")},
+                            folder.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QStringLiteral("sheets/mod.ods:armies: 2 records\nsheets/mod.ods:heroes: 1 record\n"
+                                     "sheets/mod.ods:spells: 1 record\nsheets/mod.ods:items: 1 record\n"
+                                     "sheets/mod.ods:sites: 1 record\n"));
+    const Run named = Records(
+        {QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral("new/named.ODS")},
+        folder.path());
+    QCOMPARE(named.status, 0);
+    QVERIFY(named.out.startsWith(QStringLiteral("new/named.ODS:armies: 2 records\n")));
+    const QByteArray namedBytes = ReadAll(folder.filePath(QStringLiteral("new/named.ODS")));
+    QCOMPARE(namedBytes.left(4), QByteArray("PK\x03\x04"));
+    QCOMPARE(namedBytes.mid(30, 8), QByteArray("mimetype"));
+
+    QFile workbookFile(folder.filePath(QStringLiteral("sheets/mod.ods")));
+    QVERIFY(workbookFile.open(QIODevice::ReadOnly));
+    WorkbookReader workbook(workbookFile, LongestCell(), MostColumns());
+    QString sheet;
+    QStringList sheets;
+    while (workbook.NextSheet(sheet)) {
+        sheets << sheet;
+        QFile tableFile(folder.filePath(QStringLiteral("tables/%1.csv").arg(sheet)));
+        QVERIFY(tableFile.open(QIODevice::ReadOnly));
+        CsvReader table(tableFile, LongestCell(), MostColumns());
+        std::vector<std::string> row;
+        std::vector<std::string> tableRow;
+        int line = 0;
+        int tableLine = 0;
+        while (table.Next(tableRow, tableLine)) {
+            QVERIFY2(workbook.Next(row, line), qPrintable(sheet));
+            row.resize(tableRow.size()); // a sheet's row leaves out the empty cells at its end
+            QCOMPARE(TextsOf(row), TextsOf(tableRow));
+        }
+        QVERIFY(!workbook.Next(row, line));
+    }
+    QCOMPARE(workbook.error(), QString());
+    QCOMPARE(sheets, (QStringList{QStringLiteral("armies"), QStringLiteral("heroes"), QStringLiteral("spells"),
+                                  QStringLiteral("items"), QStringLiteral("sites")}));
+}
+
+void ToolkitEditsTest::importReadsWorkbooks_data()
+{
+    QTest::addColumn<Edits>("edits");
+    QTest::addColumn<QByteArray>("table"); // a CSV table imported before the workbook
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QString>("out");
+    const std::pair<QByteArray, QByteArray> cost{"office:value=\"9999\"", "office:value=\"1500\""};
+    QTest::newRow("a changed cell") << Edits{cost} << QByteArray() << QString()
+                                    << QStringLiteral("game/BLACKKN.ARM: cost\n1 written, 5 unchanged\n");
+    QTest::newRow("a refused row, and nothing written")
+        << Edits{cost, {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>../KNIGHT.ARM</text:p>"}} << QByteArray()
+        << QStringLiteral("mod.ods:armies:3: error: file: \"../KNIGHT.ARM\" is no path inside the folder\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("a header that is no kind's")
+        << Edits{cost, {"<text:p>picture</text:p>", "<text:p>image</text:p>"}} << QByteArray()
+        << QStringLiteral("mod.ods:items:1: error: column 4 is \"image\" where the item table has \"picture\"\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("rows of a CSV table and of a sheet for the same files")
+        << Edits{cost} << kArmies
+        << QStringLiteral("mod.ods:armies:2: error: file: \"BLACKKN.ARM\" has a row on armies.csv:2 already\n"
+                          "mod.ods:armies:3: error: file: \"more/KNIGHT.ARM\" has a row on armies.csv:4 already\n")
+        << QStringLiteral("2 refused: nothing written\n");
+    // Named in messages as it is named, whatever it holds.
+    QTest::newRow("a sheet named with a per cent sign")
+        << Edits{cost,
+                 {"table:name=\"armies\"", "table:name=\"armies%1\""},
+                 {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>../KNIGHT.ARM</text:p>"}}
+        << QByteArray()
+        << QStringLiteral("mod.ods:armies%1:3: error: file: \"../KNIGHT.ARM\" is no path inside the folder\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("a name the game cannot use")
+        << Edits{cost, {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>more/CON.ARM</text:p>"}} << QByteArray()
+        << QStringLiteral("mod.ods:armies:3: error: file: the game cannot use this file name: \"CON\" names a "
+                          "device on the game's file system\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("two rows for one file")
+        << Edits{cost, {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>BLACKKN.ARM</text:p>"}} << QByteArray()
+        << QStringLiteral("mod.ods:armies:3: error: file: \"BLACKKN.ARM\" has a row on mod.ods:armies:2 already\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("a cell longer than any field")
+        << Edits{cost, {"<text:p>more/KNIGHT.ARM</text:p>", "<text:p>" + QByteArray(4097, 'x') + "</text:p>"}}
+        << QByteArray()
+        << QStringLiteral("mod.ods:armies:3: error: a cell longer than 4096 bytes, more than any field or path holds\n")
+        << QStringLiteral("1 refused: nothing written\n");
+    QTest::newRow("no workbook") << Edits{{"<?xml", "<html/><?xml"}} << QByteArray()
+                                 << QStringLiteral("mod.ods:0: error: no OpenDocument content: the XML is a <html>\n")
+                                 << QStringLiteral("1 refused: nothing written\n");
+}
+
+// A workbook's sheets are tables: the same checks, the same all-or-nothing
+// rule, messages that name the sheet and its row; CSV tables beside it.
+void ToolkitEditsTest::importReadsWorkbooks()
+{
+    QFETCH(Edits, edits);
+    QFETCH(QByteArray, table);
+    QFETCH(QString, err);
+    QFETCH(QString, out);
+    ScratchFolder folder;
+    MakeGameAndWorkbook(folder.path(), edits);
+    QStringList arguments{QStringLiteral("import"), QStringLiteral("mod.ods"), QStringLiteral("--into"),
+                          QStringLiteral("game")};
+    if (!table.isEmpty()) {
+        WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
+        arguments.insert(1, QStringLiteral("armies.csv"));
+    }
+    const FolderState before = AgedState(folder.filePath(QStringLiteral("game")));
+    const Run run = Records(arguments, folder.path());
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.status, err.isEmpty() ? 0 : 2);
+    if (!err.isEmpty())
+        CompareUnchanged(folder.filePath(QStringLiteral("game")), before);
 }
 
 void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite_data()
@@ -466,7 +737,7 @@ void ToolkitEditsTest::importTakesWhatSpreadsheetsWrite()
 {
     QFETCH(QByteArray, table);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
     const Run run = Records(
@@ -519,7 +790,7 @@ void ToolkitEditsTest::importWritesExactlyTheChangedFields()
     QFETCH(QString, file);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QCOMPARE(Records({QStringLiteral("export"), QStringLiteral("game"), QStringLiteral("-o"), QStringLiteral(".")},
                      folder.path())
@@ -547,7 +818,7 @@ void ToolkitEditsTest::importWritesExactlyTheChangedFields()
 
 void ToolkitEditsTest::importMakesNewRecords()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("game")));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")),
              Replaced(Replaced(kArmies, "BLACKKN.ARM,", "new/PALADIN.ARM,"), "more/KNIGHT.ARM,", "Knight.arm,"));
@@ -632,13 +903,23 @@ void ToolkitEditsTest::importRefusesAndWritesNothing_data()
                                     << gameRefuses + QStringLiteral("its record name is empty");
     QTest::newRow("a control character") << Replaced(changed, "more/KNIGHT.ARM,", "more/K\tNIGHT.ARM,")
                                          << gameRefuses + QStringLiteral("it holds a control character");
+    // The folders a new record is made in are named for the game too.
+    const QString gameRefusesFolder =
+        QStringLiteral("armies.csv:4: error: file: the game cannot use this folder name: ");
+    QTest::newRow("a new folder with a device's name")
+        << Replaced(changed, "more/KNIGHT.ARM,", "more/Aux/new/KNIGHT.ARM,")
+        << gameRefusesFolder + QStringLiteral("\"Aux\" names a device on the game's file system");
+    QTest::newRow("a new folder with a reserved character")
+        << Replaced(changed, "more/KNIGHT.ARM,", "more/a|b/KNIGHT.ARM,")
+        << gameRefusesFolder +
+               QStringLiteral("it holds one of < > : \" \\ | ? *, which the game's file system keeps for itself");
 }
 
 void ToolkitEditsTest::importRefusesAndWritesNothing()
 {
     QFETCH(QByteArray, table);
     QFETCH(QString, refusal);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), table);
     ImportOfArmiesIsRefused(folder.path(), refusal);
@@ -669,7 +950,7 @@ void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField()
     QFETCH(char, filler);
     QFETCH(QByteArray, end);
     QFETCH(QString, refusal);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QFile table(folder.filePath(QStringLiteral("armies.csv")));
     QVERIFY(table.open(QIODevice::WriteOnly));
@@ -688,7 +969,7 @@ void ToolkitEditsTest::importStopsAtACellOrRowLongerThanAnyField()
 
 void ToolkitEditsTest::importDryRunListsAndWritesNothing()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")),
              Replaced(Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,"), "more/", "new/"));
@@ -779,7 +1060,7 @@ void ToolkitEditsTest::importKnowsEachFileByItself()
     QFETCH(QByteArray, sites);
     QFETCH(QString, err);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QDir here(folder.path());
     MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
     QVERIFY(here.mkdir(QStringLiteral("outside")));
@@ -818,13 +1099,29 @@ void ToolkitEditsTest::importKnowsEachFileByItself()
 void ToolkitEditsTest::importReadsEachTableOnce_data()
 {
     QTest::addColumn<QString>("script"); // "$0" names vellgard-records
-    QTest::addColumn<bool>("namedPipe"); // pipe.csv
-    QTest::newRow("a pipe") << QStringLiteral("exec \"$0\" import armies.csv <(cat sites.csv) --into game") << false;
+    QTest::addColumn<bool>("namedPipe"); // "pipe"
+    QTest::addColumn<QString>("out");
+    const QString tables =
+        QStringLiteral("game/BLACKKN.ARM: cost\ngame/TOWER.SIT: canBeRazed\n2 written, 1 unchanged\n");
+    const QString workbook = QStringLiteral("game/BLACKKN.ARM: cost\n1 written, 5 unchanged\n");
+    QTest::newRow("a pipe") << QStringLiteral("exec \"$0\" import armies.csv <(cat sites.csv) --into game") << false
+                            << tables;
     QTest::newRow("standard input") << QStringLiteral("cat sites.csv | \"$0\" import armies.csv /dev/stdin --into game")
-                                    << false;
-    QTest::newRow("a named pipe") << QStringLiteral("cat sites.csv >pipe.csv & exec \"$0\" import armies.csv pipe.csv "
+                                    << false << tables;
+    QTest::newRow("a named pipe") << QStringLiteral("cat sites.csv >pipe & exec \"$0\" import armies.csv pipe "
                                                     "--into game")
-                                  << true;
+                                  << true << tables;
+    // An archive is read by seeking in it; one that comes through a pipe,
+    // whose name tells nothing, is known by its first bytes.
+    QTest::newRow("a workbook through a pipe")
+        << QStringLiteral("exec \"$0\" import <(cat mod.ods) --into game") << false << workbook;
+    QTest::newRow("a workbook on standard input")
+        << QStringLiteral("cat mod.ods | \"$0\" import /dev/stdin --into game") << false << workbook;
+    QTest::newRow("a workbook on standard input, a dry run")
+        << QStringLiteral("cat mod.ods | \"$0\" import /dev/stdin --into game --dry-run") << false
+        << QStringLiteral("game/BLACKKN.ARM: cost\n1 to write, 5 unchanged (dry run: nothing written)\n");
+    QTest::newRow("a workbook through a named pipe")
+        << QStringLiteral("cat mod.ods >pipe & exec \"$0\" import pipe --into game") << true << workbook;
 }
 
 // A table is read once, whatever it is: a pipe gives its rows one time only.
@@ -832,11 +1129,12 @@ void ToolkitEditsTest::importReadsEachTableOnce()
 {
     QFETCH(QString, script);
     QFETCH(bool, namedPipe);
-    QTemporaryDir folder;
-    MakeGame(QDir(folder.filePath(QStringLiteral("game"))));
+    QFETCH(QString, out);
+    ScratchFolder folder;
+    MakeGameAndWorkbook(folder.path(), {{"office:value=\"9999\"", "office:value=\"1500\""}});
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), Replaced(kArmies, ",255,9999,9990,", ",255,1500,9990,"));
     WriteAll(folder.filePath(QStringLiteral("sites.csv")), Replaced(kSites, ",200,false,", ",200,true,"));
-    const QString pipe = folder.filePath(QStringLiteral("pipe.csv"));
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
     if (namedPipe)
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     // Reading a named pipe again, with nobody to write it, would wait for ever.
@@ -844,8 +1142,10 @@ void ToolkitEditsTest::importReadsEachTableOnce()
     const Run run = RecordsInShell(script, folder.path());
     QVERIFY2(!watchdog.dismiss(), "the import waited on the named pipe");
     QCOMPARE(run.err, QString());
-    QCOMPARE(run.out, QStringLiteral("game/BLACKKN.ARM: cost\ngame/TOWER.SIT: canBeRazed\n2 written, 1 unchanged\n"));
+    QCOMPARE(run.out, out);
     QCOMPARE(run.status, 0);
+    const QByteArray cost = ReadAll(folder.filePath(QStringLiteral("game/BLACKKN.ARM"))).mid(226, 2);
+    QCOMPARE(cost, script.contains(QLatin1String("--dry-run")) ? Bytes("\x0f\x27") : Bytes("\xDC\x05"));
 }
 
 void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite_data()
@@ -891,7 +1191,7 @@ void ToolkitEditsTest::importAndSetSayWhyTheyCannotWrite()
     QFETCH(QString, err);
     if (asNobody && !CanDropPrivileges())
         QSKIP("running as root without the right to become nobody, so every file is writable");
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QString game = folder.filePath(QStringLiteral("game"));
     MakeGame(QDir(game));
     WriteAll(folder.filePath(QStringLiteral("armies.csv")), armies);
@@ -930,6 +1230,10 @@ void ToolkitEditsTest::savesGoByTheBytesOfNames_data()
                                  << QByteArrayList{"game\xee/BLACKKN.ARM", "game\xee/new", "game\xee/new/KNIGHT.ARM"};
     QTest::newRow("export to") << QByteArrayList{"export", "game\xee", "-o", "tables\xee"}
                                << QByteArrayList{"tables\xee", "tables\xee/armies.csv"};
+    QTest::newRow("export of a workbook to") << QByteArrayList{"export", "game\xee", "--workbook", "-o", "tables\xee"}
+                                             << QByteArrayList{"tables\xee", "tables\xee/mod.ods"};
+    QTest::newRow("export to a workbook") << QByteArrayList{"export", "game\xee", "-o", "tables\xee/M\xee" "D.ods"}
+                                          << QByteArrayList{"tables\xee", "tables\xee/M\xee" "D.ods"};
 }
 
 // Every name that is no UTF-8 (here the Windows-1252 byte of "î") is
@@ -939,7 +1243,7 @@ void ToolkitEditsTest::savesGoByTheBytesOfNames()
 {
     QFETCH(QByteArrayList, arguments);
     QFETCH(QByteArrayList, changed);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const QByteArray root = QFile::encodeName(folder.path()) + '/';
     const QByteArray army = ReadAll(QDir(kData).filePath(QStringLiteral("BLACKKN.ARM")));
     const QByteArray site = ReadAll(QDir(kData).filePath(QStringLiteral("TOWER.SIT")));
@@ -1029,7 +1333,7 @@ void ToolkitEditsTest::setChangesFieldsInPlace()
     QFETCH(QString, file);
     QFETCH(int, offset);
     QFETCH(QByteArray, bytes);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     MakeGame(QDir(folder.path()));
     const FolderState before = AgedState(folder.path());
     const Run run = Records(QStringList{QStringLiteral("set")} + arguments, folder.path());
@@ -1067,7 +1371,7 @@ void ToolkitEditsTest::setWritesWhereTheBytesDiffer()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, assignment);
     QFETCH(QByteArray, written);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("ODD.ARM")), bytes);
     const Run run = Records({QStringLiteral("set"), QStringLiteral("ODD.ARM"), assignment}, folder.path());
     QCOMPARE(run.err, QString());
@@ -1126,7 +1430,7 @@ void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer()
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
     QFETCH(QString, out);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("FIRST.ARM")), first);
     WriteAll(folder.filePath(other), bytes);
     const Run run = Records({QStringLiteral("diff"), QStringLiteral("FIRST.ARM"), other}, folder.path());
@@ -1137,7 +1441,7 @@ void ToolkitEditsTest::diffPrintsTheFieldsThatDiffer()
 
 void ToolkitEditsTest::linksListsReferencesBothWays()
 {
-    QTemporaryDir folder;
+    ScratchFolder folder;
     QDir game(folder.filePath(QStringLiteral("game")));
     MakeGame(game);
     // The hero's level 1 casts FIREBALL; the spell summons ORCS and DRAGONS.
@@ -1178,9 +1482,10 @@ void ToolkitEditsTest::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("err");
     QTest::newRow("export without output") << QStringList{QStringLiteral("export"), QStringLiteral(".")}
-                                           << QStringLiteral("export needs one folder and -o DIR");
-    QTest::newRow("import without folder") << QStringList{QStringLiteral("import"), QStringLiteral("armies.csv")}
-                                           << QStringLiteral("import needs at least one CSV file and --into FOLDER");
+                                           << QStringLiteral("export needs one folder and -o DIR (or -o FILE.ods)");
+    QTest::newRow("import without folder")
+        << QStringList{QStringLiteral("import"), QStringLiteral("armies.csv")}
+        << QStringLiteral("import needs at least one table (CSV or .ods) and --into FOLDER");
     QTest::newRow("set without assignment") << QStringList{QStringLiteral("set"), QStringLiteral("BLACKKN.ARM")}
                                             << QStringLiteral("set needs record files, then FIELD=VALUE");
     QTest::newRow("set without file") << QStringList{QStringLiteral("set"), QStringLiteral("cost=1")}
@@ -1215,7 +1520,7 @@ void ToolkitEditsTest::commandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, err);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     const Run run = Records(arguments, folder.path());
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QString());
@@ -1243,7 +1548,7 @@ void ToolkitEditsTest::argumentsThatAreNoUtf8()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(QString, err);
-    QTemporaryDir folder;
+    ScratchFolder folder;
     WriteAll(folder.filePath(QStringLiteral("BLACKKN.ARM")), BlackKnights());
     const Run run = RecordsWithRawArguments(arguments, folder.path());
     QCOMPARE(run.status, 2);

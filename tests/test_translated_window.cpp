@@ -256,7 +256,7 @@ QStringList FaultsOfTheBrowser(const EditorFixture &editor)
     QDir mod(editor.pathOf(QStringLiteral("mod")));
     mod.mkpath(QStringLiteral("."));
     WriteBytes(mod.filePath(QStringLiteral("ORCS.ARM")), NewKnightBytes());
-    WriteBytes(mod.filePath(QStringLiteral("CALL.SPL")), AsBytes(EncodeSpell(SampleSpell())));
+    WriteBytes(mod.filePath(QStringLiteral("CALL.SPL")), AsBytes(SpellCodec::Encode(SampleSpell())));
     ModBrowser browser;
     browser.openFolder(mod.path());
     browser.show();

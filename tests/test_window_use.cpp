@@ -1,5 +1,6 @@
 #include "support/editor_fixture.h"
 #include "support/hero_windows.h"
+#include "support/kind_rows.h"
 #include "support/page_checks.h"
 
 #include <QAbstractItemView>
@@ -66,13 +67,6 @@ void CheckFocusShows(QWidget *holder)
     QVERIFY(unfocused.isEmpty());
 }
 
-void AddPageRows()
-{
-    QTest::addColumn<std::size_t>("kind");
-    std::size_t kind = 0;
-    ForEachRecordFormat([&kind](const auto &format) { QTest::newRow(format.name.data()) << kind++; });
-}
-
 } // namespace
 
 class WindowUseTest : public QObject {
@@ -90,7 +84,7 @@ private slots:
 
 void WindowUseTest::listsOpenEightEntriesHigh_data()
 {
-    AddPageRows();
+    AddKindRows();
 }
 
 void WindowUseTest::listsOpenEightEntriesHigh()
@@ -109,7 +103,7 @@ void WindowUseTest::levelTableListsOpenEightEntriesHigh()
 
 void WindowUseTest::focusShows_data()
 {
-    AddPageRows();
+    AddKindRows();
 }
 
 void WindowUseTest::focusShows()
@@ -128,17 +122,23 @@ void WindowUseTest::focusShowsInTheLevelTable()
 
 void WindowUseTest::everyControlHasAName_data()
 {
+    QTest::addColumn<int>("kind"); // -1 for the holder named
     QTest::addColumn<QString>("holder");
-    for (const char *holder : {"ArmySheet", "HeroSheet", "ItemSheet", "SiteSheet", "TabSheet1", "HeroForm", "ToolBar1"})
-        QTest::newRow(holder) << holder;
+    int kind = 0;
+    ForEachRecordFormat([&kind](const auto &format) { QTest::newRow(format.name.data()) << kind++ << QString(); });
+    QTest::newRow("level table") << -1 << "HeroForm";
+    QTest::newRow("tool bar") << -1 << "ToolBar1";
 }
 
 // The page tests give each control's name; here nothing is left out.
 void WindowUseTest::everyControlHasAName()
 {
+    QFETCH(int, kind);
     QFETCH(QString, holder);
     EditorFixture editor;
-    const QList<QWidget *> controls = ControlsOf(editor.find(qPrintable(holder)));
+    const QWidget *holding =
+        kind < 0 ? editor.find(qPrintable(holder)) : editor.find<QTabWidget>("PageControl1")->widget(kind);
+    const QList<QWidget *> controls = ControlsOf(holding);
     QVERIFY(!controls.isEmpty());
     for (QWidget *control : controls)
         QVERIFY2(!AccessibleNameOf(control).isEmpty(), qPrintable(control->objectName()));

@@ -1,7 +1,9 @@
 #include "app/document_commands.h"
 
 #include "common/modal_dialogs.h"
+#include "common/record_page.h"
 #include "formats/record_formats.h"
+#include "mod/record_kind.h"
 
 #include <QCoreApplication>
 
@@ -20,16 +22,15 @@ QString DocumentCaption(const QString &path)
     return DocumentCommands::tr("Vellgard Army/Hero Editor - %1").arg(path);
 }
 
-std::optional<QString> ChooseFileToOpen(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
+std::optional<QString> ChooseFileToOpen(QWidget *parent, const RecordKind &kind, QString &lastFile)
 {
-    return ChooseRecordFile(parent, FileDialogMode::Open, DocumentCommands::tr("Open"), kind.fileType, lastFile);
+    return ChooseRecordFile(parent, FileDialogMode::Open, DocumentCommands::tr("Open"), kind.fileType(), lastFile);
 }
 
-std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &kind, QString &lastFile,
-                                      const QString &path)
+std::optional<QString> OpenRecordPath(QWidget *parent, RecordPageBase &page, QString &lastFile, const QString &path)
 {
     lastFile = path;
-    switch (kind.read(path)) {
+    switch (page.openFile(path)) {
     case LoadStatus::CannotOpen:
         // The caption still takes the path, as after a load.
         ShowMessage(parent, DocumentCommands::tr("Cannot open file %1").arg(path));
@@ -42,13 +43,14 @@ std::optional<QString> OpenRecordPath(QWidget *parent, const RecordKindEntry &ki
     return DocumentCaption(path);
 }
 
-std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKindEntry &kind, QString &lastFile)
+std::optional<QString> SaveAsPattern(QWidget *parent, const RecordKind &kind, const RecordPageBase &page,
+                                     QString &lastFile)
 {
     const auto path =
-        ChooseRecordFile(parent, FileDialogMode::Save, DocumentCommands::tr("Save As"), kind.fileType, lastFile);
-    if (!path || !AcceptedRecordName(parent, *path, kind.fileType.nameLimit))
+        ChooseRecordFile(parent, FileDialogMode::Save, DocumentCommands::tr("Save As"), kind.fileType(), lastFile);
+    if (!path || !AcceptedRecordName(parent, *path, kind.fileType().nameLimit))
         return std::nullopt;
-    if (const WriteResult result = kind.write(*path); !result.written()) {
+    if (const WriteResult result = page.saveFile(*path); !result.written()) {
         ShowMessage(parent, DocumentCommands::tr("Cannot write file %1").arg(result.failedPath), result.reason);
         return std::nullopt;
     }

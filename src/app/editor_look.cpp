@@ -1,5 +1,6 @@
 #include "app/editor_look.h"
 
+#include "common/accessible_number.h"
 #include "common/modal_dialogs.h"
 
 #include <QApplication>
@@ -127,6 +128,7 @@ void SetUpEditorApplication()
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+    SpeakNumbersAsSpinBoxes();
 }
 
 QIcon ApplicationIcon()

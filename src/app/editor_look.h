@@ -3,8 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The application's title, desktop entry, pictures, icon, font and style;
-// called once, before any window.
+// The application's title, desktop entry, pictures, icon, font and style,
+// and the numbers as screen readers hear them; called once, before any
+// window.
 void SetUpEditorApplication();
 
 // The application icon, with a picture of its own for each small size, so

@@ -3,7 +3,6 @@
 #include "app/about_box.h"
 #include "app/intro_form.h"
 #include "app/settings_file.h"
-#include "army/army_page.h"
 #include "browser/mod_browser.h"
 #include "common/modal_dialogs.h"
 #include "common/pictures.h"
@@ -11,7 +10,7 @@
 #include "hero/hero_form.h"
 #include "hero/hero_page.h"
 #include "item/item_page.h"
-#include "site/site_page.h"
+#include "mod/record_kind.h"
 #include "spell/spell_page.h"
 #include "ui_main_window.h"
 
@@ -52,26 +51,6 @@ QStringList LocalFilesOf(const QMimeData *data)
 constexpr std::array<int, kLastBannerStep + 1> kBannerPictureAt = {
     0, 1, -1, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1, 0, 3, -1, -1, -1, -1, -1,
 };
-
-// A kind served by a page: Open shows what its reader loaded, Save As
-// writes what it shows.
-template <typename Format>
-RecordKindEntry ServedKind(const Format &format, RecordPage<typename Format::Record> *page)
-{
-    return {
-        *format.fileType,
-        format.lastFileKey,
-        [page, read = format.read](const QString &path) {
-            const auto load = read(path);
-            if (!load)
-                return LoadStatus::CannotOpen;
-            page->showLoad(*load);
-            return load->stoppedAt ? LoadStatus::StoppedShort : LoadStatus::Loaded;
-        },
-        [page, write = format.write](const QString &path) { return write(path, page->record()); },
-        page,
-    };
-}
 
 // The start of something the user does to the application: a key, a
 // shortcut, a button, the wheel, a touch, a pen, a context menu, a drag or a
@@ -124,11 +103,14 @@ TForm1::TForm1(SettingsLocation settings, OtherPages otherPages, QWidget *parent
 {
     ui->setupUi(this);
     setWindowTitle(DesignCaption());
-    ui->ItemSheet->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
+    // The form names the spell page ItemSheet and the item page SiteSheet.
+    SpellPage *spellPage = ui->ItemSheet;
+    ItemPage *itemPage = ui->SiteSheet;
+    spellPage->useArmyLastFile(&LastFiles[kKindIndexOf<ArmyRecord>]);
     // The item page's power lists raise the spell page's handlers, which
     // look at the spell page's own lists only.
-    connect(ui->SiteSheet, &ItemPage::powerList1Picked, ui->ItemSheet, &SpellPage::SpellPower1Change);
-    connect(ui->SiteSheet, &ItemPage::powerList2Picked, ui->ItemSheet, &SpellPage::SpellPower2Change);
+    connect(itemPage, &ItemPage::powerList1Picked, spellPage, &SpellPage::SpellPower1Change);
+    connect(itemPage, &ItemPage::powerList2Picked, spellPage, &SpellPage::SpellPower2Change);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     ui->ClientArea->setFixedSize(kClientWidth, kClientHeight);
@@ -170,17 +152,17 @@ void TForm1::setUpKinds()
         auto *page = dynamic_cast<RecordPage<typename Format::Record> *>(tab);
         if (!page)
             qFatal("the tab at %zu is no page of the kind %s", index, format.name.data());
-        kinds[index++] = ServedKind(format, page);
+        pages[index++] = page;
     });
 }
 
 // Each page gets its controls and its New values.
-void TForm1::setUpPages(std::span<RecordKindEntry> pagesOf)
+void TForm1::setUpPages(std::span<RecordPageBase *const> pagesOf)
 {
-    for (RecordKindEntry &kind : pagesOf) {
-        kind.page->setUpControls();
-        kind.page->resetPage();
-        takeFileDragsOverTextBoxes(*kind.page);
+    for (RecordPageBase *page : pagesOf) {
+        page->setUpControls();
+        page->resetPage();
+        takeFileDragsOverTextBoxes(*page);
     }
 }
 
@@ -198,7 +180,7 @@ void TForm1::makeOtherPages()
     // The level table lives as long as the window, which deletes it.
     auto *levelTable = new THeroForm(&LastFiles[kKindIndexOf<SpellRecord>], this);
     ui->HeroSheet->setLevelTable(levelTable);
-    setUpPages(std::span(kinds).subspan(1));
+    setUpPages(std::span(pages).subspan(1));
 }
 
 void TForm1::connectCommands()
@@ -232,7 +214,7 @@ void TForm1::connectCommands()
 void TForm1::FormCreate()
 {
     LastFiles.fill(QString());
-    setUpPages(std::span(kinds).first(1));
+    setUpPages(std::span(pages).first(1));
     const QStringList remembered = ReadIniValues(settings.readPath, kSettingsSection, settingsKeys());
     std::copy(remembered.begin(), remembered.end(), LastFiles.begin());
     Timer1.start();
@@ -241,8 +223,8 @@ void TForm1::FormCreate()
 QList<const char *> TForm1::settingsKeys() const
 {
     QList<const char *> keys;
-    for (const RecordKindEntry &kind : kinds)
-        keys.append(kind.iniKey);
+    for (const RecordKind *kind : RecordKinds())
+        keys.append(kind->lastFileKey());
     return keys;
 }
 
@@ -358,7 +340,7 @@ void TForm1::openRecordFile(const QString &path)
 void TForm1::openOnPage(std::size_t kind, const QString &path)
 {
     ui->PageControl1->setCurrentIndex(static_cast<int>(kind));
-    const auto caption = OpenRecordPath(this, kinds[kind], LastFiles[kind], path);
+    const auto caption = OpenRecordPath(this, *pages[kind], LastFiles[kind], path);
     if (!caption)
         return;
     setWindowTitle(*caption);
@@ -441,7 +423,7 @@ void TForm1::goToField(const QString &path, const QString &field)
     // The level table a hero's level field opens is modal: it waits until
     // the browser has done with the activation.
     QMetaObject::invokeMethod(
-        this, [this, page = kinds[*kind].page, field] { runCommand([page, field] { page->focusField(field); }); },
+        this, [this, page = pages[*kind], field] { runCommand([page, field] { page->focusField(field); }); },
         Qt::QueuedConnection);
 }
 
@@ -469,9 +451,14 @@ std::size_t TForm1::activeKindIndex() const
     return static_cast<std::size_t>(ui->PageControl1->currentIndex());
 }
 
-RecordKindEntry &TForm1::activeKind()
+const RecordKind &TForm1::activeKind() const
 {
-    return kinds[activeKindIndex()];
+    return *RecordKinds()[activeKindIndex()];
+}
+
+RecordPageBase &TForm1::activePage()
+{
+    return *pages[activeKindIndex()];
 }
 
 QString &TForm1::activeLastFile()
@@ -481,7 +468,7 @@ QString &TForm1::activeLastFile()
 
 void TForm1::New1Click()
 {
-    activeKind().page->resetPage();
+    activePage().resetPage();
     setWindowTitle(DesignCaption());
     if (shownRecord && shownRecord->first == activeKindIndex())
         shownRecord.reset();
@@ -509,7 +496,7 @@ void TForm1::OpenFolder1Click()
 // it changes in the rows that depend on it.
 void TForm1::SaveAs1Click()
 {
-    const auto caption = SaveAsPattern(this, activeKind(), activeLastFile());
+    const auto caption = SaveAsPattern(this, activeKind(), activePage(), activeLastFile());
     if (!caption)
         return;
     setWindowTitle(*caption);

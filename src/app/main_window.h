@@ -17,6 +17,8 @@
 
 class ModBrowser;
 class QMouseEvent;
+class RecordKind;
+class RecordPageBase;
 
 namespace Ui {
 class TForm1;
@@ -71,7 +73,7 @@ private:
     void FormClose();
     void setUpToolBar();
     void setUpKinds();
-    void setUpPages(std::span<RecordKindEntry> pagesOf);
+    void setUpPages(std::span<RecordPageBase *const> pagesOf);
     void makeOtherPages();
     void connectCommands();
     QList<const char *> settingsKeys() const;
@@ -79,7 +81,8 @@ private:
     // An error that escapes a command ends it and goes to the error report.
     void runCommand(const std::function<void()> &command);
     std::size_t activeKindIndex() const;
-    RecordKindEntry &activeKind();
+    const RecordKind &activeKind() const;
+    RecordPageBase &activePage();
     QString &activeLastFile();
     void openRecordFile(const QString &path);
     void openOnPage(std::size_t kind, const QString &path);
@@ -102,7 +105,8 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     SettingsLocation settings;
     std::array<QString, kRecordKindCount> LastFiles;
-    std::array<RecordKindEntry, kRecordKindCount> kinds;
+    // The page of each kind, in the order of the table of kinds.
+    std::array<RecordPageBase *, kRecordKindCount> pages{};
     // The record the caption names: the kind whose page shows it and its
     // path, until New on that page.
     std::optional<std::pair<std::size_t, QString>> shownRecord;

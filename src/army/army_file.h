@@ -5,13 +5,12 @@
 #include "records/field_io.h"
 #include "records/field_layout.h"
 #include "records/number_range.h"
+#include "records/record_codec.h"
 
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One army unit type. A new record holds the values a new army starts with;
 // list fields hold item indexes of their choice lists.
@@ -43,50 +42,51 @@ constexpr std::size_t kArmyFileSize = 252;
 inline const RecordFileType kArmyFileType{
     QStringLiteral(QT_TRANSLATE_NOOP("RecordFileType", "Vellgard Army Files (*.ARM)|*.ARM")), QStringLiteral("ARM"), 8};
 
-// The 252 bytes of an army file, field by field in file order: the one
-// statement of the layout, with each number's range as the page's up-down
-// has it. The encoder walks it with a LayoutWriter, the decoder with a
-// LayoutReader, the page's view with a PageView, the page's bindings with a
-// FieldBinder; the record toolkit walks it to list, check and build armies.
-template <typename Fields, typename Army>
-    requires std::same_as<std::remove_const_t<Army>, ArmyRecord>
-void ArmyLayout(Fields &fields, Army &army)
-{
-    using namespace vellgard;
-    fields.Text("name", army.name, 16);
-    fields.Lines("description", army.description, 128);
-    fields.RecordName(9);
-    fields.Byte("medalChance", army.medalChance, {0, 100});
-    fields.Byte("strength", army.strength, {1, 9});
-    fields.Byte("move", army.move, {6, 99});
-    fields.Byte("hits", army.hits, {1, 4});
-    fields.Byte("turns", army.turns, {1, 5});
-    fields.Byte("upkeep", army.upkeep, {1, 255});
-    fields.Byte("view", army.view, {1, 7});
-    fields.ListText("race", army.race, RaceList, 18, NoneStoredAs::Text);
-    for (int i = 0; i < static_cast<int>(army.moveBonuses.size()); ++i)
-        fields.ListText({"moveBonuses", i}, army.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
-                        NoneStoredAs::Zeros);
-    fields.ListText("combatTerrain", army.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
-    fields.Byte("combatBonus", army.combatBonus, {0, 255});
-    fields.Reserved(2);
-    fields.Word("cost", army.cost, {1, 9999});
-    fields.Word("setup", army.setup, {10, 9990, 10});
-    fields.Power("power", army.power);
-    fields.Reserved(1);
-    fields.Byte("powerValue", army.powerValue, {0, 255});
-    fields.Reserved(13);
-    fields.ListIndex("sound", army.sound, SoundList);
-    fields.ListIndex("facing", army.facing, FacingList);
-    fields.Reserved(4);
-}
+// The army's file: the one statement of its 252 bytes, field by field in
+// file order, with each number's range as the page's up-down has it. The
+// codec walks the layout (ArmyCodec), the page's bindings walk it with a
+// FieldBinder, and the record toolkit walks it to list, check and build
+// armies.
+struct ArmyFormat : vellgard::FormatOf<ArmyRecord, kArmyFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<ArmyRecord> Army>
+    static constexpr void Layout(Fields &fields, Army &army)
+    {
+        using namespace vellgard;
+        fields.Text("name", army.name, 16);
+        fields.Lines("description", army.description, 128);
+        fields.RecordName(9);
+        fields.Byte("medalChance", army.medalChance, {0, 100});
+        fields.Byte("strength", army.strength, {1, 9});
+        fields.Byte("move", army.move, {6, 99});
+        fields.Byte("hits", army.hits, {1, 4});
+        fields.Byte("turns", army.turns, {1, 5});
+        fields.Byte("upkeep", army.upkeep, {1, 255});
+        fields.Byte("view", army.view, {1, 7});
+        fields.ListText("race", army.race, RaceList, 18, NoneStoredAs::Text);
+        for (int i = 0; i < static_cast<int>(army.moveBonuses.size()); ++i)
+            fields.ListText({"moveBonuses", i}, army.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
+                            NoneStoredAs::Zeros);
+        fields.ListText("combatTerrain", army.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
+        fields.Byte("combatBonus", army.combatBonus, {0, 255});
+        fields.Reserved(2);
+        fields.Word("cost", army.cost, {1, 9999});
+        fields.Word("setup", army.setup, {10, 9990, 10});
+        fields.Power("power", army.power);
+        fields.Reserved(1);
+        fields.Byte("powerValue", army.powerValue, {0, 255});
+        fields.Reserved(13);
+        fields.ListIndex("sound", army.sound, SoundList);
+        fields.ListIndex("facing", army.facing, FacingList);
+        fields.Reserved(4);
+    }
 
-// The army as the Army Editor page shows it once loaded, and so as the next
-// save writes it: every number within its control's range.
-ArmyRecord ArmyAsPageShows(ArmyRecord army);
+    // The second race: a race named at 169, inside the race's field, wins
+    // over the one at 160; the editor leaves 169 empty.
+    inline static void Decoded(ArmyRecord &army, const vellgard::LayoutReader &in);
+};
 
-vellgard::ByteBuffer EncodeArmy(const ArmyRecord &army, std::string_view recordName);
-vellgard::RecordLoad<ArmyRecord> DecodeArmy(std::span<const std::uint8_t> bytes);
+// Encode stores the record name it is given.
+using ArmyCodec = vellgard::RecordCodec<ArmyFormat>;
 
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<ArmyRecord>> ReadArmyFile(const QString &path);

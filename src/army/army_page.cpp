@@ -34,7 +34,7 @@ void ArmyPage::makeControls()
         {"race", ui->RaceComboBox},
         {"description", ui->DescriptionMemo},
     };
-    bindings.setUp(ArmyLayout<FieldBinder, ArmyRecord>, std::move(rows));
+    bindings.setUp(ArmyFormat::Layout<FieldBinder, ArmyRecord>, std::move(rows));
     for (QComboBox *box : moveBonusBoxes())
         connect(box, &QComboBox::activated, this, [this, box] { MoveComboBox1Change(box); });
     StepPastHeldMoveBonuses(moveBonusBoxes());

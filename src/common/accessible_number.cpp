@@ -117,19 +117,8 @@ QAccessibleInterface *NumberFactory(const QString &className, QObject *object)
 
 } // namespace
 
-void SpeakAsNumber(QWidget *control)
+void SpeakNumbersAsSpinBoxes()
 {
     static const bool installed = (QAccessible::installFactory(NumberFactory), true);
     Q_UNUSED(installed);
-    // The control may have been asked about while it was still being built,
-    // and been told to be a plain widget or line edit; it is asked again.
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
-}
-
-void AnnounceNumber(QWidget *control, int value)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent event(control, value);
-    QAccessible::updateAccessibility(&event);
 }

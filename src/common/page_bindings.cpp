@@ -74,6 +74,8 @@ const FieldBinding *FieldBinder::Next(FieldPath path)
         const auto row =
             std::find_if(rows.begin(), rows.end(), [&](const FieldBinding &binding) { return binding.field == path; });
         noted->push_back(row == rows.end() ? -1 : static_cast<int>(row - rows.begin()));
+        if (row == rows.end())
+            unboundFields.push_back(path);
     }
     const int row = rowOfField.at(field++);
     if (row < 0)
@@ -90,11 +92,29 @@ void FieldBinder::Unbound(FieldPath path)
         qFatal("no control of a page shows a field like %s", FieldPathText(path).c_str());
 }
 
-void FieldBinder::CheckEveryRowBound() const
+QStringList FieldBinder::FieldsLeftOut(std::span<const std::string_view> ownFields) const
 {
+    QStringList leftOut;
+    for (const FieldPath &path : unboundFields) {
+        if (std::find(ownFields.begin(), ownFields.end(), path.name) == ownFields.end())
+            leftOut << QString::fromStdString(FieldPathText(path));
+    }
+    return leftOut;
+}
+
+void FieldBinder::CheckEveryFieldBound(std::span<const std::string_view> ownFields) const
+{
+    if (const QStringList leftOut = FieldsLeftOut(ownFields); !leftOut.isEmpty())
+        qFatal("no control of the page shows %s, nor does the page name it as its own",
+               qPrintable(leftOut.join(QStringLiteral(", "))));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (std::find(rowOfField.begin(), rowOfField.end(), i) == rowOfField.end())
             qFatal("the layout has no field %s", FieldPathText(rows[i].field).c_str());
+    }
+    for (const std::string_view own : ownFields) {
+        if (std::none_of(unboundFields.begin(), unboundFields.end(),
+                         [own](const FieldPath &path) { return path.name == own; }))
+            qFatal("the layout has no field %s that the page leaves to no row", std::string(own).c_str());
     }
 }
 

@@ -3,9 +3,11 @@
 #include "records/field_layout.h"
 
 #include <QList>
+#include <QStringList>
 
+#include <initializer_list>
+#include <span>
 #include <string_view>
-
 #include <variant>
 #include <vector>
 
@@ -78,17 +80,8 @@ public:
     // its own.
     void Link(vellgard::FieldPath path, vellgard::ByteText &text, int width, vellgard::LinkTarget);
     void Reserved(int) {}
-    // Fields of other shapes no page control shows; no row may bind them.
-    template <typename Value, typename... Rest>
-    void Byte(vellgard::FieldPath path, Value &, Rest &&...)
-    {
-        Unbound(path);
-    }
-    template <typename Value, typename... Rest>
-    void Word(vellgard::FieldPath path, Value &, Rest &&...)
-    {
-        Unbound(path);
-    }
+    // Fields of other shapes no page control shows (a hero level's power
+    // and gender); no row may bind them.
     template <typename Value>
     void Power(vellgard::FieldPath path, Value &)
     {
@@ -100,8 +93,14 @@ public:
         Unbound(path);
     }
 
-    // Ends the SetUp job: every row has met its field.
-    void CheckEveryRowBound() const;
+    // After the SetUp job: the fields of the layout that no row binds and
+    // that are none of the page's own fields, which the page shows by means
+    // of its own (each named as its layout names the whole field: "levels"
+    // for every member of every level).
+    QStringList FieldsLeftOut(std::span<const std::string_view> ownFields) const;
+    // Ends the SetUp job: every field of the layout is bound by a row or is
+    // one of the page's own, and every row and own field has met its field.
+    void CheckEveryFieldBound(std::span<const std::string_view> ownFields) const;
 
 private:
     const FieldBinding *Next(vellgard::FieldPath path);
@@ -113,7 +112,8 @@ private:
 
     Job job;
     const QList<FieldBinding> &rows;
-    std::vector<int> *noted = nullptr; // while setting up
+    std::vector<int> *noted = nullptr;              // while setting up
+    std::vector<vellgard::FieldPath> unboundFields; // met while setting up
     const std::vector<int> &rowOfField;
     const QWidget *except = nullptr;
     std::size_t field = 0;
@@ -127,14 +127,18 @@ class PageBindings {
 public:
     using Layout = void (*)(FieldBinder &, Record &);
 
-    void setUp(Layout recordLayout, QList<FieldBinding> table)
+    // A field of the layout that no row binds and that is none of the
+    // page's own stops the program, naming the field, as the window stops
+    // at a tab that is no page of its kind: read() would give it its New
+    // value. So does a row or own field the layout does not have.
+    void setUp(Layout recordLayout, QList<FieldBinding> table, std::initializer_list<std::string_view> ownFields = {})
     {
         layout = recordLayout;
         rows = std::move(table);
         Record fresh;
         FieldBinder binder(rows, rowOfField);
         layout(binder, fresh);
-        binder.CheckEveryRowBound();
+        binder.CheckEveryFieldBound(ownFields);
     }
 
     void show(const Record &record, const QWidget *except = nullptr) const

@@ -62,12 +62,12 @@ std::optional<vellgard::ByteBuffer> ReadRecordBytes(const QString &path, std::si
     return bytes;
 }
 
-QByteArrayView BytesOf(const vellgard::ByteBuffer &bytes)
+QByteArrayView BytesOf(std::span<const std::uint8_t> bytes)
 {
     return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-WriteResult WriteRecordBytes(const QString &path, const vellgard::ByteBuffer &bytes)
+WriteResult WriteRecordBytes(const QString &path, std::span<const std::uint8_t> bytes)
 {
     return WriteFileSafely(path, BytesOf(bytes));
 }

@@ -33,8 +33,8 @@ ReadRecordFile(const QString &path, std::size_t recordSize,
 }
 
 // The bytes as a view, for the safe save.
-QByteArrayView BytesOf(const vellgard::ByteBuffer &bytes);
-WriteResult WriteRecordBytes(const QString &path, const vellgard::ByteBuffer &bytes);
+QByteArrayView BytesOf(std::span<const std::uint8_t> bytes);
+WriteResult WriteRecordBytes(const QString &path, std::span<const std::uint8_t> bytes);
 
 // The record name a file at the path carries.
 vellgard::ByteText RecordNameOfPath(const QString &path);

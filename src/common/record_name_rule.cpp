@@ -83,3 +83,14 @@ QString GameFileNameRefusal(const QString &fileName)
         return {};
     return QStringLiteral("the game cannot use this file name: ") + GameNameFaultText(*fault, *name);
 }
+
+QString GameFolderNameRefusal(const QString &folderName)
+{
+    const std::optional<ByteText> name = ToAnsiExactly(folderName);
+    if (!name)
+        return {};
+    const auto fault = vellgard::GameEntryNameFault(*name);
+    if (!fault)
+        return {};
+    return QStringLiteral("the game cannot use this folder name: ") + GameNameFaultText(*fault, *name);
+}

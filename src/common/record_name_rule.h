@@ -26,3 +26,6 @@ RecordNameVerdict CheckLinkedRecordName(const QString &path, const QString &exte
 // character outside the code page). The editor's Save As keeps its own
 // rule; the toolkit refuses such names for the files it makes.
 QString GameFileNameRefusal(const QString &fileName);
+// The same for a folder the toolkit makes for a new record: "the game
+// cannot use this folder name: ...".
+QString GameFolderNameRefusal(const QString &folderName);

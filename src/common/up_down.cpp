@@ -1,7 +1,6 @@
 #include "common/up_down.h"
 
-#include "common/accessible_number.h"
-
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -43,6 +42,22 @@ bool EndsHolding(QEvent::Type type)
     case QEvent::EnabledChange: return true;
     default: return false;
     }
+}
+
+// A control asked about while it was still being built was told to be a
+// plain widget or line edit; it is asked again, as a number.
+void SpeakAsNumber(QWidget *control)
+{
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+}
+
+// Tells assistive tools that the number of the control changed.
+void AnnounceNumber(QWidget *control, int value)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(control, value);
+    QAccessible::updateAccessibility(&event);
 }
 
 int StepsPerTick(std::chrono::milliseconds held)

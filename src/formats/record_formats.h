@@ -24,50 +24,43 @@ struct RecordNameFile {
 };
 
 // One kind of record file: everything the editor, the toolkit, the fuzz
-// targets and the benchmarks need of it. The layout is a generic lambda
-// calling the kind's layout template, so that any walk can take it.
-template <typename RecordT, typename LayoutT>
+// targets and the benchmarks need of it. Format, such as ArmyFormat, gives
+// the kind's record, size and layout, and its codec is derived from them.
+template <typename Format>
 struct RecordFormat {
-    using Record = RecordT;
+    using Record = typename Format::Record;
+    using Codec = vellgard::RecordCodec<Format>;
+    using Bytes = typename Codec::Bytes;
+    static constexpr std::size_t size = Format::kSize;
 
     std::string_view name;      // "army", as JSON and the toolkit name the kind
     std::string_view tableName; // "armies", as export names the kind's table
     const char *lastFileKey;    // "LastArmy", the editor's setting of the kind's last file
     const RecordFileType *fileType;
-    std::size_t size;
-    LayoutT layout;
-    // The record name is the file's own name, which a kind may store.
-    vellgard::ByteBuffer (*encode)(const Record &, std::string_view recordName);
-    vellgard::RecordLoad<Record> (*decode)(std::span<const std::uint8_t>);
-    Record (*asPageShows)(Record);
     std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &path);
     WriteResult (*write)(const QString &path, const Record &);
     std::optional<RecordNameFile> nameFile = std::nullopt;
-};
 
-// A row's record type is its decoder's.
-template <typename Layout, typename Encode, typename Record, typename... Rest>
-RecordFormat(std::string_view, std::string_view, const char *, const RecordFileType *, std::size_t, Layout, Encode,
-             vellgard::RecordLoad<Record> (*)(std::span<const std::uint8_t>), Rest...) -> RecordFormat<Record, Layout>;
+    // Walks the kind's layout with any Fields.
+    template <typename Fields, typename AnyRecord>
+    static void layout(Fields &fields, AnyRecord &record)
+    {
+        Format::Layout(fields, record);
+    }
+    // The record name is the file's own name, which a kind may store.
+    static Bytes encode(const Record &record, std::string_view recordName) { return Codec::Encode(record, recordName); }
+    static vellgard::RecordLoad<Record> decode(std::span<const std::uint8_t> bytes) { return Codec::Decode(bytes); }
+    static Record asPageShows(Record record) { return Codec::AsPageShows(std::move(record)); }
+};
 
 // The kinds of record file, in the order of the editor's pages.
 inline constexpr std::tuple kRecordFormats{
-    RecordFormat{"army", "armies", "LastArmy", &kArmyFileType, kArmyFileSize,
-                 [](auto &fields, auto &record) { ArmyLayout(fields, record); }, EncodeArmy, DecodeArmy,
-                 ArmyAsPageShows, ReadArmyFile, WriteArmyFile},
-    RecordFormat{"hero", "heroes", "LastHero", &kHeroFileType, kHeroFileSize,
-                 [](auto &fields, auto &record) { HeroLayout(fields, record); }, EncodeHero, DecodeHero,
-                 HeroAsPageShows, ReadHeroFile, WriteHeroFile},
-    RecordFormat{"spell", "spells", "LastSpell", &kSpellFileType, kSpellFileSize,
-                 [](auto &fields, auto &record) { SpellLayout(fields, record); },
-                 [](const SpellRecord &spell, std::string_view) { return EncodeSpell(spell); }, DecodeSpell,
-                 SpellAsPageShows, ReadSpellFile, WriteSpellFile},
-    RecordFormat{"item", "items", "LastItem", &kItemFileType, kItemFileSize,
-                 [](auto &fields, auto &record) { ItemLayout(fields, record); }, EncodeItem, DecodeItem,
-                 ItemAsPageShows, ReadItemFile, WriteItemFile},
-    RecordFormat{"site", "sites", "LastSite", &kSiteFileType, kSiteFileSize,
-                 [](auto &fields, auto &record) { SiteLayout(fields, record); }, EncodeSite, DecodeSite,
-                 SiteAsPageShows, ReadSiteFile, WriteSiteFile, RecordNameFile{SiteNameFilePath, SiteNameFileProblem}},
+    RecordFormat<ArmyFormat>{"army", "armies", "LastArmy", &kArmyFileType, ReadArmyFile, WriteArmyFile},
+    RecordFormat<HeroFormat>{"hero", "heroes", "LastHero", &kHeroFileType, ReadHeroFile, WriteHeroFile},
+    RecordFormat<SpellFormat>{"spell", "spells", "LastSpell", &kSpellFileType, ReadSpellFile, WriteSpellFile},
+    RecordFormat<ItemFormat>{"item", "items", "LastItem", &kItemFileType, ReadItemFile, WriteItemFile},
+    RecordFormat<SiteFormat>{"site", "sites", "LastSite", &kSiteFileType, ReadSiteFile, WriteSiteFile,
+                             RecordNameFile{SiteNameFilePath, SiteNameFileProblem}},
 };
 
 constexpr std::size_t kRecordKindCount = std::tuple_size_v<decltype(kRecordFormats)>;

@@ -1,6 +1,6 @@
 #include "hero/hero_file.h"
 
-#include "records/layout_walks.h"
+#include "records/record_codec_walks.h"
 
 #include <charconv>
 #include <string>
@@ -8,16 +8,6 @@
 using namespace vellgard;
 
 namespace {
-
-HeroLevel NewHeroLevel(int level)
-{
-    const std::string number = std::to_string(level);
-    HeroLevel made;
-    made.maleLevelName = "Level" + number + "Male";
-    made.femaleLevelName = "Level" + number + "Female";
-    made.xp = 10 * level;
-    return made;
-}
 
 int CellNumber(std::string_view cell)
 {
@@ -56,55 +46,40 @@ HeroLevel LevelOfCells(const HeroLevelCells &cells)
             GenderByteOf(cells[9])};
 }
 
-HeroLevels NewHeroLevels()
-{
-    static const HeroLevels levels = [] {
-        HeroLevels made;
-        for (std::size_t i = 0; i < made.size(); ++i)
-            made[i] = NewHeroLevel(static_cast<int>(i) + 1);
-        return made;
-    }();
-    return levels;
-}
+class HeroFormat::PageView : public vellgard::PageView {
+public:
+    void Byte(FieldPath path, int &value, NumberRange range, ByteStorage storage = {})
+    {
+        if (!IsLevelField(path))
+            vellgard::PageView::Byte(path, value, range, storage);
+    }
+    void Word(FieldPath path, int &value, NumberRange range)
+    {
+        if (!IsLevelField(path))
+            vellgard::PageView::Word(path, value, range);
+    }
 
-HeroRecord HeroAsPageShows(HeroRecord hero)
-{
-    // The level table keeps its cells as read: a level's numbers meet the
-    // panel's spinners only when the level is set again.
-    HeroLevels levels = std::move(hero.levels);
-    PageView view;
-    HeroLayout(view, hero);
-    hero.levels = std::move(levels);
-    return hero;
-}
+private:
+    static bool IsLevelField(const FieldPath &path) { return path.name == "levels"; }
+};
 
-[[gnu::flatten]] ByteBuffer EncodeHero(const HeroRecord &hero, std::string_view recordName)
+inline void HeroFormat::Decoded(HeroRecord &hero, const LayoutReader &)
 {
-    LayoutWriter out(kHeroFileSize, recordName);
-    HeroLayout(out, hero);
-    return std::move(out).bytes();
-}
-
-[[gnu::flatten]] RecordLoad<HeroRecord> DecodeHero(std::span<const std::uint8_t> bytes)
-{
-    RecordLoad<HeroRecord> load;
-    LayoutReader in(bytes);
-    HeroLayout(in, load.record);
-    // A level without a power description shows "None".
-    for (HeroLevel &level : load.record.levels) {
+    for (HeroLevel &level : hero.levels) {
         if (level.powerText.empty())
             level.powerText = "None";
     }
-    load.stoppedAt = in.stoppedAt();
-    return load;
 }
 
 std::optional<RecordLoad<HeroRecord>> ReadHeroFile(const QString &path)
 {
-    return ReadRecordFile(path, kHeroFileSize, DecodeHero);
+    return ReadRecordFile(path, kHeroFileSize, HeroCodec::Decode);
 }
 
 WriteResult WriteHeroFile(const QString &path, const HeroRecord &hero)
 {
-    return WriteRecordBytes(path, EncodeHero(hero, RecordNameOfPath(path)));
+    return WriteRecordBytes(path, HeroCodec::Encode(hero, RecordNameOfPath(path)));
 }
+
+// The codec compiles here, where its hooks are, so that it takes them in.
+template struct vellgard::RecordCodec<HeroFormat>;

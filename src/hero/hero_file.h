@@ -6,13 +6,12 @@
 #include "records/field_layout.h"
 #include "records/number_range.h"
 #include "records/powers.h"
+#include "records/record_codec.h"
 
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One level of a hero as the level table holds it, one member per cell. A
 // level keeps what it was read with (a power named in lower case, an XP of
@@ -46,8 +45,30 @@ HeroLevel LevelOfCells(const HeroLevelCells &cells);
 constexpr int kHeroLevelCount = 10;
 using HeroLevels = std::array<HeroLevel, kHeroLevelCount>;
 
-// The ten levels of a new hero.
-HeroLevels NewHeroLevels();
+// The ten levels of a new hero. Written out, so that a decoder, which starts
+// from them, builds each name from a text of known length.
+constexpr HeroLevels NewHeroLevels()
+{
+    const auto newLevel = [](const char *maleName, const char *femaleName, int xp) {
+        HeroLevel level;
+        level.maleLevelName = maleName;
+        level.femaleLevelName = femaleName;
+        level.xp = xp;
+        return level;
+    };
+    return {{
+        newLevel("Level1Male", "Level1Female", 10),
+        newLevel("Level2Male", "Level2Female", 20),
+        newLevel("Level3Male", "Level3Female", 30),
+        newLevel("Level4Male", "Level4Female", 40),
+        newLevel("Level5Male", "Level5Female", 50),
+        newLevel("Level6Male", "Level6Female", 60),
+        newLevel("Level7Male", "Level7Female", 70),
+        newLevel("Level8Male", "Level8Female", 80),
+        newLevel("Level9Male", "Level9Female", 90),
+        newLevel("Level10Male", "Level10Female", 100),
+    }};
+}
 
 // One hero. A new record holds the values a new hero starts with; list
 // fields hold item indexes of their choice lists.
@@ -89,73 +110,79 @@ constexpr int kHeroMedalShift = 50;
 // The power whose level description names a spell to cast.
 constexpr vellgard::PowerCode kSpellPower = 20;
 
-// The 1380 bytes of a hero file, field by field in file order: the one
-// statement of the layout, walked by the encoder, the decoder, the page's
-// view and the record toolkit.
-// The levels are stored column by column, except that a level's power, value
-// and description form one block.
-template <typename Fields, typename Hero>
-    requires std::same_as<std::remove_const_t<Hero>, HeroRecord>
-void HeroLayout(Fields &fields, Hero &hero)
-{
-    using namespace vellgard;
-    const auto eachLevel = [&hero](auto field) {
-        for (int i = 0; i < kHeroLevelCount; ++i)
-            field(i, hero.levels[static_cast<std::size_t>(i)]);
-    };
-    fields.Text("maleName", hero.maleName, 32);
-    fields.Text("femaleName", hero.femaleName, 32);
-    fields.Lines("description", hero.description, 128);
-    fields.RecordName(9);
-    fields.RecordName(9, "m");
-    fields.RecordName(9, "f");
-    fields.Byte("medalChance", hero.medalChance, {-50, 50}, {.bias = kHeroMedalShift});
-    fields.Byte("strength", hero.strength, {1, 9});
-    fields.Byte("move", hero.move, {6, 99});
-    fields.Byte("hits", hero.hits, {1, 4});
-    fields.Byte("view", hero.view, {1, 7});
-    for (int i = 0; i < static_cast<int>(hero.moveBonuses.size()); ++i)
-        fields.ListText({"moveBonuses", i}, hero.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
-                        NoneStoredAs::Zeros);
-    fields.ListText("combatTerrain", hero.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
-    fields.Byte("combatBonus", hero.combatBonus, {0, 255});
-    fields.Reserved(1);
-    eachLevel([&](int i, auto &level) { fields.Text({"levels", i, "maleLevelName"}, level.maleLevelName, 32); });
-    fields.Reserved(32);
-    eachLevel([&](int i, auto &level) { fields.Text({"levels", i, "femaleLevelName"}, level.femaleLevelName, 32); });
-    fields.Reserved(33);
-    eachLevel([&](int i, auto &level) { fields.Word({"levels", i, "xp"}, level.xp, HeroLevelRange::xp); });
-    fields.Reserved(2);
-    eachLevel([&](int i, auto &level) { fields.Word({"levels", i, "ap"}, level.ap, HeroLevelRange::ap); });
-    fields.Reserved(2);
-    eachLevel([&](int i, auto &level) {
-        fields.Power({"levels", i, "power"}, level.power);
+// The hero's file: the one statement of its 1380 bytes, field by field in
+// file order, walked by the codec (HeroCodec), the page's bindings and the
+// record toolkit. The levels are stored column by column, except that a
+// level's power, value and description form one block.
+struct HeroFormat : vellgard::FormatOf<HeroRecord, kHeroFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<HeroRecord> Hero>
+    static constexpr void Layout(Fields &fields, Hero &hero)
+    {
+        using namespace vellgard;
+        const auto eachLevel = [&hero](auto field) {
+            for (int i = 0; i < kHeroLevelCount; ++i)
+                field(i, hero.levels[static_cast<std::size_t>(i)]);
+        };
+        fields.Text("maleName", hero.maleName, 32);
+        fields.Text("femaleName", hero.femaleName, 32);
+        fields.Lines("description", hero.description, 128);
+        fields.RecordName(9);
+        fields.RecordName(9, "m");
+        fields.RecordName(9, "f");
+        fields.Byte("medalChance", hero.medalChance, {-50, 50}, {.bias = kHeroMedalShift});
+        fields.Byte("strength", hero.strength, {1, 9});
+        fields.Byte("move", hero.move, {6, 99});
+        fields.Byte("hits", hero.hits, {1, 4});
+        fields.Byte("view", hero.view, {1, 7});
+        for (int i = 0; i < static_cast<int>(hero.moveBonuses.size()); ++i)
+            fields.ListText({"moveBonuses", i}, hero.moveBonuses[static_cast<std::size_t>(i)], MoveBonusTerrainList, 9,
+                            NoneStoredAs::Zeros);
+        fields.ListText("combatTerrain", hero.combatTerrain, CombatTerrainList, 9, NoneStoredAs::Zeros);
+        fields.Byte("combatBonus", hero.combatBonus, {0, 255});
         fields.Reserved(1);
-        fields.Byte({"levels", i, "powerValue"}, level.powerValue, HeroLevelRange::powerValue);
-        fields.Reserved(3);
-        fields.Link({"levels", i, "powerText"}, level.powerText, 10, {"SPL", "Spell", level.power.code == kSpellPower});
-    });
-    eachLevel([&](int i, auto &level) {
-        fields.Byte({"levels", i, "powerCost"}, level.powerCost, HeroLevelRange::powerCost);
-        fields.Reserved(1);
-    });
-    // Read back with the field's whole width, so a name filling all 16 bytes
-    // of a file is written back whole.
-    eachLevel([&](int i, auto &level) { fields.WholeText({"levels", i, "defaultName"}, level.defaultName, 16); });
-    eachLevel([&](int i, auto &level) { fields.Gender({"levels", i, "gender"}, level.gender); });
-    fields.ListIndex("sound", hero.sound, SoundList);
-    fields.ListIndex("facing", hero.facing, FacingList);
-    fields.Reserved(8);
-}
+        eachLevel([&](int i, auto &level) { fields.Text({"levels", i, "maleLevelName"}, level.maleLevelName, 32); });
+        fields.Reserved(32);
+        eachLevel([&](int i, auto &level) {
+            fields.Text({"levels", i, "femaleLevelName"}, level.femaleLevelName, 32);
+        });
+        fields.Reserved(33);
+        eachLevel([&](int i, auto &level) { fields.Word({"levels", i, "xp"}, level.xp, HeroLevelRange::xp); });
+        fields.Reserved(2);
+        eachLevel([&](int i, auto &level) { fields.Word({"levels", i, "ap"}, level.ap, HeroLevelRange::ap); });
+        fields.Reserved(2);
+        eachLevel([&](int i, auto &level) {
+            fields.Power({"levels", i, "power"}, level.power);
+            fields.Reserved(1);
+            fields.Byte({"levels", i, "powerValue"}, level.powerValue, HeroLevelRange::powerValue);
+            fields.Reserved(3);
+            fields.Link({"levels", i, "powerText"}, level.powerText, 10,
+                        {"SPL", "Spell", level.power.code == kSpellPower});
+        });
+        eachLevel([&](int i, auto &level) {
+            fields.Byte({"levels", i, "powerCost"}, level.powerCost, HeroLevelRange::powerCost);
+            fields.Reserved(1);
+        });
+        // Read back with the field's whole width, so a name filling all 16 bytes
+        // of a file is written back whole.
+        eachLevel([&](int i, auto &level) { fields.WholeText({"levels", i, "defaultName"}, level.defaultName, 16); });
+        eachLevel([&](int i, auto &level) { fields.Gender({"levels", i, "gender"}, level.gender); });
+        fields.ListIndex("sound", hero.sound, SoundList);
+        fields.ListIndex("facing", hero.facing, FacingList);
+        fields.Reserved(8);
+    }
 
-// The hero as the Hero Editor page shows it once loaded, and so as the next
-// save writes it: every number of the page within its control's range. The
-// levels stay as they are: the level table holds what it read.
-HeroRecord HeroAsPageShows(HeroRecord hero);
+    // The "None" power text: a level without a power description shows
+    // "None".
+    inline static void Decoded(HeroRecord &hero, const vellgard::LayoutReader &in);
+    // The page shows every number of the hero within its control's range,
+    // and the levels as read: the level table keeps its cells as read, and a
+    // level's numbers meet the panel's spinners only when the level is set
+    // again.
+    class PageView;
+};
 
 // The record name is stored three times: as it is, and with "m" and "f".
-vellgard::ByteBuffer EncodeHero(const HeroRecord &hero, std::string_view recordName);
-vellgard::RecordLoad<HeroRecord> DecodeHero(std::span<const std::uint8_t> bytes);
+using HeroCodec = vellgard::RecordCodec<HeroFormat>;
 
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<HeroRecord>> ReadHeroFile(const QString &path);

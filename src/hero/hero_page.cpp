@@ -33,7 +33,8 @@ void HeroPage::makeControls()
         {"description", ui->HeroDescription},
         {"femaleName", ui->FemaleName},
     };
-    bindings.setUp(HeroLayout<FieldBinder, HeroRecord>, std::move(rows));
+    // The level table shows the levels.
+    bindings.setUp(HeroFormat::Layout<FieldBinder, HeroRecord>, std::move(rows), {"levels"});
     for (QComboBox *box : moveBonusBoxes())
         connect(box, &QComboBox::activated, this, [this, box] { HeroMove1Change(box); });
     StepPastHeldMoveBonuses(moveBonusBoxes());
@@ -88,8 +89,9 @@ void HeroPage::keyPressEvent(QKeyEvent *event)
 {
     // Keys reach the page only when the control with the focus left them,
     // as every control but the memo leaves Enter.
+    QPushButton *advancedProperties = ui->Button1;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        ui->Button1->click();
+        advancedProperties->click();
     else
         QWidget::keyPressEvent(event);
 }

@@ -4,13 +4,12 @@
 #include "records/field_io.h"
 #include "records/field_layout.h"
 #include "records/number_range.h"
+#include "records/record_codec.h"
 
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One power of an item.
 struct ItemPowerSlot {
@@ -46,37 +45,34 @@ constexpr int kItemPictureCount = ItemRange::picture.maximum + 1;
 // The picture is stored as its number times four.
 constexpr int kItemPictureScale = 4;
 
-// The 216 bytes of an item file, field by field in file order: the one
-// statement of the layout, walked by the encoder, the decoder, the page's
-// view and the record toolkit.
-template <typename Fields, typename Item>
-    requires std::same_as<std::remove_const_t<Item>, ItemRecord>
-void ItemLayout(Fields &fields, Item &item)
-{
-    fields.Text("name", item.name, 32);
-    fields.Lines("description", item.description, 128);
-    fields.RecordName(16);
-    fields.Byte("picture", item.picture, ItemRange::picture, {.scale = kItemPictureScale});
-    fields.Reserved(1);
-    fields.Byte("relativePower", item.relativePower, {1, 4});
-    fields.Reserved(1);
-    fields.Word("cost", item.cost, {100, 9900, 25});
-    fields.Reserved(2);
-    for (int i = 0; i < static_cast<int>(item.powerSlots.size()); ++i) {
-        auto &slot = item.powerSlots[static_cast<std::size_t>(i)];
-        fields.Power({"powerSlots", i, "power"}, slot.power);
+// The item's file: the one statement of its 216 bytes, field by field in
+// file order, walked by the codec (ItemCodec), the page's bindings and the
+// record toolkit.
+struct ItemFormat : vellgard::FormatOf<ItemRecord, kItemFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<ItemRecord> Item>
+    static constexpr void Layout(Fields &fields, Item &item)
+    {
+        fields.Text("name", item.name, 32);
+        fields.Lines("description", item.description, 128);
+        fields.RecordName(16);
+        fields.Byte("picture", item.picture, ItemRange::picture, {.scale = kItemPictureScale});
         fields.Reserved(1);
-        fields.Byte({"powerSlots", i, "value"}, slot.value, {0, 255});
-        fields.Reserved(13);
+        fields.Byte("relativePower", item.relativePower, {1, 4});
+        fields.Reserved(1);
+        fields.Word("cost", item.cost, {100, 9900, 25});
+        fields.Reserved(2);
+        for (int i = 0; i < static_cast<int>(item.powerSlots.size()); ++i) {
+            auto &slot = item.powerSlots[static_cast<std::size_t>(i)];
+            fields.Power({"powerSlots", i, "power"}, slot.power);
+            fields.Reserved(1);
+            fields.Byte({"powerSlots", i, "value"}, slot.value, {0, 255});
+            fields.Reserved(13);
+        }
     }
-}
+};
 
-// The item as the Item Editor page shows it once loaded, and so as the next
-// save writes it: every number within its control's range.
-ItemRecord ItemAsPageShows(ItemRecord item);
-
-vellgard::ByteBuffer EncodeItem(const ItemRecord &item, std::string_view recordName);
-vellgard::RecordLoad<ItemRecord> DecodeItem(std::span<const std::uint8_t> bytes);
+// Encode stores the record name it is given.
+using ItemCodec = vellgard::RecordCodec<ItemFormat>;
 
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<ItemRecord>> ReadItemFile(const QString &path);

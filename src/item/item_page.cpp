@@ -21,11 +21,12 @@ void ItemPage::makeControls()
         {"relativePower", ui->ItemRelPowerUD, ui->Edit11},
         {"picture", ui->ItemPictureUD},
     };
-    bindings.setUp(ItemLayout<FieldBinder, ItemRecord>, std::move(rows));
+    bindings.setUp(ItemFormat::Layout<FieldBinder, ItemRecord>, std::move(rows));
     connect(ui->ItemPower1, &QComboBox::activated, this, &ItemPage::powerList1Picked);
     connect(ui->ItemPower2, &QComboBox::activated, this, &ItemPage::powerList2Picked);
     connect(ui->ItemPictureUD, &UpDown::clicked, this, &ItemPage::ItemPictureUDClick);
-    ui->Image2->setPixmap(MagentaKeyedPixmap(QStringLiteral(":/pictures/item_frame.png")));
+    QLabel *frame = ui->Image2;
+    frame->setPixmap(MagentaKeyedPixmap(QStringLiteral(":/pictures/item_frame.png")));
 }
 
 // The frame shows the picture the page holds, also after a load that
@@ -38,13 +39,14 @@ void ItemPage::showRecord(const ItemRecord &item)
 
 void ItemPage::ItemPictureUDClick()
 {
-    ui->Image1->setPixmap(itemPicture(static_cast<std::size_t>(ui->ItemPictureUD->position())));
+    QLabel *shownPicture = ui->Image1;
+    shownPicture->setPixmap(itemPicture(static_cast<std::size_t>(ui->ItemPictureUD->position())));
 }
 
 // Decoded when first shown, so that start-up decodes only the one New shows.
 const QPixmap &ItemPage::itemPicture(std::size_t number)
 {
-    QPixmap &picture = ImageList1[number];
+    QPixmap &picture = itemPictures[number];
     if (picture.isNull())
         picture =
             CornerKeyedPixmap(QStringLiteral(":/pictures/items/item_%1.png").arg(number, 2, 10, QLatin1Char('0')));

@@ -39,5 +39,5 @@ private:
     std::unique_ptr<Ui::ItemPage> ui;
     // The 32 item pictures, each see-through where it has the colour of its
     // bottom-left pixel; null until first shown.
-    std::array<QPixmap, kItemPictureCount> ImageList1;
+    std::array<QPixmap, kItemPictureCount> itemPictures;
 };

@@ -25,6 +25,8 @@ struct ScannedRecord {
     QString name;                    // the record's name (its first text field); empty where there is none
     std::vector<Finding> findings;   // exactly check's findings for this path, in check's order
     std::vector<RecordLink> links;   // what it uses, as links prints its outgoing lines, in layout order
+
+    bool operator==(const ScannedRecord &) const = default;
 };
 
 // Scans entry after entry. It lists each folder once, for the links and
@@ -54,7 +56,7 @@ private:
 
 // With a scanner of their own, so that the folder is seen as it is now:
 // the walk of a folder, and one path after a save or a change a watcher
-// saw.
+// saw. Either may run on any thread; they share nothing that changes.
 void ScanFolder(const QString &folder, const std::function<void(ScannedRecord &&)> &visit,
                 const std::atomic<bool> &stop);
 ScannedRecord ScanRecord(const QString &path);

@@ -5,9 +5,12 @@
 #include "mod/field_values.h"
 #include "mod/folder_walk.h"
 #include "mod/json_fields.h"
+#include "mod/record_check.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <algorithm>
 
 using namespace vellgard;
 
@@ -95,19 +98,93 @@ bool SameBytes(std::span<const std::uint8_t> held, std::span<const std::uint8_t>
                       written.begin() + static_cast<std::ptrdiff_t>(field.offset));
 }
 
+// What the editor's open and save of the record's bytes would change, and
+// link texts kept where the game ignores them.
+QStringList Refusals(const RecordKind &kind, const ByteBuffer &bytes, const FieldLog &fields,
+                     std::string_view recordName)
+{
+    QStringList refusals;
+    for (const FieldChange &change : SaveChanges(bytes, kind.ReplaySave(bytes, recordName)))
+        refusals << change.field + QStringLiteral(": ") + change.message;
+    for (const FieldEntry &field : fields) {
+        if (const QString leftover = LeftoverLink(field); !leftover.isEmpty())
+            refusals << PathText(field.path) + QStringLiteral(": ") + leftover;
+    }
+    return refusals;
+}
+
+// The held bytes with the fields whose encoding changed written anew, and
+// the fields given whose held bytes differ from the new ones; a short file
+// gets the rest of the record.
+ByteBuffer WithChangedFields(const FieldLog &fields, std::span<const std::uint8_t> held, const ByteBuffer &before,
+                             const ByteBuffer &after, std::span<const std::size_t> given)
+{
+    std::vector<bool> written(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto first = static_cast<std::ptrdiff_t>(fields[i].offset);
+        const auto last = first + fields[i].width;
+        const bool isGiven = std::find(given.begin(), given.end(), i) != given.end();
+        written[i] = !std::equal(before.begin() + first, before.begin() + last, after.begin() + first) ||
+                     (isGiven && (held.size() < static_cast<std::size_t>(last) ||
+                                  !std::equal(held.begin() + first, held.begin() + last, after.begin() + first)));
+    }
+    ByteBuffer bytes(held.begin(), held.end());
+    if (std::find(written.begin(), written.end(), true) == written.end())
+        return bytes;
+    if (bytes.size() < after.size())
+        bytes.insert(bytes.end(), after.begin() + static_cast<std::ptrdiff_t>(bytes.size()), after.end());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto first = static_cast<std::ptrdiff_t>(fields[i].offset);
+        if (written[i])
+            std::copy(after.begin() + first, after.begin() + first + fields[i].width, bytes.begin() + first);
+    }
+    return bytes;
+}
+
+// Why the game could not hold a new record file at the path: its name, or
+// the name of a folder made for it.
+QString NewFileNameRefusal(const QString &path)
+{
+    if (QString refusal = GameFileNameRefusal(FileNameOf(path)); !refusal.isEmpty())
+        return refusal;
+    for (QString folder = FolderOf(path); TypeOfPath(folder) == EntryType::Missing; folder = FolderOf(folder)) {
+        if (QString refusal = GameFolderNameRefusal(FileNameOf(folder)); !refusal.isEmpty())
+            return refusal;
+    }
+    return {};
+}
+
 } // namespace
+
+RecordChange ChangeRecord(const RecordKind &kind, std::optional<std::span<const std::uint8_t>> held,
+                          const QJsonObject &fields, std::string_view recordName, std::span<const std::size_t> given)
+{
+    FieldsSet set = kind.SetFields(held, fields, recordName);
+    if (!set.refusals.isEmpty())
+        return {std::move(set.refusals), {}};
+    RecordChange change{Refusals(kind, set.after, set.afterFields, recordName), {}};
+    if (held) {
+        for (const QString &refusal : Refusals(kind, set.before, set.beforeFields, recordName))
+            change.refusals.removeAll(refusal);
+    }
+    if (!change.refusals.isEmpty())
+        return change;
+    change.bytes = held ? WithChangedFields(kind.layout(), *held, set.before, set.after, given) : std::move(set.after);
+    return change;
+}
 
 RecordChange BuiltRecord(const RecordKind &kind, const QJsonObject &fields, std::string_view recordName)
 {
     if (QStringList unknown = UnknownFields(fields, kind.layout()); !unknown.isEmpty())
         return {std::move(unknown), {}};
-    return kind.Change(std::nullopt, fields, recordName);
+    return ChangeRecord(kind, std::nullopt, fields, recordName);
 }
 
 RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::vector<Cell> &cells, FileHead &head,
                       EditRule rule)
 {
     RecordEdit edit;
+    const RecordNameVerdict verdict = CheckRecordName(path, kind.fileType().nameLimit);
     std::optional<std::span<const std::uint8_t>> held;
     const EntryType type = TypeOfPath(path);
     if (type == EntryType::Missing) {
@@ -126,9 +203,8 @@ RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::ve
     } else {
         held = head.bytes();
     }
-    const RecordNameVerdict verdict = CheckRecordName(path, kind.fileType().nameLimit);
     if (edit.isNew) {
-        const QString refusal = verdict.name ? GameFileNameRefusal(FileNameOf(path)) : verdict.refusal;
+        const QString refusal = verdict.name ? NewFileNameRefusal(path) : verdict.refusal;
         if (!refusal.isEmpty()) {
             edit.refusals << QStringLiteral("file: ") + refusal;
             return edit;
@@ -148,7 +224,7 @@ RecordEdit EditRecord(const RecordKind &kind, const QString &path, const std::ve
     }
     if (given.empty() && !edit.isNew)
         return edit;
-    RecordChange change = kind.Change(held, changes, verdict.name.value_or(RecordNameOfPath(path)), given);
+    RecordChange change = ChangeRecord(kind, held, changes, verdict.name.value_or(RecordNameOfPath(path)), given);
     edit.refusals = change.refusals;
     if (!edit.refusals.isEmpty() ||
         (!edit.isNew && std::equal(held->begin(), held->end(), change.bytes.begin(), change.bytes.end())))

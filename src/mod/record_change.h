@@ -12,9 +12,28 @@
 #include <string_view>
 #include <vector>
 
+// What changing a record's fields comes to: the fields refused, each as
+// "field: why", or the bytes of the record file.
+struct RecordChange {
+    QStringList refusals;
+    vellgard::ByteBuffer bytes;
+};
+
+// Sets the fields the JSON gives on the record the held bytes load as, or
+// on a new record when there are none; the others keep their values.
+// Refused, as build refuses, is a value of the wrong type, outside its
+// range or beyond what its bytes hold, and whatever the editor's open and
+// save of the result would change (unless the held record has it too: it
+// is no fault of the change). The bytes are the held ones with only the
+// changed fields written anew, and the fields given (by their places in the
+// layout) wherever the held bytes differ from the bytes their values give.
+RecordChange ChangeRecord(const RecordKind &kind, std::optional<std::span<const std::uint8_t>> held,
+                          const QJsonObject &fields, std::string_view recordName,
+                          std::span<const std::size_t> given = {});
+
 // A new record from the fields of JSON as show --json prints them, as build
 // makes it: a field left out keeps its New value; refused are fields the
-// kind does not have and what RecordKind::Change refuses.
+// kind does not have and what ChangeRecord refuses.
 RecordChange BuiltRecord(const RecordKind &kind, const QJsonObject &fields, std::string_view recordName);
 
 // A record file as import and set change it: cells of text, as a CSV holds

@@ -1,7 +1,6 @@
 #include "mod/record_check.h"
 
 #include "common/ansi_text.h"
-#include "mod/field_changes.h"
 #include "mod/field_values.h"
 #include "mod/utf8_text.h"
 
@@ -14,6 +13,11 @@ QString SeverityText(Severity severity)
     return severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning");
 }
 
+std::vector<FieldChange> SaveChanges(std::span<const std::uint8_t> held, const ReplayedSave &save)
+{
+    return ChangedFields(held, save.heldFields, save.bytes, save.savedFields);
+}
+
 ReplayedFile ReplayFile(const QString &path, const RecordKind &kind, const FileHead &head)
 {
     // The name rule reads the file's name alone. Under a name the editor
@@ -21,7 +25,8 @@ ReplayedFile ReplayFile(const QString &path, const RecordKind &kind, const FileH
     // compare.
     RecordNameVerdict verdict = CheckRecordName(FileNameOf(path), kind.fileType().nameLimit);
     ReplayedSave save = kind.ReplaySave(head.bytes(), verdict.name.value_or(ByteText()));
-    return {path, kind, head, std::move(verdict), std::move(save)};
+    std::vector<FieldChange> changes = SaveChanges(head.bytes(), save);
+    return {path, kind, head, std::move(verdict), std::move(save), std::move(changes)};
 }
 
 namespace {
@@ -64,7 +69,7 @@ std::vector<Finding> Findings::Of(const std::vector<RecordLink> &links)
     if (const auto length = LengthFindingOf(file.kind, file.head.fileSize(), file.save.stoppedAt))
         Report(length->stopsTheLoad ? Severity::Error : Severity::Warning, length->offset, length->field,
                length->message);
-    for (const FieldChange &change : file.save.changes) {
+    for (const FieldChange &change : file.changes) {
         if (file.verdict.name || change.field != QLatin1String("recordName"))
             Report(Severity::Warning, change.offset, change.field, change.message);
     }

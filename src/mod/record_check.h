@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/record_name_rule.h"
+#include "mod/field_changes.h"
 #include "mod/file_head.h"
 #include "mod/folder_walk.h"
 #include "mod/record_kind.h"
@@ -23,7 +24,12 @@ struct Finding {
     Severity severity;
     QString field; // "strength", "levels[2].powerText"; empty for the file as a whole
     QString message;
+
+    bool operator==(const Finding &) const = default;
 };
+
+// The fields whose held bytes the replayed save changes, and why.
+std::vector<FieldChange> SaveChanges(std::span<const std::uint8_t> held, const ReplayedSave &save);
 
 // A record file read into its head, replayed: what the editor's open and
 // save of its bytes writes under the record name the file's name gives.
@@ -33,6 +39,7 @@ struct ReplayedFile {
     const FileHead &head;
     RecordNameVerdict verdict; // no name when the editor refuses the file's name
     ReplayedSave save;
+    std::vector<FieldChange> changes;
 };
 
 ReplayedFile ReplayFile(const QString &path, const RecordKind &kind, const FileHead &head);

@@ -1,6 +1,5 @@
 #include "mod/record_kind.h"
 
-#include "mod/field_changes.h"
 #include "mod/field_values.h"
 #include "mod/json_fields.h"
 
@@ -34,137 +33,81 @@ LoadedRecord RecordKind::LoadAsHeld(std::span<const std::uint8_t> bytes) const
 
 namespace {
 
-// A kind from its row of the table of record formats: the codec's decoder,
-// the page's view of a record and the layout.
+// A kind from its row of the table of record formats: its codec, the page's
+// view of a record and the layout.
 template <typename Format>
 class RecordKindOf final : public RecordKind {
 public:
     using Record = typename Format::Record;
+    using Bytes = typename Format::Bytes;
 
-    RecordKindOf(std::size_t index, const Format &format)
-        : RecordKind(index, format, NewFields(format)), decode(format.decode), shown(format.asPageShows),
-          layOut(format.layout)
-    {
-    }
+    RecordKindOf(std::size_t index, const Format &format) : RecordKind(index, format, Logged(Record{}, {}, 0)) {}
 
     ReplayedSave ReplaySave(std::span<const std::uint8_t> bytes, std::string_view recordName) const override
     {
-        const RecordLoad<Record> load = decode(bytes);
-        ReplayedSave save{{}, load.stoppedAt, {}, {}};
-        LayoutWriter out(fileSize(), recordName, &save.notable, [](const FieldEntry &field) {
+        const RecordLoad<Record> load = Format::decode(bytes);
+        ReplayedSave save{{}, load.stoppedAt, {}, {}, {}};
+        const Record onPage = Format::asPageShows(load.record);
+        save.bytes = Encode(onPage, recordName);
+        Bytes logged{};
+        LayoutWriter out(logged, recordName, &save.notable, [](const FieldEntry &field) {
             return field.shape == FieldShape::Link || IsOutsideItsRange(field);
         });
-        const Record onPage = shown(load.record);
-        layOut(out, onPage);
-        save.bytes = out.bytes();
-        if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin()))
-            save.changes = ChangedFields(bytes, FieldsOf(load.record, {}), save.bytes, FieldsOf(onPage, recordName));
+        Format::layout(out, onPage);
+        if (!std::equal(bytes.begin(), bytes.end(), save.bytes.begin())) {
+            save.heldFields = FieldsOf(load.record, {});
+            save.savedFields = FieldsOf(onPage, recordName);
+        }
         return save;
     }
 
     LoadedRecord Load(std::span<const std::uint8_t> bytes) const override
     {
-        const RecordLoad<Record> load = decode(bytes);
+        const RecordLoad<Record> load = Format::decode(bytes);
         return {FieldsOf(load.record, {}), load.stoppedAt};
     }
 
-    RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
-                        std::string_view recordName, std::span<const std::size_t> given) const override
+    FieldsSet SetFields(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
+                        std::string_view recordName) const override
     {
-        RecordChange change;
-        const Record before = held ? decode(*held).record : Record{};
+        FieldsSet set;
+        const Record before = held ? Format::decode(*held).record : Record{};
         Record record = before;
-        JsonFieldReader reader(fields, change.refusals);
-        layOut(reader, record);
-        if (!change.refusals.isEmpty())
-            return change;
-        change.refusals = Refusals(record, recordName);
+        JsonFieldReader reader(fields, set.refusals);
+        Format::layout(reader, record);
+        if (!set.refusals.isEmpty())
+            return set;
         if (held) {
-            for (const QString &refusal : Refusals(before, recordName))
-                change.refusals.removeAll(refusal);
+            set.before = Encode(before, recordName);
+            set.beforeFields = FieldsOf(before, recordName);
         }
-        if (!change.refusals.isEmpty())
-            return change;
-        change.bytes = Encode(record, recordName);
-        if (held)
-            change.bytes = WithChangedFields(*held, Encode(before, recordName), std::move(change.bytes), given);
-        return change;
+        set.after = Encode(record, recordName);
+        set.afterFields = FieldsOf(record, recordName);
+        return set;
     }
 
 private:
-    static FieldLog NewFields(const Format &format)
+    static ByteBuffer Encode(const Record &record, std::string_view recordName)
     {
-        FieldLog fields;
-        LayoutWriter out(format.size, {}, &fields);
-        const Record record{};
-        format.layout(out, record);
-        return fields;
-    }
-
-    ByteBuffer Encode(const Record &record, std::string_view recordName) const
-    {
-        LayoutWriter out(fileSize(), recordName);
-        layOut(out, record);
-        return out.bytes();
+        const Bytes bytes = Format::encode(record, recordName);
+        return ByteBuffer(bytes.begin(), bytes.end());
     }
 
     FieldLog FieldsOf(const Record &record, std::string_view recordName) const
     {
-        FieldLog fields;
         // Every record logs as many fields as the layout; entries are large.
-        fields.reserve(layout().size());
-        LayoutWriter out(fileSize(), recordName, &fields);
-        layOut(out, record);
+        return Logged(record, recordName, layout().size());
+    }
+
+    static FieldLog Logged(const Record &record, std::string_view recordName, std::size_t fieldCount)
+    {
+        FieldLog fields;
+        fields.reserve(fieldCount);
+        Bytes bytes{};
+        LayoutWriter out(bytes, recordName, &fields);
+        Format::layout(out, record);
         return fields;
     }
-
-    // What the editor's open and save of the record's bytes would change,
-    // and link texts kept where the game ignores them.
-    QStringList Refusals(const Record &record, std::string_view recordName) const
-    {
-        QStringList refusals;
-        const ByteBuffer bytes = Encode(record, recordName);
-        for (const FieldChange &change : ReplaySave(bytes, recordName).changes)
-            refusals << change.field + QStringLiteral(": ") + change.message;
-        for (const FieldEntry &field : FieldsOf(record, recordName)) {
-            if (const QString leftover = LeftoverLink(field); !leftover.isEmpty())
-                refusals << PathText(field.path) + QStringLiteral(": ") + leftover;
-        }
-        return refusals;
-    }
-
-    // The held bytes with the fields whose encoding changed written anew,
-    // and the fields given whose held bytes differ from the new ones; a
-    // short file gets the rest of the record.
-    ByteBuffer WithChangedFields(std::span<const std::uint8_t> held, const ByteBuffer &before, ByteBuffer after,
-                                 std::span<const std::size_t> given) const
-    {
-        const FieldLog &fields = layout();
-        std::vector<bool> written(fields.size());
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const auto first = static_cast<std::ptrdiff_t>(fields[i].offset);
-            const auto last = first + fields[i].width;
-            const bool isGiven = std::find(given.begin(), given.end(), i) != given.end();
-            written[i] = !std::equal(before.begin() + first, before.begin() + last, after.begin() + first) ||
-                         (isGiven && (held.size() < static_cast<std::size_t>(last) ||
-                                      !std::equal(held.begin() + first, held.begin() + last, after.begin() + first)));
-        }
-        ByteBuffer bytes(held.begin(), held.end());
-        if (std::find(written.begin(), written.end(), true) == written.end())
-            return bytes;
-        if (bytes.size() < after.size())
-            bytes.insert(bytes.end(), after.begin() + static_cast<std::ptrdiff_t>(bytes.size()), after.end());
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const auto first = static_cast<std::ptrdiff_t>(fields[i].offset);
-            if (written[i])
-                std::copy(after.begin() + first, after.begin() + first + fields[i].width, bytes.begin() + first);
-        }
-        return bytes;
-    }
-
-    decltype(Format::decode) decode;
-    decltype(Format::asPageShows) shown;
-    decltype(Format::layout) layOut;
 };
 
 // One kind for each row, by its index in the table.

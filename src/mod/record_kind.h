@@ -2,7 +2,6 @@
 
 #include "common/record_file.h"
 #include "formats/record_formats.h"
-#include "mod/field_changes.h"
 #include "records/field_layout.h"
 
 #include <QJsonObject>
@@ -21,23 +20,29 @@ struct LoadedRecord {
     std::optional<std::size_t> stoppedAt;
 };
 
-// What opening the bytes in the editor and saving them again writes, and
-// the fields whose bytes that changes, with why. Of the record saved, the
-// fields that need a look beyond its bytes: its links, and numbers it keeps
-// outside their control's range (a hero's level table keeps what it read
-// until the level is set again).
+// What opening the bytes in the editor and saving them again writes. When
+// that changes the bytes, the fields as loaded and as saved, to tell which
+// (record_check.h says why). Of the record saved, the fields that need a
+// look beyond its bytes: its links, and numbers it keeps outside their
+// control's range (a hero's level table keeps what it read until the level
+// is set again).
 struct ReplayedSave {
     vellgard::ByteBuffer bytes;
     std::optional<std::size_t> stoppedAt;
-    std::vector<FieldChange> changes;
+    vellgard::FieldLog heldFields;
+    vellgard::FieldLog savedFields;
     vellgard::FieldLog notable;
 };
 
-// What changing a record's fields comes to: the fields refused, each as
-// "field: why", or the bytes of the record file.
-struct RecordChange {
+// A record with the values of JSON fields set on it: its bytes and fields
+// before and after, or the fields refused, each as "field: why". Before is
+// the record the held bytes load as; for a new record there is none.
+struct FieldsSet {
     QStringList refusals;
-    vellgard::ByteBuffer bytes;
+    vellgard::ByteBuffer before;
+    vellgard::FieldLog beforeFields;
+    vellgard::ByteBuffer after;
+    vellgard::FieldLog afterFields;
 };
 
 // One kind of record file at run time: its row of the table of kinds
@@ -78,15 +83,10 @@ public:
     LoadedRecord LoadAsHeld(std::span<const std::uint8_t> bytes) const;
     // Sets the fields the JSON gives on the record the held bytes load as,
     // or on a new record when there are none; the others keep their values.
-    // Refused, as build refuses, is a value of the wrong type, outside its
-    // range or beyond what its bytes hold, and whatever the editor's open
-    // and save of the result would change (unless the held record has it
-    // too: it is no fault of the change). The bytes are the held ones with
-    // only the changed fields written anew, and the fields given (by their
-    // places in the layout) wherever the held bytes differ from the bytes
-    // their values give.
-    virtual RecordChange Change(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
-                                std::string_view recordName, std::span<const std::size_t> given = {}) const = 0;
+    // Refused is a value of the wrong type, outside its range or beyond what
+    // its bytes hold (json_fields.h).
+    virtual FieldsSet SetFields(std::optional<std::span<const std::uint8_t>> held, const QJsonObject &fields,
+                                std::string_view recordName) const = 0;
 
 private:
     std::size_t kindIndex;

@@ -15,6 +15,8 @@ struct RecordLink {
     std::size_t offset; // the field's place in the record
     QString target;     // the record file found, or the path it would have
     bool missing;
+
+    bool operator==(const RecordLink &) const = default;
 };
 
 // The references of the record file at the path whose fields are given:

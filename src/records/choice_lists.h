@@ -46,6 +46,8 @@ inline bool EqualIgnoringCase(std::string_view a, std::string_view b)
 // becomes the selection. When none is equal the selection stays as it was.
 inline bool SelectByText(ChoiceList items, std::string_view text, int &selection)
 {
+    if (text.empty())
+        return false;
     const auto item = std::find_if(items.begin(), items.end(),
                                    [&](std::string_view candidate) { return EqualIgnoringCase(candidate, text); });
     if (item == items.end())
@@ -61,7 +63,8 @@ inline void WriteItemText(RecordWriter &out, ChoiceList items, int selection, in
 {
     const bool chosen = selection >= 0 && selection < static_cast<int>(items.size());
     const std::string_view text = chosen ? items[static_cast<std::size_t>(selection)] : std::string_view();
-    if (none == NoneStoredAs::Zeros && EqualIgnoringCase(text, "none"))
+    // Every list spells its entry for nothing "None".
+    if (none == NoneStoredAs::Zeros && text == "None")
         out.WriteZeros(width);
     else
         out.WritePaddedText(text, width, LowerCasedChar);

@@ -17,12 +17,4 @@ ByteText WithCrLfLineBreaks(std::string_view text)
     return lines;
 }
 
-void RecordWriter::Lengthen(std::size_t size)
-{
-    const std::size_t at = position();
-    buffer.resize(size);
-    next = buffer.data() + at;
-    end = buffer.data() + buffer.size();
-}
-
 } // namespace vellgard

@@ -24,73 +24,63 @@ using ByteText = std::string;
 // break the line, and every break becomes CR LF.
 ByteText WithCrLfLineBreaks(std::string_view text);
 
-// Builds a record in one forward pass, field after field, over a record of
-// zero bytes: a field's zero bytes are already there when it is written.
+// Builds a record in one forward pass, field after field, over the zero
+// bytes of a record of fixed size: a field's zero bytes are already there
+// when it is written. The record has room for every field written: each
+// kind's codec proves while compiling that its layout fills its record
+// exactly (RecordCodec::Encode), and the writer takes no look at the end.
 class RecordWriter {
 public:
-    // recordSize: the zero bytes the record starts with; writing past them
-    // lengthens it.
-    explicit RecordWriter(std::size_t recordSize = 0)
-        : buffer(recordSize), next(buffer.data()), end(buffer.data() + buffer.size())
-    {
-    }
-    // The writer points into its own bytes.
-    RecordWriter(const RecordWriter &) = delete;
-    RecordWriter &operator=(const RecordWriter &) = delete;
+    explicit RecordWriter(std::span<std::uint8_t> record) : start(record.data()), next(start) {}
 
-    void WriteText(std::string_view text)
+    // A field of count bytes with the text at its start, cut to count
+    // bytes; the rest of the field stays zero.
+    void WriteText(std::string_view text, int count)
     {
-        if (!text.empty())
-            std::memcpy(Take(text.size()), text.data(), text.size());
+        std::uint8_t *field = Take(Width(count));
+        const std::size_t fitting = std::min(text.size(), Width(count));
+        if (fitting > 0)
+            std::memcpy(field, text.data(), fitting);
     }
-    void WriteZeros(int count)
-    {
-        if (count > 0)
-            Take(static_cast<std::size_t>(count));
-    }
+    void WriteZeros(int count) { Take(Width(count)); }
+    // The next field of count bytes, zero until written, for the caller to
+    // fill.
+    std::uint8_t *NextField(int count) { return Take(Width(count)); }
     // A padded field never changes its width: a text that would leave no
     // closing zero byte is cut to width - 1 bytes. Each byte goes through
     // transform on its way.
     template <typename Transform = std::identity>
     void WritePaddedText(std::string_view text, int width, Transform transform = {})
     {
-        const auto room = static_cast<std::size_t>(std::max(width - 1, 0));
-        const std::string_view fitting = text.substr(0, std::min(text.size(), room));
+        const std::string_view fitting = text.substr(0, std::min(text.size(), Width(width - 1)));
         if constexpr (std::is_same_v<Transform, std::identity>)
-            WriteText(fitting);
+            WriteText(fitting, width);
         else
-            std::transform(fitting.begin(), fitting.end(), Take(fitting.size()), transform);
-        WriteZeros(width - static_cast<int>(fitting.size()));
+            std::transform(fitting.begin(), fitting.end(), Take(Width(width)), transform);
     }
     void WriteByte(int value) { *Take(1) = static_cast<std::uint8_t>(value & 0xFF); }
     void WriteWord(int value)
     {
-        WriteByte(value % 256);
-        WriteByte(value / 256);
+        std::uint8_t *field = Take(2);
+        field[0] = static_cast<std::uint8_t>(value % 256 & 0xFF);
+        field[1] = static_cast<std::uint8_t>(value / 256 & 0xFF);
     }
 
     // The offset the next field is written at.
-    std::size_t position() const { return static_cast<std::size_t>(next - buffer.data()); }
-    const ByteBuffer &bytes() const & { return buffer; }
-    ByteBuffer bytes() && { return std::move(buffer); }
+    std::size_t position() const { return static_cast<std::size_t>(next - start); }
 
 private:
+    static std::size_t Width(int count) { return static_cast<std::size_t>(std::max(count, 0)); }
     // The next count bytes, zero until written.
     std::uint8_t *Take(std::size_t count)
     {
-        if (count > static_cast<std::size_t>(end - next))
-            Lengthen(position() + count);
         std::uint8_t *field = next;
         next += count;
         return field;
     }
-    // Out of line: a layout's writes never need it, and its code would weigh
-    // on every field written.
-    void Lengthen(std::size_t size);
 
-    ByteBuffer buffer;
+    std::uint8_t *start;
     std::uint8_t *next;
-    std::uint8_t *end;
 };
 
 // Reads fields at absolute offsets of a record's bytes, which may be shorter

@@ -2,11 +2,6 @@
 
 namespace vellgard {
 
-bool IsNoLink(std::string_view text)
-{
-    return text.empty() || EqualIgnoringCase(text, "none");
-}
-
 std::string FieldPathText(const FieldPath &path)
 {
     std::string text(path.name);

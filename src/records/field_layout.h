@@ -92,12 +92,16 @@ bool IsOutsideItsRange(const FieldEntry &field);
 using FieldFilter = bool (*)(const FieldEntry &field);
 
 // Whether a link text names no record: empty, or "none" in any case.
-bool IsNoLink(std::string_view text);
+inline bool IsNoLink(std::string_view text)
+{
+    return text.empty() || EqualIgnoringCase(text, "none");
+}
 
-// Encodes a record as its layout names the fields, in one forward pass. A
-// layout is a function template walking a record's fields in file order:
+// Encodes a record as its layout names the fields, in one forward pass over
+// the record's bytes. A layout is a function template walking a record's
+// fields in file order:
 //
-//   template <typename Fields, typename Army> void ArmyLayout(Fields &fields, Army &army)
+//   template <typename Fields, typename Army> static void Layout(Fields &fields, Army &army)
 //   {
 //       fields.Text("name", army.name, 16);
 //       fields.Byte("strength", army.strength, {1, 9}); // its range: the page's control
@@ -110,19 +114,20 @@ bool IsNoLink(std::string_view text);
 // once. Given a log, the writer also notes every field as a FieldEntry, or
 // those the filter keeps; whether it logs is decided when it is built
 // (LayoutWriter<true>), so that an encoder without a log is the plain writes.
-// Each kind's encoder and decoder is marked [[gnu::flatten]]: the whole walk
-// then compiles into it, the writer's state kept in registers, as a
+// RecordCodec's encoder and decoder are marked [[gnu::flatten]]: the whole
+// walk then compiles into them, the writer's state kept in registers, as a
 // hand-written codec's would be.
 template <bool kLogs>
 class LayoutWriter {
 public:
-    // recordSize: what the record will take, zero bytes to start with.
-    explicit LayoutWriter(std::size_t recordSize, std::string_view recordName = {})
-        : out(recordSize), recordName(recordName)
+    // record: the record's bytes, zero to start with.
+    explicit LayoutWriter(std::span<std::uint8_t> record, std::string_view recordName = {})
+        : out(record), recordName(recordName)
     {
     }
-    LayoutWriter(std::size_t recordSize, std::string_view recordName, FieldLog *log, FieldFilter logged = nullptr)
-        : out(recordSize), recordName(recordName), log(log), logged(logged)
+    LayoutWriter(std::span<std::uint8_t> record, std::string_view recordName, FieldLog *log,
+                 FieldFilter logged = nullptr)
+        : out(record), recordName(recordName), log(log), logged(logged)
     {
         static_assert(kLogs, "a writer given a log is a LayoutWriter<true>");
     }
@@ -139,9 +144,7 @@ public:
     void WholeText(FieldPath path, std::string_view text, int width)
     {
         const std::size_t start = out.position();
-        const std::string_view fitting = text.substr(0, static_cast<std::size_t>(std::max(width, 0)));
-        out.WriteText(fitting);
-        out.WriteZeros(width - static_cast<int>(fitting.size()));
+        out.WriteText(text, width);
         Note(FieldShape::Text, path, start, text, [](FieldEntry &) {});
     }
     // The record name followed by the suffix, as a padded text field.
@@ -151,9 +154,8 @@ public:
         const auto room = static_cast<std::size_t>(std::max(width - 1, 0));
         const std::string_view name = recordName.substr(0, std::min(recordName.size(), room));
         const std::string_view after = suffix.substr(0, std::min(suffix.size(), room - name.size()));
-        out.WriteText(name);
-        out.WriteText(after);
-        out.WriteZeros(width - static_cast<int>(name.size() + after.size()));
+        std::uint8_t *field = out.NextField(width);
+        std::copy(after.begin(), after.end(), std::copy(name.begin(), name.end(), field));
         if constexpr (kLogs)
             Note(FieldShape::RecordName, "recordName", start, ByteText(recordName).append(suffix), [](FieldEntry &) {});
     }
@@ -232,9 +234,6 @@ public:
         Note(FieldShape::Reserved, "reserved", start, {}, [](FieldEntry &) {});
     }
 
-    const ByteBuffer &bytes() const & { return out.bytes(); }
-    ByteBuffer bytes() && { return std::move(out).bytes(); }
-
 private:
     // Logs the field just written from start, with its text, the rest of its
     // entry filled in by fill.
@@ -262,10 +261,10 @@ private:
 
 // clang-format 14 reads these deduction guides as expressions.
 // clang-format off
-LayoutWriter(std::size_t) -> LayoutWriter<false>;
-LayoutWriter(std::size_t, std::string_view) -> LayoutWriter<false>;
-LayoutWriter(std::size_t, std::string_view, FieldLog *) -> LayoutWriter<true>;
-LayoutWriter(std::size_t, std::string_view, FieldLog *, FieldFilter) -> LayoutWriter<true>;
+LayoutWriter(std::span<std::uint8_t>) -> LayoutWriter<false>;
+LayoutWriter(std::span<std::uint8_t>, std::string_view) -> LayoutWriter<false>;
+LayoutWriter(std::span<std::uint8_t>, std::string_view, FieldLog *) -> LayoutWriter<true>;
+LayoutWriter(std::span<std::uint8_t>, std::string_view, FieldLog *, FieldFilter) -> LayoutWriter<true>;
 // clang-format on
 
 } // namespace vellgard

@@ -99,4 +99,34 @@ public:
     void Reserved(int) {}
 };
 
+// Adds up the widths of a layout's fields: the bytes its walk writes. Its
+// walk is constexpr, so that a codec checks its layout while compiling.
+class LayoutWidth {
+public:
+    constexpr void Text(FieldPath, const ByteText &, int width) { Add(width); }
+    constexpr void Lines(FieldPath, const ByteText &, int width) { Add(width); }
+    constexpr void WholeText(FieldPath, const ByteText &, int width) { Add(width); }
+    constexpr void RecordName(int width, std::string_view = {}) { Add(width); }
+    constexpr void Byte(FieldPath, int, NumberRange, ByteStorage = {}) { Add(1); }
+    constexpr void Word(FieldPath, int, NumberRange) { Add(2); }
+    constexpr void ListText(FieldPath, int, ChoiceList, int width, NoneStoredAs) { Add(width); }
+    constexpr void ListIndex(FieldPath, int, ChoiceList) { Add(1); }
+    constexpr void Gender(FieldPath, int) { Add(1); }
+    template <typename Code>
+    constexpr void Power(FieldPath, const Code &)
+    {
+        Add(1);
+    }
+    constexpr void Flag(FieldPath, bool) { Add(1); }
+    constexpr void Link(FieldPath, const ByteText &, int width, LinkTarget) { Add(width); }
+    constexpr void Reserved(int count) { Add(count); }
+
+    constexpr std::size_t bytes() const { return total; }
+
+private:
+    constexpr void Add(int width) { total += static_cast<std::size_t>(width); }
+
+    std::size_t total = 0;
+};
+
 } // namespace vellgard

@@ -62,14 +62,19 @@ std::optional<GameNameFault> GameFileNameFault(std::string_view fileName)
         return GameNameFault::EmptyRecordName;
     if (recordName.find_first_not_of(' ') == std::string_view::npos)
         return GameNameFault::OnlySpaces;
-    if (fileName.front() == ' ')
+    return GameEntryNameFault(fileName);
+}
+
+std::optional<GameNameFault> GameEntryNameFault(std::string_view name)
+{
+    if (!name.empty() && name.front() == ' ')
         return GameNameFault::LeadingSpace;
-    if (std::any_of(fileName.begin(), fileName.end(),
+    if (std::any_of(name.begin(), name.end(),
                     [](char byte) { return static_cast<unsigned char>(byte) < 0x20; }))
         return GameNameFault::ControlCharacter;
-    if (fileName.find_first_of("<>:\"\\|?*") != std::string_view::npos)
+    if (name.find_first_of("<>:\"\\|?*") != std::string_view::npos)
         return GameNameFault::ReservedCharacter;
-    if (!DeviceNameIn(fileName).empty())
+    if (!DeviceNameIn(name).empty())
         return GameNameFault::DeviceName;
     return std::nullopt;
 }

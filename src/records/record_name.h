@@ -29,6 +29,9 @@ enum class GameNameFault {
 // The fault of a record file's name (its Windows-1252 bytes, extension
 // included, without its folder); nothing when the game can use it.
 std::optional<GameNameFault> GameFileNameFault(std::string_view fileName);
+// The faults any name can have, a folder's or a file's (all but those of
+// its record name).
+std::optional<GameNameFault> GameEntryNameFault(std::string_view name);
 // The device name a file name begins with, as its fault names it.
 std::string_view DeviceNameIn(std::string_view fileName);
 

@@ -1,7 +1,7 @@
 #include "site/site_file.h"
 
 #include "common/ansi_text.h"
-#include "records/layout_walks.h"
+#include "records/record_codec_walks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,29 +11,6 @@
 #include <array>
 
 using namespace vellgard;
-
-[[gnu::flatten]] ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName)
-{
-    LayoutWriter out(kSiteFileSize, recordName);
-    SiteLayout(out, site);
-    return std::move(out).bytes();
-}
-
-[[gnu::flatten]] RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes)
-{
-    RecordLoad<SiteRecord> load;
-    LayoutReader in(bytes);
-    SiteLayout(in, load.record);
-    load.stoppedAt = in.stoppedAt();
-    return load;
-}
-
-SiteRecord SiteAsPageShows(SiteRecord site)
-{
-    PageView view;
-    SiteLayout(view, site);
-    return site;
-}
 
 // The characters of the record name, not its bytes: a name that is no UTF-8
 // keeps its stray bytes (see NativePath), so that the name file is named by
@@ -58,15 +35,18 @@ QString SiteNameFileProblem(const QString &sitePath)
 
 std::optional<RecordLoad<SiteRecord>> ReadSiteFile(const QString &path)
 {
-    return ReadRecordFile(path, kSiteFileSize, DecodeSite);
+    return ReadRecordFile(path, kSiteFileSize, SiteCodec::Decode);
 }
 
 WriteResult WriteSiteFile(const QString &path, const SiteRecord &site)
 {
     if (const QString problem = SiteNameFileProblem(path); !problem.isEmpty())
         return {path, problem};
-    const ByteBuffer record = EncodeSite(site, RecordNameOfPath(path));
+    const auto record = SiteCodec::Encode(site, RecordNameOfPath(path));
     const std::array<FileContents, 2> files = {
         {{path, BytesOf(record)}, {SiteNameFilePath(path), QByteArrayView(site.name)}}};
     return WriteFilesSafely(files);
 }
+
+// The codec compiles here, where its hooks are, so that it takes them in.
+template struct vellgard::RecordCodec<SiteFormat>;

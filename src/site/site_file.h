@@ -4,12 +4,11 @@
 #include "records/field_io.h"
 #include "records/field_layout.h"
 #include "records/number_range.h"
+#include "records/record_codec.h"
 
 #include <QString>
 
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One map site. A new record holds the values a new site starts with.
 struct SiteRecord {
@@ -27,32 +26,29 @@ constexpr std::size_t kSiteFileSize = 46;
 inline const RecordFileType kSiteFileType{
     QStringLiteral(QT_TRANSLATE_NOOP("RecordFileType", "Vellgard Site Files (*.SIT)|*.SIT")), QStringLiteral("SIT"), 8};
 
-// The 46 bytes of a site file, field by field in file order: the one
-// statement of the layout, walked by the encoder, the decoder, the page's
-// view and the record toolkit.
-template <typename Fields, typename Site>
-    requires std::same_as<std::remove_const_t<Site>, SiteRecord>
-void SiteLayout(Fields &fields, Site &site)
-{
-    fields.Text("name", site.name, 16);
-    fields.RecordName(9);
-    fields.Reserved(1);
-    fields.Power("power", site.power);
-    fields.Reserved(1);
-    fields.Byte("value", site.value, {0, 255});
-    fields.Reserved(13);
-    fields.Flag("canBeRazed", site.canBeRazed);
-    fields.Flag("operationalAnimation", site.operationalAnimation);
-    fields.Flag("razedAnimation", site.razedAnimation);
-    fields.Reserved(1);
-}
+// The site's file: the one statement of its 46 bytes, field by field in
+// file order, walked by the codec (SiteCodec), the page's bindings and the
+// record toolkit.
+struct SiteFormat : vellgard::FormatOf<SiteRecord, kSiteFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<SiteRecord> Site>
+    static constexpr void Layout(Fields &fields, Site &site)
+    {
+        fields.Text("name", site.name, 16);
+        fields.RecordName(9);
+        fields.Reserved(1);
+        fields.Power("power", site.power);
+        fields.Reserved(1);
+        fields.Byte("value", site.value, {0, 255});
+        fields.Reserved(13);
+        fields.Flag("canBeRazed", site.canBeRazed);
+        fields.Flag("operationalAnimation", site.operationalAnimation);
+        fields.Flag("razedAnimation", site.razedAnimation);
+        fields.Reserved(1);
+    }
+};
 
-// The site as the Site Editor page shows it once loaded, and so as the next
-// save writes it.
-SiteRecord SiteAsPageShows(SiteRecord site);
-
-vellgard::ByteBuffer EncodeSite(const SiteRecord &site, std::string_view recordName);
-vellgard::RecordLoad<SiteRecord> DecodeSite(std::span<const std::uint8_t> bytes);
+// Encode stores the record name it is given.
+using SiteCodec = vellgard::RecordCodec<SiteFormat>;
 
 // The site name file that goes with a site file: the record name with the
 // extension ".TXT", in the site file's folder.

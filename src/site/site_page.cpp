@@ -17,5 +17,5 @@ void SitePage::makeControls()
         {"operationalAnimation", ui->OperationalAnim},
         {"razedAnimation", ui->RazedAnim},
     };
-    bindings.setUp(SiteLayout<FieldBinder, SiteRecord>, std::move(rows));
+    bindings.setUp(SiteFormat::Layout<FieldBinder, SiteRecord>, std::move(rows));
 }

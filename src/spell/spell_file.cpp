@@ -1,13 +1,11 @@
 #include "spell/spell_file.h"
 
-#include "records/layout_walks.h"
+#include "records/record_codec_walks.h"
 
 using namespace vellgard;
 
 namespace {
 
-// An army's record name has at most 8 characters; a spell's reader never
-// reads the ninth byte of its field.
 constexpr std::size_t kArmyNameLength = 8;
 
 } // namespace
@@ -17,44 +15,32 @@ bool IsNoArmy(std::string_view summonArmy)
     return IsNoLink(summonArmy);
 }
 
-[[gnu::flatten]] ByteBuffer EncodeSpell(const SpellRecord &spell)
-{
-    LayoutWriter out(kSpellFileSize);
-    SpellLayout(out, spell);
-    return std::move(out).bytes();
-}
+class SpellFormat::PageView : public vellgard::PageView {
+public:
+    void Link(FieldPath, ByteText &army, int, LinkTarget target)
+    {
+        if (!target.underItsPower || IsNoArmy(army))
+            army.clear();
+    }
+};
 
-[[gnu::flatten]] RecordLoad<SpellRecord> DecodeSpell(std::span<const std::uint8_t> bytes)
+inline void SpellFormat::Decoded(SpellRecord &spell, const LayoutReader &)
 {
-    RecordLoad<SpellRecord> load;
-    LayoutReader in(bytes);
-    SpellLayout(in, load.record);
-    for (SpellPowerSlot &slot : load.record.powerSlots) {
+    for (SpellPowerSlot &slot : spell.powerSlots) {
         if (slot.summonArmy.size() > kArmyNameLength)
             slot.summonArmy.resize(kArmyNameLength);
     }
-    load.stoppedAt = in.stoppedAt();
-    return load;
-}
-
-SpellRecord SpellAsPageShows(SpellRecord spell)
-{
-    PageView view;
-    SpellLayout(view, spell);
-    // The page names an army only in a slot whose power summons one.
-    for (SpellPowerSlot &slot : spell.powerSlots) {
-        if (slot.power != kSummonArmyPower || IsNoArmy(slot.summonArmy))
-            slot.summonArmy.clear();
-    }
-    return spell;
 }
 
 std::optional<RecordLoad<SpellRecord>> ReadSpellFile(const QString &path)
 {
-    return ReadRecordFile(path, kSpellFileSize, DecodeSpell);
+    return ReadRecordFile(path, kSpellFileSize, SpellCodec::Decode);
 }
 
 WriteResult WriteSpellFile(const QString &path, const SpellRecord &spell)
 {
-    return WriteRecordBytes(path, EncodeSpell(spell));
+    return WriteRecordBytes(path, SpellCodec::Encode(spell));
 }
+
+// The codec compiles here, where its hooks are, so that it takes them in.
+template struct vellgard::RecordCodec<SpellFormat>;

@@ -5,13 +5,12 @@
 #include "records/field_layout.h"
 #include "records/number_range.h"
 #include "records/powers.h"
+#include "records/record_codec.h"
 
 #include <QString>
 
 #include <array>
-#include <concepts>
 #include <optional>
-#include <type_traits>
 
 // One power of a spell. The summon value is a number of its own, kept for
 // every slot whatever its power.
@@ -45,38 +44,41 @@ constexpr vellgard::PowerCode kSummonArmyPower = 22;
 // An army name that stands for no army: empty, or "none" in any case.
 bool IsNoArmy(std::string_view summonArmy);
 
-// The 210 bytes of a spell file, field by field in file order: the one
-// statement of the layout, walked by the encoder, the decoder, the page's
-// view and the record toolkit.
-template <typename Fields, typename Spell>
-    requires std::same_as<std::remove_const_t<Spell>, SpellRecord>
-void SpellLayout(Fields &fields, Spell &spell)
-{
-    fields.Text("name", spell.name, 16);
-    fields.Lines("description", spell.description, 128);
-    fields.Byte("manaCost", spell.manaCost, {1, 255});
-    fields.Reserved(1);
-    for (int i = 0; i < static_cast<int>(spell.powerSlots.size()); ++i) {
-        auto &slot = spell.powerSlots[static_cast<std::size_t>(i)];
-        fields.Power({"powerSlots", i, "power"}, slot.power);
+// The spell's file: the one statement of its 210 bytes, field by field in
+// file order, walked by the codec (SpellCodec), the page's bindings and the
+// record toolkit.
+struct SpellFormat : vellgard::FormatOf<SpellRecord, kSpellFileSize> {
+    template <typename Fields, vellgard::RecordOrConst<SpellRecord> Spell>
+    static constexpr void Layout(Fields &fields, Spell &spell)
+    {
+        fields.Text("name", spell.name, 16);
+        fields.Lines("description", spell.description, 128);
+        fields.Byte("manaCost", spell.manaCost, {1, 255});
         fields.Reserved(1);
-        fields.Byte({"powerSlots", i, "value"}, slot.value, {0, 255});
-        fields.Reserved(1);
-        fields.Byte({"powerSlots", i, "summonValue"}, slot.summonValue, {0, 255});
-        fields.Reserved(1);
-        fields.Link({"powerSlots", i, "summonArmy"}, slot.summonArmy, 10,
-                    {"ARM", "Summon Army", slot.power == kSummonArmyPower});
+        for (int i = 0; i < static_cast<int>(spell.powerSlots.size()); ++i) {
+            auto &slot = spell.powerSlots[static_cast<std::size_t>(i)];
+            fields.Power({"powerSlots", i, "power"}, slot.power);
+            fields.Reserved(1);
+            fields.Byte({"powerSlots", i, "value"}, slot.value, {0, 255});
+            fields.Reserved(1);
+            fields.Byte({"powerSlots", i, "summonValue"}, slot.summonValue, {0, 255});
+            fields.Reserved(1);
+            fields.Link({"powerSlots", i, "summonArmy"}, slot.summonArmy, 10,
+                        {"ARM", "Summon Army", slot.power == kSummonArmyPower});
+        }
     }
-}
 
-// The spell as the Spell Editor page shows it once loaded, and so as the
-// next save writes it: every number within its control's range, and an army
-// only in a slot whose power summons one.
-SpellRecord SpellAsPageShows(SpellRecord spell);
+    // The 8-byte army name: an army's record name has at most 8
+    // characters, and a spell's reader never reads the ninth byte of its
+    // field.
+    inline static void Decoded(SpellRecord &spell, const vellgard::LayoutReader &in);
+    // The summon clearing: the page shows every number within its control's
+    // range, and an army only in a slot whose power summons one.
+    class PageView;
+};
 
 // Spell files carry no record name.
-vellgard::ByteBuffer EncodeSpell(const SpellRecord &spell);
-vellgard::RecordLoad<SpellRecord> DecodeSpell(std::span<const std::uint8_t> bytes);
+using SpellCodec = vellgard::RecordCodec<SpellFormat>;
 
 // Empty when the file cannot be opened.
 std::optional<vellgard::RecordLoad<SpellRecord>> ReadSpellFile(const QString &path);

@@ -42,7 +42,7 @@ void SpellPage::makeControls()
         {{"powerSlots", 3, "summonArmy"}, ui->Summon4},
         {{"powerSlots", 3, "summonValue"}, ui->SummonUD4, ui->SEdit4},
     };
-    bindings.setUp(SpellLayout<FieldBinder, SpellRecord>, std::move(rows));
+    bindings.setUp(SpellFormat::Layout<FieldBinder, SpellRecord>, std::move(rows));
     const std::array<void (SpellPage::*)(), 4> powerChanges = {
         &SpellPage::SpellPower1Change,
         &SpellPage::SpellPower2Change,

@@ -23,19 +23,27 @@ int CheckRecords(const QStringList &paths, bool json);
 int BuildRecord(const QString &jsonPath, const QString &outputPath);
 
 // Writes one CSV table per kind of the records under the folder into the
-// output folder. A table there that an import would change the folder
-// with is kept, and none written, unless forced. 0 when every record file
-// went in, 2 otherwise.
-int ExportRecords(const QString &folder, const QString &outputFolder, bool force);
+// output folder; or one workbook, a sheet per kind, when asked or when the
+// output ends in .ods (into the output folder as mod.ods when it does not).
+// A table or workbook there that an import would change the folder with is
+// kept, and nothing written, unless forced. 0 when every record file went
+// in, 2 otherwise.
+struct ExportOptions {
+    bool workbook = false;
+    bool force = false;
+};
+int ExportRecords(const QString &folder, const QString &output, ExportOptions options);
 
-// Checks every row of the tables, then, when none is refused, writes the
-// records that change (unless it is a dry run, which lists them). 0, or 2
-// when a row was refused or a file not written.
-int ImportTables(const QStringList &csvPaths, const QString &folder, bool dryRun);
+// Reads every row of the tables once (CSV files, and workbooks: .ods or
+// .fods, every sheet a table) and checks it; when none is refused, writes
+// the records that change (unless it is a dry run, which lists them). 0, or
+// 2 when a row was refused or a file not written.
+int ImportTables(const QStringList &tablePaths, const QString &folder, bool dryRun);
 
-// Why importing the table into the folder would change or refuse anything,
-// said without the table's name; empty when it would change nothing.
-QString ImportDifference(const QString &csvPath, const QString &folder);
+// Why importing the table (CSV or workbook) into the folder would change or
+// refuse anything, said without the table's name; empty when it would change
+// nothing.
+QString ImportDifference(const QString &tablePath, const QString &folder);
 
 // Sets fields of record files: the arguments are the files, then the
 // assignments FIELD=VALUE. Nothing when the arguments are not of that shape;

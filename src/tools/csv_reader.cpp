@@ -1,6 +1,7 @@
 #include "tools/csv_reader.h"
 
 #include "mod/utf8_text.h"
+#include "tools/table_cells.h"
 
 #include <algorithm>
 
@@ -141,8 +142,7 @@ bool CsvReader::CheckStart()
 bool CsvReader::Append(std::string &cell, int character)
 {
     if (cell.size() == longestCell)
-        return Fail(lineNumber,
-                    QStringLiteral("a cell longer than %1 bytes, more than any field or path holds").arg(longestCell));
+        return Fail(lineNumber, CellTooLong(longestCell));
     cell += static_cast<char>(character);
     return true;
 }
@@ -203,9 +203,7 @@ bool CsvReader::Next(std::vector<std::string> &cells, int &line)
             return CheckUtf8(cells, line);
         if (character == ',') {
             if (cells.size() == mostCells)
-                return Fail(
-                    lineNumber,
-                    QStringLiteral("a row of more than %1 cells, more than any table has columns").arg(mostCells));
+                return Fail(lineNumber, RowTooWide(mostCells));
             cells.emplace_back();
         } else if (character == '\n' || character == '\r') {
             TakeLineEnd(character);

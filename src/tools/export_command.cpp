@@ -9,50 +9,74 @@
 #include "mod/record_writes.h"
 #include "mod/utf8_text.h"
 #include "tools/console.h"
+#include "tools/record_sheets.h"
 #include "tools/record_text.h"
 #include "tools/table_cells.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QUtf8StringView>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include <fcntl.h>
+
+using vellgard::FieldLog;
 
 namespace {
 
 // Written out whenever a table's rows reach this much.
 constexpr std::size_t kFlushSize = 1 << 16;
 
+// A save of a table or workbook (see StreamedSave) that reads the file
+// there before alongside, to tell whether it held the same bytes.
+class ComparedSave {
+public:
+    explicit ComparedSave(const QString &path) : filePath(path), save(path)
+    {
+        if (TypeOfPath(path) == EntryType::File) {
+            const int descriptor = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            sameAsThere = descriptor >= 0 && there.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        }
+    }
+
+    void append(QByteArrayView bytes)
+    {
+        save.append(bytes);
+        sameAsThere = sameAsThere && there.read(bytes.size()) == bytes;
+    }
+
+    // Whether a file was there when this save began, holding what it does.
+    bool holdsWhatWasThere() { return sameAsThere && there.read(1).isEmpty(); }
+
+    WriteResult commit() { return save.commit(); }
+    const QString &path() const { return filePath; }
+
+private:
+    QString filePath;
+    StreamedSave save;
+    QFile there;              // the file there before
+    bool sameAsThere = false; // so far
+};
+
 // One kind's CSV file, saved as the editor saves a record: through a
 // temporary file that replaces the old table only once every row is in, so
 // that an export that fails midway leaves the last one whole.
 class Table {
 public:
-    Table(const QString &path, const RecordKind &kind) : tablePath(path), file(path)
+    Table(const QString &path, const RecordKind &kind) : file(path)
     {
-        // A table there already is read alongside, to tell whether it holds
-        // what this one will.
-        if (TypeOfPath(path) == EntryType::File) {
-            const int descriptor = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-            sameAsThere = descriptor >= 0 && there.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
-        }
         rows = "file";
         AppendCsvHeader(rows, kind);
         rows += "\r\n";
     }
 
-    // Whether a table was there when this one began, holding what it does.
-    bool IsThereAlready()
-    {
-        Flush();
-        return sameAsThere && there.read(1).isEmpty();
-    }
-
-    void Add(const QString &relativePath, const vellgard::FieldLog &fields)
+    void Add(const QString &relativePath, const FieldLog &fields)
     {
         std::string path;
         AppendUtf8(path, relativePath);
@@ -64,40 +88,38 @@ public:
             Flush();
     }
 
-    WriteResult Commit()
+    // The save with every row in it, to be compared and committed.
+    ComparedSave &Finish()
     {
         Flush();
-        return file.commit();
+        return file;
     }
 
     int records() const { return count; }
-    const QString &path() const { return tablePath; }
 
 private:
     void Flush()
     {
-        const QByteArrayView bytes(rows.data(), static_cast<qsizetype>(rows.size()));
-        file.append(bytes);
-        sameAsThere = sameAsThere && there.read(bytes.size()) == bytes;
+        file.append(QByteArrayView(rows.data(), static_cast<qsizetype>(rows.size())));
         rows.clear();
     }
 
-    QString tablePath;
-    StreamedSave file;
-    QFile there;              // the table there before
-    bool sameAsThere = false; // so far
+    ComparedSave file;
     std::string rows;
     int count = 0;
 };
 
-// Why the table there now may not be replaced: an import of it would
-// change the folder (edits not yet imported) or refuse its rows. Empty when
-// it may be; anything but a regular file is left to the save to refuse.
-QString WhyKept(Table &table, const QString &folder)
+// Whether the file there now is kept, as an import of it would change the
+// folder (edits not yet imported) or refuse its rows; said when it is.
+// Anything but a regular file is left to the save to refuse.
+bool IsKept(ComparedSave &save, const QString &folder)
 {
-    if (TypeOfPath(table.path()) != EntryType::File || table.IsThereAlready())
-        return {};
-    return ImportDifference(table.path(), folder);
+    if (TypeOfPath(save.path()) != EntryType::File || save.holdsWhatWasThere())
+        return false;
+    const QString why = ImportDifference(save.path(), folder);
+    if (!why.isEmpty())
+        PrintPathError(save.path(), QStringLiteral("not replaced, as %1 (export --force replaces it)").arg(why));
+    return !why.isEmpty();
 }
 
 // A file shorter than its record goes into its table all the same, as the
@@ -109,59 +131,74 @@ void WarnOfShortFile(const QString &path, const RecordKind &kind, qint64 fileSiz
     if (!finding || fileSize >= static_cast<qint64>(kind.fileSize()))
         return;
     PrintErrorLine(QStringLiteral("%1:%2: warning: %3%4%5")
-                       .arg(PrintablePath(path))
-                       .arg(finding->offset)
-                       .arg(finding->field.isEmpty() ? QString() : finding->field + QStringLiteral(": "),
+                       .arg(PrintablePath(path), QString::number(finding->offset),
+                            finding->field.isEmpty() ? QString() : finding->field + QStringLiteral(": "),
                             finding->message,
                             finding->stopsTheLoad
                                 ? QStringLiteral(": its row holds the New values of that field and the later ones")
                                 : QString()));
 }
 
-} // namespace
+using RecordAdder = std::function<void(const RecordKind &, const QString &, const FieldLog &)>;
 
-int ExportRecords(const QString &folder, const QString &outputFolder, bool force)
+// Hands each record under the folder (cleaned) to add, with its path inside
+// the folder; a file that cannot be read is reported, and so is a short file
+// and a link that leads out of the folder. 0, or 2 when a file was not read.
+int WalkRecords(const QString &folder, const RecordAdder &add)
 {
-    if (!IsReadableFolder(folder))
-        return 2;
-    if (!MakeFolders(outputFolder)) {
-        PrintPathError(outputFolder, QStringLiteral("cannot make the folder: ") + qt_error_string(errno));
-        return 2;
-    }
-    std::map<const RecordKind *, std::unique_ptr<Table>> tables;
     FileHead head;
     int status = 0;
-    const QString walked = QDir::cleanPath(folder);
-    const QString prefix = walked + QLatin1Char('/');
-    WalkFolder(walked, [&](const PathEntry &entry) {
+    const QString prefix = folder + QLatin1Char('/');
+    WalkFolder(folder, [&](const PathEntry &entry) {
         const QString relative = entry.path.startsWith(prefix) ? entry.path.mid(prefix.size()) : entry.path;
         const QString problem = entry.type == EntryType::File && !QUtf8StringView(NativePath(relative)).isValidUtf8()
-                                    ? QStringLiteral("its name is no UTF-8, which a CSV cannot hold; rename it")
+                                    ? QStringLiteral("its name is no UTF-8, which a table cannot hold; rename it")
                                     : ReadWalkedRecord(entry, head);
         if (!problem.isEmpty()) {
             PrintPathError(entry.path, problem);
             status = 2;
             return;
         }
-        if (const auto outside = entry.isLink ? TargetOutside(entry.path, walked) : std::nullopt)
+        if (const auto outside = entry.isLink ? TargetOutside(entry.path, folder) : std::nullopt)
             PrintPathError(entry.path, QStringLiteral("warning: read through a link that leads outside %1, to %2")
                                            .arg(PrintablePath(folder), PrintablePath(*outside)));
         const RecordKind *kind = KindOfPath(entry.path);
-        auto &table = tables[kind];
-        if (!table)
-            table =
-                std::make_unique<Table>(QDir(outputFolder).filePath(kind->tableName() + QStringLiteral(".csv")), *kind);
         const LoadedRecord record = kind->Load(head.bytes());
         WarnOfShortFile(entry.path, *kind, head.fileSize(), record.stoppedAt);
-        table->Add(relative, record.fields);
+        add(*kind, relative, record.fields);
     });
-    int kept = 0;
-    for (const auto &[kind, table] : tables) {
-        if (const QString why = force ? QString() : WhyKept(*table, walked); !why.isEmpty()) {
-            PrintPathError(table->path(), QStringLiteral("not replaced, as %1 (export --force replaces it)").arg(why));
-            ++kept;
-        }
-    }
+    return status;
+}
+
+QString RecordCount(int records)
+{
+    return QStringLiteral("%1 %2").arg(records).arg(records == 1 ? QStringLiteral("record")
+                                                                 : QStringLiteral("records"));
+}
+
+bool MadeFolder(const QString &folder)
+{
+    if (MakeFolders(folder))
+        return true;
+    PrintPathError(folder, QStringLiteral("cannot make the folder: ") + qt_error_string(errno));
+    return false;
+}
+
+int ExportTables(const QString &folder, const QString &outputFolder, bool force)
+{
+    if (!MadeFolder(outputFolder))
+        return 2;
+    std::map<const RecordKind *, std::unique_ptr<Table>> tables;
+    int status = WalkRecords(folder, [&](const RecordKind &kind, const QString &relative, const FieldLog &fields) {
+        auto &table = tables[&kind];
+        if (!table)
+            table =
+                std::make_unique<Table>(QDir(outputFolder).filePath(kind.tableName() + QStringLiteral(".csv")), kind);
+        table->Add(relative, fields);
+    });
+    const auto kept = std::count_if(tables.begin(), tables.end(), [&](const auto &table) {
+        return !force && IsKept(table.second->Finish(), folder);
+    });
     if (kept > 0) {
         PrintLine(QStringLiteral("%1 refused: nothing written").arg(kept));
         return 2;
@@ -176,15 +213,77 @@ int ExportRecords(const QString &folder, const QString &outputFolder, bool force
                                           .arg(kind->name(), PrintablePath(folder)));
             continue;
         }
-        if (const WriteResult save = table->second->Commit(); !save.written()) {
-            PrintError(WriteFailure(save));
+        ComparedSave &save = table->second->Finish();
+        if (const WriteResult written = save.commit(); !written.written()) {
+            PrintError(WriteFailure(written));
             status = 2;
         } else {
-            PrintLine(QStringLiteral("%1: %2 %3")
-                          .arg(PrintablePath(table->second->path()))
-                          .arg(table->second->records())
-                          .arg(table->second->records() == 1 ? QStringLiteral("record") : QStringLiteral("records")));
+            PrintLine(PrintablePath(save.path()) + QStringLiteral(": ") + RecordCount(table->second->records()));
         }
     }
     return status;
+}
+
+// The archive is made in a temporary file, which libzip seeks in as it
+// writes, then copied into the save.
+WriteResult WriteWorkbook(WorkbookWriter &workbook, ComparedSave &save)
+{
+    QTemporaryFile archive;
+    if (!archive.open())
+        return {save.path(), QStringLiteral("cannot make a temporary file: ") + archive.errorString()};
+    if (!workbook.Write(archive))
+        return {save.path(), workbook.error()};
+    archive.seek(0);
+    for (QByteArray piece = archive.read(kFlushSize); !piece.isEmpty(); piece = archive.read(kFlushSize))
+        save.append(piece);
+    if (archive.error() != QFileDevice::NoError)
+        return {save.path(), QStringLiteral("cannot read a temporary file: ") + archive.errorString()};
+    return {};
+}
+
+int ExportWorkbook(const QString &folder, const QString &path, bool force)
+{
+    if (!MadeFolder(FolderOf(path)))
+        return 2;
+    const std::vector<const RecordKind *> &kinds = RecordKinds();
+    std::vector<WorkbookSheet> sheets;
+    for (const RecordKind *kind : kinds)
+        sheets.push_back(SheetOf(*kind));
+    WorkbookWriter workbook(sheets);
+    std::vector<int> records(kinds.size());
+    int status = WalkRecords(folder, [&](const RecordKind &kind, const QString &relative, const FieldLog &fields) {
+        const auto sheet = static_cast<std::size_t>(std::find(kinds.begin(), kinds.end(), &kind) - kinds.begin());
+        workbook.AddRow(sheet, RowOf(relative, fields));
+        ++records[sheet];
+    });
+    ComparedSave save(path);
+    WriteResult written = WriteWorkbook(workbook, save);
+    if (written.written() && !force && IsKept(save, folder)) {
+        PrintLine(QStringLiteral("1 refused: nothing written"));
+        return 2;
+    }
+    if (written.written())
+        written = save.commit();
+    if (!written.written()) {
+        PrintError(WriteFailure(written));
+        return 2;
+    }
+    for (std::size_t sheet = 0; sheet < kinds.size(); ++sheet)
+        PrintLine(QStringLiteral("%1:%2: %3")
+                      .arg(PrintablePath(path), kinds[sheet]->tableName(), RecordCount(records[sheet])));
+    return status;
+}
+
+} // namespace
+
+int ExportRecords(const QString &folder, const QString &output, ExportOptions options)
+{
+    if (!IsReadableFolder(folder))
+        return 2;
+    const QString walked = QDir::cleanPath(folder);
+    if (IsWorkbookPath(output))
+        return ExportWorkbook(walked, output, options.force);
+    if (options.workbook)
+        return ExportWorkbook(walked, QDir(output).filePath(kWorkbookName), options.force);
+    return ExportTables(walked, output, options.force);
 }

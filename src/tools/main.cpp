@@ -25,7 +25,12 @@ QString Description()
                "  build FILE.json -o OUT                   writes the record described in the JSON, as show --json "
                "prints it\n"
                "  export FOLDER -o DIR [--force]           one CSV table per kind of the records under the folder\n"
-               "  import CSV... --into FOLDER [--dry-run]  writes the records of the tables' rows that change\n"
+               "  export FOLDER -o FILE.ods | --workbook -o DIR [--force]\n"
+               "                                           one workbook (DIR/mod.ods), a sheet per kind, for "
+               "spreadsheets\n"
+               "  import TABLE... --into FOLDER [--dry-run]\n"
+               "                                           writes the records of the rows that change (TABLE: a CSV "
+               "table or a workbook)\n"
                "  set FILE... FIELD=VALUE...               changes fields of records in place\n"
                "  diff A B                                 the fields two records of one kind differ in\n"
                "  links FOLDER [--dot]                     the references between the records, both ways, or a "
@@ -39,18 +44,22 @@ const QStringList kCommands = {QStringLiteral("show"),   QStringLiteral("check")
 struct Options {
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("show, check: print JSON.")};
     QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("show: print CSV, one row per file.")};
-    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")},
-                              QStringLiteral("build: the record file to write; export: the folder of the tables."),
-                              QStringLiteral("OUT")};
+    QCommandLineOption output{
+        {QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("build: the record file to write; export: the folder of the tables, or the workbook (.ods)."),
+        QStringLiteral("OUT")};
+    QCommandLineOption workbook{QStringLiteral("workbook"),
+                                QStringLiteral("export: one workbook, mod.ods in the output folder, not CSV tables.")};
     QCommandLineOption into{QStringLiteral("into"), QStringLiteral("import: the folder of the records."),
                             QStringLiteral("FOLDER")};
     QCommandLineOption dryRun{QStringLiteral("dry-run"),
                               QStringLiteral("import: check every row and list what would be written.")};
-    QCommandLineOption force{QStringLiteral("force"),
-                             QStringLiteral("export: replace tables even where importing them would change records.")};
+    QCommandLineOption force{
+        QStringLiteral("force"),
+        QStringLiteral("export: replace tables or a workbook even where importing them would change records.")};
     QCommandLineOption dot{QStringLiteral("dot"), QStringLiteral("links: print a Graphviz graph.")};
 
-    QList<QCommandLineOption> all() const { return {json, csv, output, into, dryRun, force, dot}; }
+    QList<QCommandLineOption> all() const { return {json, csv, output, workbook, into, dryRun, force, dot}; }
 };
 
 int UsageError(const QString &message)
@@ -84,7 +93,7 @@ int Run(const QCommandLineParser &parser, const Options &options)
         {QStringLiteral("show"), {QStringLiteral("json"), QStringLiteral("csv")}},
         {QStringLiteral("check"), {QStringLiteral("json")}},
         {QStringLiteral("build"), {QStringLiteral("output")}},
-        {QStringLiteral("export"), {QStringLiteral("output"), QStringLiteral("force")}},
+        {QStringLiteral("export"), {QStringLiteral("output"), QStringLiteral("workbook"), QStringLiteral("force")}},
         {QStringLiteral("import"), {QStringLiteral("into"), QStringLiteral("dry-run")}},
         {QStringLiteral("links"), {QStringLiteral("dot")}},
     };
@@ -118,12 +127,13 @@ int Run(const QCommandLineParser &parser, const Options &options)
     }
     if (command == QLatin1String("export")) {
         if (arguments.size() != 1 || !parser.isSet(options.output))
-            return UsageError(QStringLiteral("export needs one folder and -o DIR"));
-        return ExportRecords(arguments.first(), parser.value(options.output), parser.isSet(options.force));
+            return UsageError(QStringLiteral("export needs one folder and -o DIR (or -o FILE.ods)"));
+        return ExportRecords(arguments.first(), parser.value(options.output),
+                             {.workbook = parser.isSet(options.workbook), .force = parser.isSet(options.force)});
     }
     if (command == QLatin1String("import")) {
         if (arguments.isEmpty() || !parser.isSet(options.into))
-            return UsageError(QStringLiteral("import needs at least one CSV file and --into FOLDER"));
+            return UsageError(QStringLiteral("import needs at least one table (CSV or .ods) and --into FOLDER"));
         return ImportTables(arguments, parser.value(options.into), parser.isSet(options.dryRun));
     }
     if (command == QLatin1String("set")) {

@@ -86,6 +86,16 @@ std::size_t MostColumns()
     return most;
 }
 
+QString CellTooLong(std::size_t longestCell)
+{
+    return QStringLiteral("a cell longer than %1 bytes, more than any field or path holds").arg(longestCell);
+}
+
+QString RowTooWide(std::size_t mostCells)
+{
+    return QStringLiteral("a row of more than %1 cells, more than any table has columns").arg(mostCells);
+}
+
 bool NeedsTextCellEscape(std::string_view text)
 {
     if (text.empty())
@@ -120,6 +130,11 @@ std::string_view UnescapedTextCell(std::string_view cell)
     return !cell.empty() && cell.front() == kTextCellEscape ? cell.substr(1) : cell;
 }
 
+std::string_view TextOfCell(std::string_view cell, TextCells cells)
+{
+    return cells == TextCells::Escaped ? UnescapedTextCell(cell) : cell;
+}
+
 void AppendCsvCell(std::string &out, std::string_view text)
 {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -152,7 +167,7 @@ void AppendCsvValue(std::string &out, const FieldEntry &entry)
         AppendCsvCell(out, text);
 }
 
-std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row)
+std::vector<Cell> CellsOfRow(const RecordKind &kind, const std::vector<std::string> &row, TextCells textCells)
 {
     std::vector<Cell> cells;
     std::size_t column = 1;
@@ -161,7 +176,7 @@ std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::s
         if (!IsRecordField(layout[field]))
             continue;
         const std::string_view cell = row.at(column++);
-        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? UnescapedTextCell(cell) : cell)});
+        cells.push_back({field, QString::fromUtf8(IsTextColumn(layout[field]) ? TextOfCell(cell, textCells) : cell)});
     }
     return cells;
 }

@@ -24,15 +24,23 @@ QStringList ColumnsOf(const RecordKind &kind);
 bool IsTextColumn(const vellgard::FieldEntry &field);
 
 // The longest cell, in bytes of UTF-8, that any column can hold: a path
-// inside a folder, or a field's text written out. A reader stops at a
-// longer one before it holds more of it.
+// inside a folder, or a field's text written out. A reader (of CSV or of a
+// workbook) stops at a longer one before it holds more of it.
 std::size_t LongestCell();
 // The most cells a row can have: the columns of the widest kind's table.
 std::size_t MostColumns();
+// What a reader says when it stops at a cell or a row past those.
+QString CellTooLong(std::size_t longestCell);
+QString RowTooWide(std::size_t mostCells);
 
-// A text cell begins with this when a spreadsheet would not keep the text
-// as it is; import takes it off again.
+// A text cell of a CSV table begins with this when a spreadsheet would not
+// keep the text as it is; import takes it off again. A workbook types its
+// texts as texts, which a spreadsheet keeps as they are: no escape there.
 constexpr char kTextCellEscape = '\'';
+enum class TextCells {
+    Escaped,   // CSV
+    AsTheyAre, // a workbook's sheet
+};
 
 // Whether the text (UTF-8) needs the escape: it begins with the escape
 // itself or, after any blanks, with = + - @ (a formula); its first letter
@@ -44,11 +52,13 @@ bool NeedsTextCellEscape(std::string_view text);
 void AppendTextCell(std::string &out, std::string_view text);
 // The text a cell holds: without the escape it begins with, if any.
 std::string_view UnescapedTextCell(std::string_view cell);
+// The text a table's text cell holds, escaped or not.
+std::string_view TextOfCell(std::string_view cell, TextCells cells);
 
-// The cells of a CSV row (after its file cell) for the kind's record
-// fields, in the order of its table's columns; text cells without the
-// escape export gave them.
-std::vector<Cell> CellsOfCsvRow(const RecordKind &kind, const std::vector<std::string> &row);
+// The cells of a table's row (after its file cell) for the kind's record
+// fields, in the order of its table's columns; a CSV table's text cells
+// without the escape export gave them.
+std::vector<Cell> CellsOfRow(const RecordKind &kind, const std::vector<std::string> &row, TextCells textCells);
 
 // A CSV cell of UTF-8 text, quoted when it holds a comma, a quote or a line
 // break (RFC 4180).

@@ -14,7 +14,7 @@ dpkg-deb --contents "$package" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./|/|'
 diff -u "$expected" "$scratch/contents.txt"
 
 depends=$(dpkg-deb --field "$package" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 fonts-liberation2 qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libzip4 libc6 fonts-liberation2 qt6-translations-l10n; do
     if ! grep -qE "(^|, )$needed( |,|$)" <<<"$depends"; then
         echo "the package does not depend on $needed: $depends" >&2
         exit 1

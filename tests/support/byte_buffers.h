@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 
-inline QByteArray AsBytes(const vellgard::ByteBuffer &buffer)
+#include <span>
+
+inline QByteArray AsBytes(std::span<const std::uint8_t> bytes)
 {
-    return QByteArray(reinterpret_cast<const char *>(buffer.data()), static_cast<qsizetype>(buffer.size()));
+    return QByteArray(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 inline vellgard::ByteBuffer AsBuffer(const QByteArray &bytes)

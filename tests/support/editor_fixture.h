@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "common/record_page.h"
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
@@ -47,6 +48,17 @@ public:
         if (!widget)
             qFatal("no widget %s", objectName);
         return widget;
+    }
+    // The page of a kind, such as ItemPage or RecordPage<ItemRecord>: the
+    // tab at the kind's place in the table of kinds.
+    template <typename Page>
+    Page *page() const
+    {
+        constexpr std::size_t kind = kKindIndexOf<typename Page::Record>;
+        auto *page = dynamic_cast<Page *>(find<QTabWidget>("PageControl1")->widget(static_cast<int>(kind)));
+        if (!page)
+            qFatal("the tab at %zu is no page of its kind", kind);
+        return page;
     }
     void trigger(const char *actionName) const;
     void showPage(std::size_t kind) const;

@@ -13,16 +13,6 @@
 
 namespace {
 
-// One notch of the mouse wheel over the box, turned away from the user
-// (up) or towards them.
-void TurnWheel(QComboBox *box, bool up)
-{
-    const QPointF at = box->rect().center();
-    QWheelEvent notch(at, box->mapToGlobal(at), QPoint(), QPoint(0, up ? 120 : -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &notch);
-}
-
 void CheckNumberSpeaks(QWidget *control, const UpDown *arrows, const QString &name)
 {
     QAccessibleInterface *number = QAccessible::queryAccessibleInterface(control);
@@ -83,52 +73,6 @@ void Pick(QComboBox *box, int index)
     entries->setCurrentIndex(entries->model()->index(index, box->modelColumn(), box->rootModelIndex()));
     QTest::keyClick(entries, Qt::Key_Return);
     QVERIFY(!entries->isVisible());
-}
-
-void AddMoveBonusSteppingRows()
-{
-    QTest::addColumn<QList<int>>("held");
-    QTest::addColumn<int>("stepped");
-    QTest::addColumn<QString>("step");
-    QTest::addColumn<int>("reached");
-    QTest::addColumn<int>("messages");
-    // 0 None, 1 Desert, 2 Dungeon, 3 Fly, 4 Forest, 5 Hills, 6 Ice, 7 Marsh
-    QTest::newRow("Down passes a terrain held above") << QList<int>{1, 0, 0, 0} << 2 << "Down" << 2 << 0;
-    QTest::newRow("the wheel passes it too") << QList<int>{1, 0, 0, 0} << 2 << "wheel down" << 2 << 0;
-    QTest::newRow("Up passes it back to None") << QList<int>{1, 0, 2, 0} << 2 << "Up" << 0 << 0;
-    QTest::newRow("the wheel up likewise") << QList<int>{1, 0, 2, 0} << 2 << "wheel up" << 0 << 0;
-    QTest::newRow("Down passes several held below") << QList<int>{0, 2, 1, 3} << 0 << "Down" << 4 << 0;
-    QTest::newRow("Page Down passes one") << QList<int>{0, 0, 3, 4} << 2 << "Page Down" << 5 << 0;
-    QTest::newRow("End stops before a held last terrain") << QList<int>{7, 0, 0, 0} << 1 << "End" << 6 << 0;
-    QTest::newRow("a free next terrain as before") << QList<int>{5, 0, 0, 0} << 1 << "Down" << 1 << 0;
-    QTest::newRow("nothing free below stays put") << QList<int>{4, 5, 6, 7} << 0 << "Down" << 4 << 0;
-    QTest::newRow("Home to None") << QList<int>{4, 5, 6, 7} << 3 << "Home" << 0 << 0;
-    QTest::newRow("a repeat from a file still meets the rule") << QList<int>{5, 5, 0, 0} << 2 << "Down" << 0 << 1;
-}
-
-void CheckMoveBonusStep(const std::array<QComboBox *, 4> &boxes, const QStringList &shownMessages)
-{
-    QFETCH(QList<int>, held);
-    QFETCH(int, stepped);
-    QFETCH(QString, step);
-    QFETCH(int, reached);
-    QFETCH(int, messages);
-    QComboBox *box = boxes[static_cast<std::size_t>(stepped)];
-    QCOMPARE(box->currentIndex(), held[stepped]);
-    const std::map<QString, Qt::Key> keys = {
-        {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up},   {"Page Down", Qt::Key_PageDown},
-        {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-    };
-    if (step.startsWith(QStringLiteral("wheel")))
-        TurnWheel(box, step.endsWith(QStringLiteral("up")));
-    else
-        QTest::keyClick(box, keys.at(step));
-    QCOMPARE(box->currentIndex(), reached);
-    QCOMPARE(shownMessages.size(), messages);
-    for (std::size_t other = 0; other < boxes.size(); ++other) {
-        if (other != static_cast<std::size_t>(stepped))
-            QCOMPARE(boxes[other]->currentIndex(), held[static_cast<qsizetype>(other)]);
-    }
 }
 
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption)

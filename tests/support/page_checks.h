@@ -5,9 +5,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
-#include <array>
 #include <optional>
 
 class QComboBox;
@@ -36,14 +34,6 @@ void CheckArrowClick(UpDown *arrows, const QLineEdit *edit, int start, bool up, 
 // the entry and Enter takes it, so the list's change handlers run as for a
 // user.
 void Pick(QComboBox *box, int index);
-
-// Rows of four move-bonus lists stepped by a key or the wheel: the terrains
-// they hold, the list stepped, the step, the terrain it reaches and the
-// messages the no-repeat rule shows.
-void AddMoveBonusSteppingRows();
-// Makes the step of the current row on a page's four lists, which hold the
-// row's terrains, and checks where it lands and the messages shown since.
-void CheckMoveBonusStep(const std::array<QComboBox *, 4> &boxes, const QStringList &shownMessages);
 
 // The first label among the widget's children showing the caption, or null.
 QLabel *LabelCaptioned(const QWidget *parent, const QString &caption);

@@ -4,11 +4,21 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <filesystem>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+ScratchFolder::~ScratchFolder()
+{
+    if (!isValid())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(QFile::encodeName(path()).toStdString()), ignored);
+}
 
 namespace {
 

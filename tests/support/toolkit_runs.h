@@ -4,10 +4,21 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 
 // Runs of vellgard-records as its users run it, and the files they leave.
+
+// A temporary folder that goes with everything in it, whatever the names:
+// QTemporaryDir leaves behind an entry whose name is not UTF-8.
+class ScratchFolder : public QTemporaryDir {
+public:
+    ScratchFolder() = default;
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+    ~ScratchFolder();
+};
 
 struct Run {
     int status;
