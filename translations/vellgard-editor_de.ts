@@ -457,26 +457,6 @@
         <translation>Ordner wird gelesen</translation>
     </message>
     <message>
-        <source>Army</source>
-        <translation>Armee</translation>
-    </message>
-    <message>
-        <source>Hero</source>
-        <translation>Held</translation>
-    </message>
-    <message>
-        <source>Spell</source>
-        <translation>Zauber</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Gegenstand</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
         <source>All kinds</source>
         <translation>Alle Arten</translation>
     </message>
@@ -557,6 +537,29 @@
     <message>
         <source>Vellgard Site Files (*.SIT)|*.SIT</source>
         <translation>Vellgard-Ortsdateien (*.SIT)|*.SIT</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Armee</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Held</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Ort</translation>
     </message>
 </context>
 <context>

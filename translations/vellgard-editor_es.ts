@@ -457,26 +457,6 @@
         <translation>Leyendo la carpeta</translation>
     </message>
     <message>
-        <source>Army</source>
-        <translation>Ejército</translation>
-    </message>
-    <message>
-        <source>Hero</source>
-        <translation>Héroe</translation>
-    </message>
-    <message>
-        <source>Spell</source>
-        <translation>Hechizo</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Objeto</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Sitio</translation>
-    </message>
-    <message>
         <source>All kinds</source>
         <translation>Todos los tipos</translation>
     </message>
@@ -557,6 +537,29 @@
     <message>
         <source>Vellgard Site Files (*.SIT)|*.SIT</source>
         <translation>Archivos de sitios de Vellgard (*.SIT)|*.SIT</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Ejército</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Héroe</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Hechizo</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sitio</translation>
     </message>
 </context>
 <context>

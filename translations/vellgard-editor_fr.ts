@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>Folder:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;Filtre :</translation>
+        <translation>&amp;Filtre&#xa0;:</translation>
     </message>
     <message>
         <source>Filter by file or name</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation>&amp;Type :</translation>
+        <translation>&amp;Type&#xa0;:</translation>
     </message>
     <message>
         <source>Filter by kind</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Records (Alt+&amp;1):</source>
-        <translation>Enregistrements (Alt+&amp;1) :</translation>
+        <translation>Enregistrements (Alt+&amp;1)&#xa0;:</translation>
     </message>
     <message>
         <source>Records</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Findings (Alt+&amp;2):</source>
-        <translation>Constats (Alt+&amp;2) :</translation>
+        <translation>Constats (Alt+&amp;2)&#xa0;:</translation>
     </message>
     <message>
         <source>Findings</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Uses (Alt+&amp;3):</source>
-        <translation>Utilise (Alt+&amp;3) :</translation>
+        <translation>Utilise (Alt+&amp;3)&#xa0;:</translation>
     </message>
     <message>
         <source>Uses</source>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>Used by (Alt+&amp;4):</source>
-        <translation>Utilisé par (Alt+&amp;4) :</translation>
+        <translation>Utilisé par (Alt+&amp;4)&#xa0;:</translation>
     </message>
     <message>
         <source>Used by</source>
@@ -455,26 +455,6 @@
     <message>
         <source>Reading the folder</source>
         <translation>Lecture du dossier</translation>
-    </message>
-    <message>
-        <source>Army</source>
-        <translation>Armée</translation>
-    </message>
-    <message>
-        <source>Hero</source>
-        <translation>Héros</translation>
-    </message>
-    <message>
-        <source>Spell</source>
-        <translation>Sort</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Objet</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Site</translation>
     </message>
     <message>
         <source>All kinds</source>
@@ -486,7 +466,7 @@
     </message>
     <message>
         <source>Record in front: %1</source>
-        <translation>Enregistrement affiché : %1</translation>
+        <translation>Enregistrement affiché&#xa0;: %1</translation>
     </message>
     <message>
         <source>No record in front</source>
@@ -494,11 +474,11 @@
     </message>
     <message>
         <source>Records: %1, errors: %2, warnings: %3</source>
-        <translation>Enregistrements : %1, erreurs : %2, avertissements : %3</translation>
+        <translation>Enregistrements&#xa0;: %1, erreurs&#xa0;: %2, avertissements&#xa0;: %3</translation>
     </message>
     <message>
         <source>Records: %1 (%2 shown), errors: %3, warnings: %4</source>
-        <translation>Enregistrements : %1 (%2 affichés), erreurs : %3, avertissements : %4</translation>
+        <translation>Enregistrements&#xa0;: %1 (%2 affichés), erreurs&#xa0;: %3, avertissements&#xa0;: %4</translation>
     </message>
     <message>
         <source>Reading the folder... %1</source>
@@ -506,7 +486,7 @@
     </message>
     <message>
         <source>The system watches no more folders: %1 of them are looked at every second.</source>
-        <translation>Le système ne surveille pas d&apos;autres dossiers : %1 d&apos;entre eux sont examinés chaque seconde.</translation>
+        <translation>Le système ne surveille pas d&apos;autres dossiers&#xa0;: %1 d&apos;entre eux sont examinés chaque seconde.</translation>
     </message>
     <message>
         <source>Open Folder</source>
@@ -557,6 +537,29 @@
     <message>
         <source>Vellgard Site Files (*.SIT)|*.SIT</source>
         <translation>Fichiers de sites Vellgard (*.SIT)|*.SIT</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Armée</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Héros</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
     </message>
 </context>
 <context>

@@ -457,26 +457,6 @@
         <translation>Wczytywanie folderu</translation>
     </message>
     <message>
-        <source>Army</source>
-        <translation>Armia</translation>
-    </message>
-    <message>
-        <source>Hero</source>
-        <translation>Bohater</translation>
-    </message>
-    <message>
-        <source>Spell</source>
-        <translation>Czar</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Przedmiot</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Miejsce</translation>
-    </message>
-    <message>
         <source>All kinds</source>
         <translation>Wszystkie rodzaje</translation>
     </message>
@@ -557,6 +537,29 @@
     <message>
         <source>Vellgard Site Files (*.SIT)|*.SIT</source>
         <translation>Pliki miejsc Vellgard (*.SIT)|*.SIT</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Armia</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Bohater</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Czar</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Przedmiot</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Miejsce</translation>
     </message>
 </context>
 <context>

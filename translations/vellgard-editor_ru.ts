@@ -457,26 +457,6 @@
         <translation>Чтение папки</translation>
     </message>
     <message>
-        <source>Army</source>
-        <translation>Армия</translation>
-    </message>
-    <message>
-        <source>Hero</source>
-        <translation>Герой</translation>
-    </message>
-    <message>
-        <source>Spell</source>
-        <translation>Заклинание</translation>
-    </message>
-    <message>
-        <source>Item</source>
-        <translation>Предмет</translation>
-    </message>
-    <message>
-        <source>Site</source>
-        <translation>Место</translation>
-    </message>
-    <message>
         <source>All kinds</source>
         <translation>Все виды</translation>
     </message>
@@ -557,6 +537,29 @@
     <message>
         <source>Vellgard Site Files (*.SIT)|*.SIT</source>
         <translation>Файлы мест Vellgard (*.SIT)|*.SIT</translation>
+    </message>
+</context>
+<context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Армия</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Герой</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Заклинание</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Предмет</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Место</translation>
     </message>
 </context>
 <context>
