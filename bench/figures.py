@@ -159,6 +159,40 @@ def toolkit(folder, files):
     print(f"  the toolkit's largest: {tool_peak:.1f} MB   target ≤ 30 MB: {met}")
 
 
+def mod(folder, records):
+    """The probe's lines: "rows MS", "read MS", "stall MS", "save MS MS ...", run after run."""
+    figures = {"rows": [], "read": [], "stall": [], "save": []}
+    for line in (Path(folder) / "mod-probe.txt").read_text().splitlines():
+        name, *values = line.split()
+        figures[name].extend(float(value) / 1000 for value in values)
+    check = pick(hyperfine_times(folder, "mod-check-*.json"), lambda c: c == "check")
+    print(f"Mod browser ({records}, offscreen, median [25th–75th percentile] of {len(figures['read'])} runs):")
+    check_median, check_text = ms(check)
+    rows_median, rows_text = ms(figures["rows"])
+    ratio = rows_median / check_median
+    print(f"  every row with its findings {rows_text}   check {check_text}   ratio {ratio:.2f}× "
+          f"{ratio_interval(figures['rows'], check)}   {verdict(ratio, 1.5)}")
+    read_median, read_text = ms(figures["read"])
+    print(f"  the reading over (records indexed) {read_text}   ratio {read_median / check_median:.2f}× "
+          f"{ratio_interval(figures['read'], check)}")
+    stall = max(figures["stall"]) * 1000
+    print(f"  the window's longest stall while reading: {stall:.1f} ms (median of the runs' longest "
+          f"{statistics.median(figures['stall']) * 1000:.1f} ms)   target ≤ 50 ms: "
+          + ("met" if stall <= 50 else f"not met, {stall - 50:.1f} ms over"))
+    save_median, save_text = ms(figures["save"])
+    slowest = max(figures["save"]) * 1000
+    print(f"  a Save As into the folder to its row and findings {save_text}, slowest {slowest:.1f} ms   "
+          "target ≤ 200 ms: " + ("met" if slowest <= 200 else f"not met, {slowest - 200:.1f} ms over"))
+    peaks = {"browser": [], "editor": []}
+    for line in (Path(folder) / "mod-memory.txt").read_text().splitlines():
+        name, kilobytes = line.split()
+        peaks[name].append(int(kilobytes) / 1024)
+    browser, editor = max(peaks["browser"]), max(peaks["editor"])
+    print(f"  peak memory: with the browser {browser:.1f} MB, the editor alone {editor:.1f} MB, "
+          f"+{browser - editor:.1f} MB   target ≤ +30 MB: "
+          + ("met" if browser - editor <= 30 else f"not met, {browser - editor - 30:.1f} MB over"))
+
+
 if __name__ == "__main__":
     command, *arguments = sys.argv[1:]
-    {"startup": startup, "codecs": codecs, "save": save, "toolkit": toolkit}[command](*arguments)
+    {"startup": startup, "codecs": codecs, "save": save, "toolkit": toolkit, "mod": mod}[command](*arguments)

@@ -3,10 +3,10 @@
 # figure beside its reference, with the ratio of the medians and its target:
 # the editor's start-up against a bare window (offscreen and under Xvfb),
 # the codecs against memcpy (and their instructions under callgrind), the
-# safe save against cp, and the record toolkit's commands against cat (and
-# show --json against a Python script). The machine is shared and noisy: every
+# safe save against cp, the record toolkit's commands against cat (and
+# show --json against a Python script), and the mod browser against check. The machine is shared and noisy: every
 # comparison alternates its commands and reports medians with their spread.
-# Usage: scripts/bench.sh [startup] [codecs] [save] [toolkit]   (all when
+# Usage: scripts/bench.sh [startup] [codecs] [save] [toolkit] [mod]   (all when
 #        none is named; BENCH_ROUNDS and BENCH_RUNS set how many rounds of
 #        how many runs each hyperfine comparison makes)
 set -euo pipefail
@@ -16,7 +16,7 @@ scripts/install-deps.sh hyperfine libbenchmark-dev time python3 valgrind
 build=build-bench
 rounds=${BENCH_ROUNDS:-10}
 runs=${BENCH_RUNS:-10}
-parts=("${@:-startup codecs save toolkit}")
+parts=("${@:-startup codecs save toolkit mod}")
 wanted() { [[ " ${parts[*]} " == *" $1 "* ]]; }
 cmake --preset benchmarks >/dev/null
 cmake --build --preset benchmarks
@@ -115,4 +115,28 @@ elif ninja -C "$build" -t query vellgard-records >/dev/null 2>&1; then
     figures toolkit "$results" "$files"
 else
     echo "Record toolkit: not built yet (no vellgard-records target)"
+fi
+
+# The mod browser on the toolkit's mixed folder of 10,000 records, offscreen:
+# each run of the probe opens it as the File menu does, waits for its last
+# row and for the end of the reading, while a timer due every millisecond measures how late the
+# window's thread runs it, then saves a spell into the folder five times,
+# each time with a new finding; check of the same folder is timed beside it,
+# three runs before each of the probe's.
+# Peak memory is the probe's against the editor's own start-up, left idle.
+if wanted mod; then
+    mixed=$results/records/mixed
+    [ -d "$mixed" ] || "$build/bench/make_records" "$mixed" 2000 mixed
+    records=$(find "$mixed" -type f ! -name '*.TXT' | wc -l)
+    for ((run = 1; run <= runs; run++)); do
+        hyperfine --style none --ignore-failure --runs 3 --export-json "$results/mod-check-$run.json" \
+            -n "check" "$build/src/vellgard-records check $mixed" >>"$results/mod.log" 2>&1 ||
+            { cat "$results/mod.log" >&2; exit 1; }
+        QT_QPA_PLATFORM=offscreen /usr/bin/time --quiet -f "browser %M" -a -o "$results/mod-memory.txt" \
+            "$build/bench/probe_mod_browser" "$mixed" 5 "$records" >>"$results/mod-probe.txt"
+        rm -f "$mixed/PROBE.SPL"
+        QT_QPA_PLATFORM=offscreen /usr/bin/time --quiet -f "editor %M" -a -o "$results/mod-memory.txt" \
+            "$build/bench/probe_editor" idle
+    done
+    figures mod "$results" "$records records"
 fi

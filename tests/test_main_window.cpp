@@ -195,6 +195,8 @@ void MainWindowTest::menuCaptionsAndShortcuts_data()
                          << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("Open") << "Open1"
                           << "&Open..." << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("Open Folder") << "OpenFolder1"
+                                 << "Open &Folder..." << QKeySequence();
     QTest::newRow("Save As") << "SaveAs1"
                              << "&Save As..." << QKeySequence(Qt::CTRL | Qt::Key_S);
     QTest::newRow("Exit") << "Exit1"
@@ -225,7 +227,7 @@ void MainWindowTest::menuHoldsItsItemsInOrder()
     QStringList items;
     for (const QAction *item : editor.find<QMenu>("File1")->actions())
         items.append(item->isSeparator() ? QStringLiteral("-") : item->objectName());
-    QCOMPARE(items, (QStringList{"New1", "Open1", "SaveAs1", "-", "Exit1"}));
+    QCOMPARE(items, (QStringList{"New1", "Open1", "OpenFolder1", "SaveAs1", "-", "Exit1"}));
 }
 
 // The form's tabs keep the object names of their pages' history: the spell

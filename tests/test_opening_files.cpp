@@ -26,33 +26,6 @@ QString CaptionFor(const QString &path)
 // How a file reaches the editor from outside.
 const char *const kWays[] = {"drop", "command line"};
 
-// A drag as a file manager makes it, over the target or else the page in
-// front; true when the window took the drop.
-bool DragOnto(EditorFixture &editor, const QMimeData &data, QWidget *target = nullptr)
-{
-    if (!target)
-        target = editor.find<QTabWidget>("PageControl1")->currentWidget();
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
-
-// The files as a file manager offers them: as URLs and as text.
-QMimeData *FilesData(const QStringList &paths)
-{
-    auto *data = new QMimeData;
-    QList<QUrl> urls;
-    for (const QString &path : paths)
-        urls.append(QUrl::fromLocalFile(path));
-    data->setUrls(urls);
-    data->setText(paths.join(QLatin1Char('\n')));
-    return data;
-}
-
 // The files reach a new window of the editor the given way while the page of
 // startPage is in front; returns once they are open.
 void OpenFromOutside(EditorFixture &editor, const QString &way, const QStringList &paths,

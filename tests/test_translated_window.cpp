@@ -1,20 +1,27 @@
 #include "app/about_box.h"
 #include "app/editor_language.h"
 #include "app/intro_form.h"
+#include "browser/mod_browser.h"
+#include "support/army_samples.h"
+#include "support/byte_buffers.h"
 #include "support/editor_fixture.h"
 #include "support/hero_windows.h"
 #include "support/page_checks.h"
+#include "support/spell_samples.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 
 #include <optional>
@@ -242,10 +249,34 @@ QList<Message> MessagesOfTheEditor()
     return messages;
 }
 
+// The mod browser at its first size, with every part showing text: a spell
+// in front with its findings and a link both ways, and a filter.
+QStringList FaultsOfTheBrowser(const EditorFixture &editor)
+{
+    QDir mod(editor.pathOf(QStringLiteral("mod")));
+    mod.mkpath(QStringLiteral("."));
+    WriteBytes(mod.filePath(QStringLiteral("ORCS.ARM")), NewKnightBytes());
+    WriteBytes(mod.filePath(QStringLiteral("CALL.SPL")), AsBytes(SpellCodec::Encode(SampleSpell())));
+    ModBrowser browser;
+    browser.openFolder(mod.path());
+    browser.show();
+    auto *records = browser.findChild<QTableView *>(QStringLiteral("RecordList"));
+    if (!QTest::qWaitFor([records] { return records->model()->rowCount() == 2; }))
+        return {QStringLiteral("the browser did not read its folder")};
+    browser.findChild<QLineEdit *>(QStringLiteral("FilterText"))->setText(QStringLiteral("CALL"));
+    records->setCurrentIndex(records->model()->index(0, 0));
+    QStringList faults = FaultsOfShownTexts(browser);
+    for (const char *list : {"FindingList", "UsesList"}) {
+        if (browser.findChild<QListWidget *>(QString::fromLatin1(list))->count() == 0)
+            faults.append(QStringLiteral("the browser shows nothing in ") + QString::fromLatin1(list));
+    }
+    return faults;
+}
+
 } // namespace
 
-// Every text the window, the level table, About, the story intro and the
-// message boxes show, in English and in each language the editor ships,
+// Every text the window, the level table, About, the story intro, the mod
+// browser and the message boxes show, in English and in each language the editor ships,
 // fits where it stands: the windows keep their sizes whatever the language.
 class TranslatedWindowTest : public QObject {
     Q_OBJECT
@@ -288,6 +319,7 @@ void TranslatedWindowTest::everyTextFits()
     QVERIFY(editor.find("SLabel4")->isVisible());
     faults += FaultsOfShownTexts(*editor.window);
     faults += FaultsOfShownTexts(*LevelTable(editor));
+    faults += FaultsOfTheBrowser(editor);
     TForm2 about(editor.window.get());
     faults += FaultsOfShownTexts(about);
     TIntroForm intro(editor.window.get());

@@ -1,6 +1,7 @@
 #include "app/editor_language.h"
 #include "support/editor_fixture.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -107,6 +108,8 @@ private slots:
     void windowSpeaksTheLanguage_data();
     void windowSpeaksTheLanguage();
     void nameOutsideTheCodePageIsRefusedInTheLanguage();
+    void fileMenuKeepsOneAccessKeyForEachItem_data();
+    void fileMenuKeepsOneAccessKeyForEachItem();
 };
 
 void TranslationsTest::cleanup()
@@ -229,6 +232,34 @@ void TranslationsTest::nameOutsideTheCodePageIsRefusedInTheLanguage()
                          "(Windows-1252)!"});
     QVERIFY(!QFileInfo::exists(cyrillic));
     QCOMPARE(editor.window->windowTitle(), QStringLiteral("Редактор армий и героев Vellgard v.1.0"));
+}
+
+void TranslationsTest::fileMenuKeepsOneAccessKeyForEachItem_data()
+{
+    QTest::addColumn<QString>("language"); // empty for English
+    QTest::newRow("en") << QString();
+    for (const QString &catalog : kCatalogs)
+        QTest::newRow(qPrintable(LanguageOfCatalog(catalog))) << LanguageOfCatalog(catalog);
+}
+
+// A key pressed with the File menu open goes to one item only: Open
+// Folder..., added to the menu, takes a key none of the others has.
+void TranslationsTest::fileMenuKeepsOneAccessKeyForEachItem()
+{
+    QFETCH(QString, language);
+    UseEditorLanguage(language.isEmpty() ? std::nullopt : std::optional(language));
+    EditorFixture editor;
+    QStringList keys;
+    for (const QAction *item : editor.find<QMenu>("File1")->actions()) {
+        if (item->isSeparator())
+            continue;
+        const qsizetype marker = item->text().indexOf(u'&');
+        QVERIFY2(marker >= 0, qPrintable(item->text()));
+        const QString key = item->text().mid(marker + 1, 1).toCaseFolded();
+        QVERIFY2(!keys.contains(key), qPrintable(item->text() + QStringLiteral(" takes the key of another item")));
+        keys.append(key);
+    }
+    QCOMPARE(keys.size(), 5);
 }
 
 QTEST_MAIN(TranslationsTest)

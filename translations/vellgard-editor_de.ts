@@ -383,6 +383,133 @@
     </message>
 </context>
 <context>
+    <name>ModBrowser</name>
+    <message>
+        <source>Mod Browser</source>
+        <translation>Mod-Browser</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Ordner öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Filter by file or name</source>
+        <translation>Nach Datei oder Name filtern</translation>
+    </message>
+    <message>
+        <source>File or name</source>
+        <translation>Datei oder Name</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Art:</translation>
+    </message>
+    <message>
+        <source>Filter by kind</source>
+        <translation>Nach Art filtern</translation>
+    </message>
+    <message>
+        <source>Records (Alt+&amp;1):</source>
+        <translation>Datensätze (Alt+&amp;1):</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Datensätze</translation>
+    </message>
+    <message>
+        <source>Findings (Alt+&amp;2):</source>
+        <translation>Befunde (Alt+&amp;2):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <source>Uses (Alt+&amp;3):</source>
+        <translation>Verwendet (Alt+&amp;3):</translation>
+    </message>
+    <message>
+        <source>Uses</source>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <source>Used by (Alt+&amp;4):</source>
+        <translation>Verwendet von (Alt+&amp;4):</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Verwendet von</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Ordner wird gelesen</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Alle Arten</translation>
+    </message>
+    <message>
+        <source>Mod Browser - %1</source>
+        <translation>Mod-Browser - %1</translation>
+    </message>
+    <message>
+        <source>Record in front: %1</source>
+        <translation>Aktueller Datensatz: %1</translation>
+    </message>
+    <message>
+        <source>No record in front</source>
+        <translation>Kein Datensatz ausgewählt</translation>
+    </message>
+    <message>
+        <source>Records: %1, errors: %2, warnings: %3</source>
+        <translation>Datensätze: %1, Fehler: %2, Warnungen: %3</translation>
+    </message>
+    <message>
+        <source>Records: %1 (%2 shown), errors: %3, warnings: %4</source>
+        <translation>Datensätze: %1 (%2 angezeigt), Fehler: %3, Warnungen: %4</translation>
+    </message>
+    <message>
+        <source>Reading the folder... %1</source>
+        <translation>Ordner wird gelesen... %1</translation>
+    </message>
+    <message>
+        <source>The system watches no more folders: %1 of them are looked at every second.</source>
+        <translation>Das System überwacht keine weiteren Ordner: %1 davon werden jede Sekunde geprüft.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Enter opens the record on its page.</source>
+        <translation>Eingabe öffnet den Datensatz auf seiner Seite.</translation>
+    </message>
+    <message>
+        <source>Enter goes to the field on the record&apos;s page.</source>
+        <translation>Eingabe springt zum Feld auf der Seite des Datensatzes.</translation>
+    </message>
+    <message>
+        <source>The records this one links to. Enter opens one.</source>
+        <translation>Die Datensätze, auf die dieser verweist. Eingabe öffnet einen davon.</translation>
+    </message>
+    <message>
+        <source>The records that link to this one. Enter opens one.</source>
+        <translation>Die Datensätze, die auf diesen verweisen. Eingabe öffnet einen davon.</translation>
+    </message>
+</context>
+<context>
     <name>MoveBonusRule</name>
     <message>
         <source>You cannot select the same move bonus twice!</source>
@@ -413,6 +540,29 @@
     </message>
 </context>
 <context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Armee</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Held</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Gegenstand</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Ort</translation>
+    </message>
+</context>
+<context>
     <name>RecordNameRule</name>
     <message>
         <source>The filename can only hold characters of the Western European (Windows-1252) code page!</source>
@@ -421,6 +571,33 @@
     <message>
         <source>The filename length must be up to %1 characters!</source>
         <translation>Der Dateiname darf höchstens %1 Zeichen lang sein!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
     </message>
 </context>
 <context>
@@ -658,6 +835,10 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>&amp;Ordner öffnen...</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,133 @@
     </message>
 </context>
 <context>
+    <name>ModBrowser</name>
+    <message>
+        <source>Mod Browser</source>
+        <translation>Explorador del mod</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Abrir carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>Filter by file or name</source>
+        <translation>Filtrar por archivo o nombre</translation>
+    </message>
+    <message>
+        <source>File or name</source>
+        <translation>Archivo o nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Tipo:</translation>
+    </message>
+    <message>
+        <source>Filter by kind</source>
+        <translation>Filtrar por tipo</translation>
+    </message>
+    <message>
+        <source>Records (Alt+&amp;1):</source>
+        <translation>Registros (Alt+&amp;1):</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>Findings (Alt+&amp;2):</source>
+        <translation>Hallazgos (Alt+&amp;2):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Hallazgos</translation>
+    </message>
+    <message>
+        <source>Uses (Alt+&amp;3):</source>
+        <translation>Usa (Alt+&amp;3):</translation>
+    </message>
+    <message>
+        <source>Uses</source>
+        <translation>Usa</translation>
+    </message>
+    <message>
+        <source>Used by (Alt+&amp;4):</source>
+        <translation>Usado por (Alt+&amp;4):</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Usado por</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Leyendo la carpeta</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Todos los tipos</translation>
+    </message>
+    <message>
+        <source>Mod Browser - %1</source>
+        <translation>Explorador del mod - %1</translation>
+    </message>
+    <message>
+        <source>Record in front: %1</source>
+        <translation>Registro actual: %1</translation>
+    </message>
+    <message>
+        <source>No record in front</source>
+        <translation>Ningún registro seleccionado</translation>
+    </message>
+    <message>
+        <source>Records: %1, errors: %2, warnings: %3</source>
+        <translation>Registros: %1, errores: %2, advertencias: %3</translation>
+    </message>
+    <message>
+        <source>Records: %1 (%2 shown), errors: %3, warnings: %4</source>
+        <translation>Registros: %1 (%2 mostrados), errores: %3, advertencias: %4</translation>
+    </message>
+    <message>
+        <source>Reading the folder... %1</source>
+        <translation>Leyendo la carpeta... %1</translation>
+    </message>
+    <message>
+        <source>The system watches no more folders: %1 of them are looked at every second.</source>
+        <translation>El sistema no vigila más carpetas: %1 de ellas se revisan cada segundo.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Enter opens the record on its page.</source>
+        <translation>Intro abre el registro en su página.</translation>
+    </message>
+    <message>
+        <source>Enter goes to the field on the record&apos;s page.</source>
+        <translation>Intro lleva al campo en la página del registro.</translation>
+    </message>
+    <message>
+        <source>The records this one links to. Enter opens one.</source>
+        <translation>Los registros a los que enlaza este. Intro abre uno.</translation>
+    </message>
+    <message>
+        <source>The records that link to this one. Enter opens one.</source>
+        <translation>Los registros que enlazan a este. Intro abre uno.</translation>
+    </message>
+</context>
+<context>
     <name>MoveBonusRule</name>
     <message>
         <source>You cannot select the same move bonus twice!</source>
@@ -413,6 +540,29 @@
     </message>
 </context>
 <context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Ejército</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Héroe</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Hechizo</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Sitio</translation>
+    </message>
+</context>
+<context>
     <name>RecordNameRule</name>
     <message>
         <source>The filename can only hold characters of the Western European (Windows-1252) code page!</source>
@@ -421,6 +571,33 @@
     <message>
         <source>The filename length must be up to %1 characters!</source>
         <translation>¡El nombre del archivo debe tener como máximo %1 caracteres!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Errores</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Advertencias</translation>
     </message>
 </context>
 <context>
@@ -658,6 +835,10 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>Abrir &amp;carpeta...</translation>
     </message>
 </context>
 <context>

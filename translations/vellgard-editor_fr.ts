@@ -383,6 +383,133 @@
     </message>
 </context>
 <context>
+    <name>ModBrowser</name>
+    <message>
+        <source>Mod Browser</source>
+        <translation>Explorateur de mod</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Ouvrir un dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Filter by file or name</source>
+        <translation>Filtrer par fichier ou nom</translation>
+    </message>
+    <message>
+        <source>File or name</source>
+        <translation>Fichier ou nom</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Filter by kind</source>
+        <translation>Filtrer par type</translation>
+    </message>
+    <message>
+        <source>Records (Alt+&amp;1):</source>
+        <translation>Enregistrements (Alt+&amp;1)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>Findings (Alt+&amp;2):</source>
+        <translation>Constats (Alt+&amp;2)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <source>Uses (Alt+&amp;3):</source>
+        <translation>Utilise (Alt+&amp;3)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Uses</source>
+        <translation>Utilise</translation>
+    </message>
+    <message>
+        <source>Used by (Alt+&amp;4):</source>
+        <translation>Utilisé par (Alt+&amp;4)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Utilisé par</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Lecture du dossier</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Tous les types</translation>
+    </message>
+    <message>
+        <source>Mod Browser - %1</source>
+        <translation>Explorateur de mod - %1</translation>
+    </message>
+    <message>
+        <source>Record in front: %1</source>
+        <translation>Enregistrement affiché&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No record in front</source>
+        <translation>Aucun enregistrement affiché</translation>
+    </message>
+    <message>
+        <source>Records: %1, errors: %2, warnings: %3</source>
+        <translation>Enregistrements&#xa0;: %1, erreurs&#xa0;: %2, avertissements&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Records: %1 (%2 shown), errors: %3, warnings: %4</source>
+        <translation>Enregistrements&#xa0;: %1 (%2 affichés), erreurs&#xa0;: %3, avertissements&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Reading the folder... %1</source>
+        <translation>Lecture du dossier... %1</translation>
+    </message>
+    <message>
+        <source>The system watches no more folders: %1 of them are looked at every second.</source>
+        <translation>Le système ne surveille pas d&apos;autres dossiers&#xa0;: %1 d&apos;entre eux sont examinés chaque seconde.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+    <message>
+        <source>Enter opens the record on its page.</source>
+        <translation>Entrée ouvre l&apos;enregistrement sur sa page.</translation>
+    </message>
+    <message>
+        <source>Enter goes to the field on the record&apos;s page.</source>
+        <translation>Entrée mène au champ sur la page de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>The records this one links to. Enter opens one.</source>
+        <translation>Les enregistrements auxquels celui-ci renvoie. Entrée en ouvre un.</translation>
+    </message>
+    <message>
+        <source>The records that link to this one. Enter opens one.</source>
+        <translation>Les enregistrements qui renvoient à celui-ci. Entrée en ouvre un.</translation>
+    </message>
+</context>
+<context>
     <name>MoveBonusRule</name>
     <message>
         <source>You cannot select the same move bonus twice!</source>
@@ -413,6 +540,29 @@
     </message>
 </context>
 <context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Armée</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Héros</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+</context>
+<context>
     <name>RecordNameRule</name>
     <message>
         <source>The filename can only hold characters of the Western European (Windows-1252) code page!</source>
@@ -421,6 +571,33 @@
     <message>
         <source>The filename length must be up to %1 characters!</source>
         <translation>Le nom du fichier ne doit pas dépasser %1 caractères&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
     </message>
 </context>
 <context>
@@ -658,6 +835,10 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>Ouvrir un &amp;dossier...</translation>
     </message>
 </context>
 <context>

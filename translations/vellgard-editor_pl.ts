@@ -383,6 +383,133 @@
     </message>
 </context>
 <context>
+    <name>ModBrowser</name>
+    <message>
+        <source>Mod Browser</source>
+        <translation>Przeglądarka moda</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Otwórz folder...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtr:</translation>
+    </message>
+    <message>
+        <source>Filter by file or name</source>
+        <translation>Filtruj według pliku lub nazwy</translation>
+    </message>
+    <message>
+        <source>File or name</source>
+        <translation>Plik lub nazwa</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Rodzaj:</translation>
+    </message>
+    <message>
+        <source>Filter by kind</source>
+        <translation>Filtruj według rodzaju</translation>
+    </message>
+    <message>
+        <source>Records (Alt+&amp;1):</source>
+        <translation>Rekordy (Alt+&amp;1):</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
+    <message>
+        <source>Findings (Alt+&amp;2):</source>
+        <translation>Uwagi (Alt+&amp;2):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>Uses (Alt+&amp;3):</source>
+        <translation>Używa (Alt+&amp;3):</translation>
+    </message>
+    <message>
+        <source>Uses</source>
+        <translation>Używa</translation>
+    </message>
+    <message>
+        <source>Used by (Alt+&amp;4):</source>
+        <translation>Używany przez (Alt+&amp;4):</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Używany przez</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Wczytywanie folderu</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Wszystkie rodzaje</translation>
+    </message>
+    <message>
+        <source>Mod Browser - %1</source>
+        <translation>Przeglądarka moda - %1</translation>
+    </message>
+    <message>
+        <source>Record in front: %1</source>
+        <translation>Bieżący rekord: %1</translation>
+    </message>
+    <message>
+        <source>No record in front</source>
+        <translation>Brak bieżącego rekordu</translation>
+    </message>
+    <message>
+        <source>Records: %1, errors: %2, warnings: %3</source>
+        <translation>Rekordy: %1, błędy: %2, ostrzeżenia: %3</translation>
+    </message>
+    <message>
+        <source>Records: %1 (%2 shown), errors: %3, warnings: %4</source>
+        <translation>Rekordy: %1 (pokazane: %2), błędy: %3, ostrzeżenia: %4</translation>
+    </message>
+    <message>
+        <source>Reading the folder... %1</source>
+        <translation>Wczytywanie folderu... %1</translation>
+    </message>
+    <message>
+        <source>The system watches no more folders: %1 of them are looked at every second.</source>
+        <translation>System nie obserwuje więcej folderów: %1 z nich jest sprawdzanych co sekundę.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Enter opens the record on its page.</source>
+        <translation>Enter otwiera rekord na jego stronie.</translation>
+    </message>
+    <message>
+        <source>Enter goes to the field on the record&apos;s page.</source>
+        <translation>Enter przechodzi do pola na stronie rekordu.</translation>
+    </message>
+    <message>
+        <source>The records this one links to. Enter opens one.</source>
+        <translation>Rekordy, do których ten się odwołuje. Enter otwiera jeden z nich.</translation>
+    </message>
+    <message>
+        <source>The records that link to this one. Enter opens one.</source>
+        <translation>Rekordy, które odwołują się do tego. Enter otwiera jeden z nich.</translation>
+    </message>
+</context>
+<context>
     <name>MoveBonusRule</name>
     <message>
         <source>You cannot select the same move bonus twice!</source>
@@ -413,6 +540,29 @@
     </message>
 </context>
 <context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Armia</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Bohater</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Czar</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Przedmiot</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Miejsce</translation>
+    </message>
+</context>
+<context>
     <name>RecordNameRule</name>
     <message>
         <source>The filename can only hold characters of the Western European (Windows-1252) code page!</source>
@@ -421,6 +571,33 @@
     <message>
         <source>The filename length must be up to %1 characters!</source>
         <translation>Nazwa pliku może mieć najwyżej %1 znaków!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Błędy</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Ostrzeżenia</translation>
     </message>
 </context>
 <context>
@@ -658,6 +835,10 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Nie można zapisać do %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>Otwórz &amp;folder...</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,133 @@
     </message>
 </context>
 <context>
+    <name>ModBrowser</name>
+    <message>
+        <source>Mod Browser</source>
+        <translation>Обзор мода</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder...</source>
+        <translation>&amp;Открыть папку...</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Фильтр:</translation>
+    </message>
+    <message>
+        <source>Filter by file or name</source>
+        <translation>Фильтр по файлу или имени</translation>
+    </message>
+    <message>
+        <source>File or name</source>
+        <translation>Файл или имя</translation>
+    </message>
+    <message>
+        <source>&amp;Kind:</source>
+        <translation>&amp;Вид:</translation>
+    </message>
+    <message>
+        <source>Filter by kind</source>
+        <translation>Фильтр по виду</translation>
+    </message>
+    <message>
+        <source>Records (Alt+&amp;1):</source>
+        <translation>Записи (Alt+&amp;1):</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <source>Findings (Alt+&amp;2):</source>
+        <translation>Замечания (Alt+&amp;2):</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Замечания</translation>
+    </message>
+    <message>
+        <source>Uses (Alt+&amp;3):</source>
+        <translation>Использует (Alt+&amp;3):</translation>
+    </message>
+    <message>
+        <source>Uses</source>
+        <translation>Использует</translation>
+    </message>
+    <message>
+        <source>Used by (Alt+&amp;4):</source>
+        <translation>Используется в (Alt+&amp;4):</translation>
+    </message>
+    <message>
+        <source>Used by</source>
+        <translation>Используется в</translation>
+    </message>
+    <message>
+        <source>Reading the folder</source>
+        <translation>Чтение папки</translation>
+    </message>
+    <message>
+        <source>All kinds</source>
+        <translation>Все виды</translation>
+    </message>
+    <message>
+        <source>Mod Browser - %1</source>
+        <translation>Обзор мода - %1</translation>
+    </message>
+    <message>
+        <source>Record in front: %1</source>
+        <translation>Текущая запись: %1</translation>
+    </message>
+    <message>
+        <source>No record in front</source>
+        <translation>Нет текущей записи</translation>
+    </message>
+    <message>
+        <source>Records: %1, errors: %2, warnings: %3</source>
+        <translation>Записи: %1, ошибки: %2, предупреждения: %3</translation>
+    </message>
+    <message>
+        <source>Records: %1 (%2 shown), errors: %3, warnings: %4</source>
+        <translation>Записи: %1 (показано: %2), ошибки: %3, предупреждения: %4</translation>
+    </message>
+    <message>
+        <source>Reading the folder... %1</source>
+        <translation>Чтение папки... %1</translation>
+    </message>
+    <message>
+        <source>The system watches no more folders: %1 of them are looked at every second.</source>
+        <translation>Система не следит за другими папками: %1 из них проверяются каждую секунду.</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Enter opens the record on its page.</source>
+        <translation>Enter открывает запись на её странице.</translation>
+    </message>
+    <message>
+        <source>Enter goes to the field on the record&apos;s page.</source>
+        <translation>Enter переходит к полю на странице записи.</translation>
+    </message>
+    <message>
+        <source>The records this one links to. Enter opens one.</source>
+        <translation>Записи, на которые ссылается эта. Enter открывает одну из них.</translation>
+    </message>
+    <message>
+        <source>The records that link to this one. Enter opens one.</source>
+        <translation>Записи, которые ссылаются на эту. Enter открывает одну из них.</translation>
+    </message>
+</context>
+<context>
     <name>MoveBonusRule</name>
     <message>
         <source>You cannot select the same move bonus twice!</source>
@@ -413,6 +540,29 @@
     </message>
 </context>
 <context>
+    <name>RecordKind</name>
+    <message>
+        <source>Army</source>
+        <translation>Армия</translation>
+    </message>
+    <message>
+        <source>Hero</source>
+        <translation>Герой</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Заклинание</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Предмет</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Место</translation>
+    </message>
+</context>
+<context>
     <name>RecordNameRule</name>
     <message>
         <source>The filename can only hold characters of the Western European (Windows-1252) code page!</source>
@@ -421,6 +571,33 @@
     <message>
         <source>The filename length must be up to %1 characters!</source>
         <translation>Имя файла должно содержать не более %1 символов!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordTable</name>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation>Ошибки</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
     </message>
 </context>
 <context>
@@ -658,6 +835,10 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Не удаётся записать в %1</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>Открыть &amp;папку...</translation>
     </message>
 </context>
 <context>

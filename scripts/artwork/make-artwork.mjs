@@ -338,6 +338,34 @@ function makeToolbar() {
   }
 }
 
+// ---------------------------------------------------------------- kinds
+
+// The small picture of each kind of record, drawn on a see-through ground:
+// 16 pixels for the mod browser's table and lists, and 32 (name@2x.png)
+// for screens with twice the pixels. The outline is thinner than the
+// items' so that the subject still shows at 16 pixels.
+const KINDS = [
+  { name: 'army', icon: 'knight-banner', tone: 'red' },
+  { name: 'hero', icon: 'visored-helm', tone: 'gold' },
+  { name: 'spell', icon: 'magic-swirl', tone: 'violet' },
+  { name: 'item', icon: 'emerald', tone: 'emerald' },
+  { name: 'site', icon: 'white-tower', tone: 'stone' },
+];
+
+function makeKindPictures() {
+  const S = 16;
+  const k = S / 512;
+  const outlineW = 0.8 / k;
+  for (const kind of KINDS) {
+    const name = `kind_${kind.name}`;
+    currentPicture = `${name}.png`;
+    const body = `<defs>${toneGradient('main', kind.tone, 'userSpaceOnUse')}</defs>` +
+      `<g transform="scale(${k})">` + outlined(iconPathData(kind.icon), 'url(#main)', outlineW) + '</g>';
+    const svg = writeSvg(name, svgDoc(S, S, body));
+    atBothSizes(renderAlpha, svg, path.join(outDir, `${name}.png`), S, S);
+  }
+}
+
 // ---------------------------------------------------------------- app icon
 
 function makeAppIcon() {
@@ -720,8 +748,8 @@ function makeStory() {
 const ICON_AUTHORS = {
   Lorc: ['battle-axe', 'book-cover', 'bottom-right-3d-arrow', 'broadsword', 'castle', 'crossed-swords',
     'crown', 'crystal-ball', 'curling-vines', 'cut-diamond', 'emerald', 'fairy-wand', 'feather',
-    'gem-pendant', 'horned-helm', 'jeweled-chalice', 'key', 'lantern', 'leather-boot', 'lyre',
-    'open-book', 'robe', 'scroll-unfurled', 'trident', 'visored-helm', 'wizard-staff'],
+    'gem-pendant', 'horned-helm', 'jeweled-chalice', 'key', 'lantern', 'leather-boot', 'lyre', 'magic-swirl',
+    'open-book', 'robe', 'scroll-unfurled', 'trident', 'visored-helm', 'white-tower', 'wizard-staff'],
   Delapouite: ['bow-arrow', 'dragon-shield', 'flanged-mace', 'fleur-de-lys', 'gauntlet', 'health-potion',
     'knight-banner', 'mighty-horn', 'polar-star', 'sparkles', 'spell-book', 'warhammer'],
   Skoll: ['big-diamond-ring', 'open-treasure-chest'],
@@ -743,7 +771,7 @@ function writeCredits() {
     ...['toolbar_new', 'toolbar_open', 'toolbar_save', 'toolbar_exit', 'toolbar_about'].map((n) => `${n}.png`),
     'app_icon.png', ...BANNERS.map((_, i) => `banner_${i}.png`),
     ...ITEMS.map((_, i) => `items/item_${String(i).padStart(2, '0')}.png`),
-    'item_frame.png', 'story.jpg',
+    'item_frame.png', 'story.jpg', ...KINDS.map((kind) => `kind_${kind.name}.png`),
   ];
   const rows = pictures.map((pic) => {
     const icons = [...(usedIcons.get(pic) || [])].sort();
@@ -803,6 +831,7 @@ try {
   makeItems();
   makeItemFrame();
   makeStory();
+  makeKindPictures();
   writeCredits();
   console.log(`pictures written to ${path.relative(process.cwd(), outDir) || outDir}`);
 } finally {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Regenerates every picture in resources/pictures/ and resources/CREDITS.md:
-# the tool bar's, the banners, the item pictures and their frame also at
-# twice the size (name@2x.png), for screens with twice the pixels.
+# the tool bar's, the banners, the item pictures and their frame and the
+# pictures of the kinds also at twice the size (name@2x.png), for screens
+# with twice the pixels.
 #
 # Needs these Debian packages:
 #   nodejs npm            runs make-artwork.mjs and installs its npm packages
@@ -63,6 +64,10 @@ done
 check item_frame.png 75x75
 check item_frame@2x.png 150x150
 check story.jpg 400x500
+for n in army hero spell item site; do
+  check "kind_$n.png" 16x16
+  check "kind_$n@2x.png" 32x32
+done
 echo "all pictures have the expected sizes"
 
 sh "$here/make-app-icons.sh"

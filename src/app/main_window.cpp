@@ -3,8 +3,10 @@
 #include "app/about_box.h"
 #include "app/intro_form.h"
 #include "app/settings_file.h"
+#include "browser/mod_browser.h"
 #include "common/modal_dialogs.h"
 #include "common/pictures.h"
+#include "common/safe_save.h"
 #include "hero/hero_form.h"
 #include "hero/hero_page.h"
 #include "item/item_page.h"
@@ -14,10 +16,12 @@
 
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include <exception>
 #include <utility>
@@ -29,6 +33,8 @@ constexpr int kClientHeight = 406;
 constexpr int kBannerIntervalMs = 500;
 constexpr int kLastBannerStep = 20;
 const char *const kSettingsSection = "FILES";
+const char *const kBrowserSection = "BROWSER";
+const QList<const char *> kBrowserKeys = {"Folder", "Geometry"};
 
 // The local files among what is dragged over the window.
 QStringList LocalFilesOf(const QMimeData *data)
@@ -179,9 +185,10 @@ void TForm1::makeOtherPages()
 
 void TForm1::connectCommands()
 {
-    const std::array<std::pair<QAction *, void (TForm1::*)()>, 5> commands = {{
+    const std::array<std::pair<QAction *, void (TForm1::*)()>, 6> commands = {{
         {ui->New1, &TForm1::New1Click},
         {ui->Open1, &TForm1::Open1Click},
+        {ui->OpenFolder1, &TForm1::OpenFolder1Click},
         {ui->SaveAs1, &TForm1::SaveAs1Click},
         {ui->Exit1, &TForm1::Exit1Click},
         {ui->About1, &TForm1::About1Click},
@@ -221,14 +228,24 @@ QList<const char *> TForm1::settingsKeys() const
     return keys;
 }
 
+// The browser's section is written once the browser has been opened; the
+// section stays as it was otherwise.
 void TForm1::FormClose()
 {
-    if (!WriteIniValues(settings, kSettingsSection, settingsKeys(), QStringList(LastFiles.begin(), LastFiles.end())))
+    QList<IniSection> sections = {{kSettingsSection, settingsKeys(), QStringList(LastFiles.begin(), LastFiles.end())}};
+    if (browserSettings)
+        sections.append({kBrowserSection,
+                         kBrowserKeys,
+                         {browserSettings->folder, QString::fromLatin1(browserSettings->geometry.toBase64())}});
+    if (!WriteIniSections(settings, sections))
         ShowErrorReport(this, tr("Unable to write to %1").arg(settings.writePath));
 }
 
+// The browser closes with the main window, which ends the application.
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (browser)
+        browser->close();
     runCommand([this] { FormClose(); });
     event->accept();
 }
@@ -279,7 +296,7 @@ bool TForm1::takeFileDrag(QEvent *event)
     drag->acceptProposedAction();
     if (event->type() == QEvent::Drop)
         QMetaObject::invokeMethod(
-            this, [this, paths] { openRecordFiles(paths); }, Qt::QueuedConnection);
+            this, [this, paths] { openPaths(paths); }, Qt::QueuedConnection);
     return true;
 }
 
@@ -300,6 +317,16 @@ void TForm1::openRecordFiles(const QStringList &paths)
         runCommand([this, &path] { openRecordFile(path); });
 }
 
+void TForm1::openPaths(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo(path).isDir() && !KindIndexOfPath(path))
+            runCommand([this, &path] { openFolder(path); });
+        else
+            openRecordFiles({path});
+    }
+}
+
 void TForm1::openRecordFile(const QString &path)
 {
     const auto kind = KindIndexOfPath(path);
@@ -313,8 +340,91 @@ void TForm1::openRecordFile(const QString &path)
 void TForm1::openOnPage(std::size_t kind, const QString &path)
 {
     ui->PageControl1->setCurrentIndex(static_cast<int>(kind));
-    if (const auto caption = OpenRecordPath(this, *pages[kind], LastFiles[kind], path))
-        setWindowTitle(*caption);
+    const auto caption = OpenRecordPath(this, *pages[kind], LastFiles[kind], path);
+    if (!caption)
+        return;
+    setWindowTitle(*caption);
+    shownRecord = {kind, path};
+    if (browser)
+        browser->followRecord(path);
+}
+
+TForm1::BrowserSettings &TForm1::rememberedBrowser()
+{
+    if (!browserSettings) {
+        const QStringList values = ReadIniValues(settings.readPath, kBrowserSection, kBrowserKeys);
+        browserSettings = BrowserSettings{values[0], QByteArray::fromBase64(values[1].toLatin1())};
+    }
+    return *browserSettings;
+}
+
+// The browser starts where it was last left, with the record the window
+// shows in front.
+ModBrowser &TForm1::madeBrowser()
+{
+    if (browser)
+        return *browser;
+    browser = std::make_unique<ModBrowser>();
+    if (!browser->restoreGeometry(rememberedBrowser().geometry))
+        placeBesideWindow(*browser);
+    connect(browser.get(), &ModBrowser::recordActivated, this, [this](const QString &path) {
+        openRecordFiles({path});
+        activateWindow();
+    });
+    connect(browser.get(), &ModBrowser::fieldActivated, this, &TForm1::goToField);
+    connect(browser.get(), &ModBrowser::closed, this, &TForm1::forgetBrowser);
+    return *browser;
+}
+
+// Right of the main window, or as far right and up as the screen lets it
+// stand; its frame, not yet made, is taken as large as the main window's.
+void TForm1::placeBesideWindow(QWidget &beside) const
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize size = beside.size() + (frame.size() - this->size());
+    beside.move(std::max(screen.left(), std::min(frame.right() + 1, screen.right() + 1 - size.width())),
+                std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - size.height())));
+}
+
+// Closed, the browser stops reading and is gone; the next one starts from
+// what it remembered.
+void TForm1::forgetBrowser()
+{
+    browserSettings = BrowserSettings{browser->folder(), browser->saveGeometry()};
+    browser.release()->deleteLater();
+}
+
+void TForm1::openFolder(const QString &folder)
+{
+    ModBrowser &shown = madeBrowser();
+    shown.openFolder(folder);
+    if (shownRecord)
+        shown.followRecord(shownRecord->second);
+    shown.show();
+    shown.raise();
+    shown.activateWindow();
+}
+
+// The record is opened unless the window shows it already, so that a change
+// not yet saved stays; the focus goes to the field once the page is in front.
+void TForm1::goToField(const QString &path, const QString &field)
+{
+    const auto kind = KindIndexOfPath(path);
+    if (!kind)
+        return;
+    const bool shown = shownRecord && shownRecord->first == *kind && IdentityOf(shownRecord->second) &&
+                       IdentityOf(shownRecord->second) == IdentityOf(path);
+    if (shown)
+        ui->PageControl1->setCurrentIndex(static_cast<int>(*kind));
+    else
+        openRecordFiles({path});
+    activateWindow();
+    // The level table a hero's level field opens is modal: it waits until
+    // the browser has done with the activation.
+    QMetaObject::invokeMethod(
+        this, [this, page = pages[*kind], field] { runCommand([page, field] { page->focusField(field); }); },
+        Qt::QueuedConnection);
 }
 
 // A click is the left button pressed on the banner and released on it; a
@@ -360,6 +470,8 @@ void TForm1::New1Click()
 {
     activePage().resetPage();
     setWindowTitle(DesignCaption());
+    if (shownRecord && shownRecord->first == activeKindIndex())
+        shownRecord.reset();
 }
 
 // A file whose extension names another kind opens on that kind's page, as a
@@ -373,10 +485,26 @@ void TForm1::Open1Click()
     openOnPage(KindIndexOfPath(*path).value_or(activeKindIndex()), *path);
 }
 
+void TForm1::OpenFolder1Click()
+{
+    const QString start = browser ? browser->folder() : rememberedBrowser().folder;
+    if (const auto folder = ChooseModFolder(this, start))
+        openFolder(*folder);
+}
+
+// A record saved into the browser's folder shows there at once, with what
+// it changes in the rows that depend on it.
 void TForm1::SaveAs1Click()
 {
-    if (const auto caption = SaveAsPattern(this, activeKind(), activePage(), activeLastFile()))
-        setWindowTitle(*caption);
+    const auto caption = SaveAsPattern(this, activeKind(), activePage(), activeLastFile());
+    if (!caption)
+        return;
+    setWindowTitle(*caption);
+    shownRecord = {activeKindIndex(), activeLastFile()};
+    if (browser) {
+        browser->recordWritten(activeLastFile());
+        browser->followRecord(activeLastFile());
+    }
 }
 
 void TForm1::Exit1Click()

@@ -11,8 +11,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 
+class ModBrowser;
 class QMouseEvent;
 class RecordKind;
 class RecordPageBase;
@@ -41,6 +44,7 @@ public:
 
     void New1Click();
     void Open1Click();
+    void OpenFolder1Click();
     void SaveAs1Click();
     void Exit1Click();
     void About1Click();
@@ -49,6 +53,13 @@ public:
     void StepBanner();
     // Opens each file as Open would on the page of its kind, in turn.
     void openRecordFiles(const QStringList &paths);
+    // What reaches the window from outside (the command line, a drop): a
+    // folder opens in the mod browser, any other path as openRecordFiles
+    // opens it; a folder named like a record file too, as it always has.
+    void openPaths(const QStringList &paths);
+    // The mod browser while it is open; null before it is first opened and
+    // once it is closed.
+    ModBrowser *modBrowser() const { return browser.get(); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -75,6 +86,16 @@ private:
     QString &activeLastFile();
     void openRecordFile(const QString &path);
     void openOnPage(std::size_t kind, const QString &path);
+    void openFolder(const QString &folder);
+    ModBrowser &madeBrowser();
+    void placeBesideWindow(QWidget &beside) const;
+    struct BrowserSettings {
+        QString folder;
+        QByteArray geometry; // as QWidget::saveGeometry() gives it
+    };
+    BrowserSettings &rememberedBrowser();
+    void forgetBrowser();
+    void goToField(const QString &path, const QString &field);
     bool takeFileDrag(QEvent *event);
     void takeFileDragsOverTextBoxes(QWidget &page);
     template <typename Window>
@@ -86,6 +107,13 @@ private:
     std::array<QString, kRecordKindCount> LastFiles;
     // The page of each kind, in the order of the table of kinds.
     std::array<RecordPageBase *, kRecordKindCount> pages{};
+    // The record the caption names: the kind whose page shows it and its
+    // path, until New on that page.
+    std::optional<std::pair<std::size_t, QString>> shownRecord;
+    // The mod browser costs nothing until first opened: its settings are read
+    // then, and written at close only once read.
+    std::unique_ptr<ModBrowser> browser;
+    std::optional<BrowserSettings> browserSettings;
     bool otherPagesMade = false;
     QObject *firstInputWatch = nullptr; // while the other pages are to be made
     std::array<QPixmap, 4> BannerList;

@@ -49,13 +49,14 @@ QStringList ReadIniValues(const QString &path, const char *section, const QList<
     return values;
 }
 
-bool WriteIniValues(const SettingsLocation &file, const char *section, const QList<const char *> &keys,
-                    const QStringList &values)
+bool WriteIniSections(const SettingsLocation &file, const QList<IniSection> &sections)
 {
     CSimpleIniA ini(true);
     LoadIni(file.readPath, ini);
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        ini.SetValue(section, keys[i], values.value(i).toUtf8().constData());
+    for (const IniSection &section : sections) {
+        for (qsizetype i = 0; i < section.keys.size(); ++i)
+            ini.SetValue(section.name, section.keys[i], section.values.value(i).toUtf8().constData());
+    }
     ini.SetSpaces(false);
     std::string text;
     if (ini.Save(text) < 0)

@@ -21,8 +21,14 @@ SettingsLocation SettingsLocationFor(const QString &executablePath, const QStrin
 // The values of the keys in one section; a missing file or key gives "".
 QStringList ReadIniValues(const QString &path, const char *section, const QList<const char *> &keys);
 
-// Sets the keys in one section of the file at the read path and writes the
+// The values of some keys in one section of the settings file.
+struct IniSection {
+    const char *name;
+    QList<const char *> keys;
+    QStringList values;
+};
+
+// Sets the keys of the sections in the file at the read path and writes the
 // result to the write path, keeping every other section and key of an
 // existing file and the order in which they stand.
-bool WriteIniValues(const SettingsLocation &file, const char *section, const QList<const char *> &keys,
-                    const QStringList &values);
+bool WriteIniSections(const SettingsLocation &file, const QList<IniSection> &sections);

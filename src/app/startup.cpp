@@ -58,7 +58,8 @@ EditorCommandLine ParseEditorCommandLine(const QStringList &arguments)
     parser.addOptions({help, version});
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A record file to open on the page of its kind (") +
-                                     RecordExtensions(u" or ") + QStringLiteral(")."),
+                                     RecordExtensions(u" or ") +
+                                     QStringLiteral("), or a folder whose records the mod browser shows."),
                                  QStringLiteral("[file...]"));
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
@@ -89,7 +90,7 @@ std::unique_ptr<TForm1> StartEditorWindow(const SettingsLocation &settings, cons
     window->show();
     if (!files.isEmpty()) {
         QMetaObject::invokeMethod(
-            window.get(), [shown = window.get(), files] { shown->openRecordFiles(files); }, Qt::QueuedConnection);
+            window.get(), [shown = window.get(), files] { shown->openPaths(files); }, Qt::QueuedConnection);
     }
     return window;
 }

@@ -14,7 +14,7 @@ struct EditorCommandLine {
     enum class Answer { OpenEditor, Help, Version, Error };
     Answer answer = Answer::OpenEditor;
     QString text;      // the help, the version or the error, ready to print
-    QStringList files; // absolute paths of the files to open, in order
+    QStringList files; // absolute paths of the files and folders to open, in order
 };
 
 // The arguments, the program first, as the editor reads them.
@@ -27,7 +27,7 @@ SettingsLocation EditorSettingsLocation(const QString &executablePath);
 
 // The main window as start-up shows it, the pages behind the one in front
 // made once its first frame is out; the files open once the event loop runs,
-// each on the page of its kind.
+// each on the page of its kind, and a folder in the mod browser.
 std::unique_ptr<TForm1> StartEditorWindow(const SettingsLocation &settings, const QStringList &files);
 
 // The whole start-up: --help and --version print and end without a window;

@@ -28,6 +28,16 @@ QString RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
     return dialog.selectedFiles().constFirst();
 }
 
+QString RunFolderDialog(QWidget *parent, const QString &title, const QString &startFolder)
+{
+    QFileDialog dialog(parent, title, startFolder);
+    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 class PlatformDialogs final : public ModalDialogs {
 public:
     QString openFileName(QWidget *parent, const FileDialogRequest &request) override
@@ -37,6 +47,10 @@ public:
     QString saveFileName(QWidget *parent, const FileDialogRequest &request) override
     {
         return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+    }
+    QString folderName(QWidget *parent, const QString &title, const QString &startFolder) override
+    {
+        return RunFolderDialog(parent, title, startFolder);
     }
     void showMessage(QWidget *parent, const QString &text, const QString &informativeText) override
     {

@@ -25,6 +25,8 @@ public:
     // The chosen path, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
     virtual QString saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    // The chosen folder, starting from startFolder; empty when cancelled.
+    virtual QString folderName(QWidget *parent, const QString &title, const QString &startFolder) = 0;
     // The message box for user errors; the informative text, when there is
     // one, says more below the message.
     virtual void showMessage(QWidget *parent, const QString &text, const QString &informativeText) = 0;

@@ -29,10 +29,10 @@ Control ControlOf(const FieldBinding &row)
 }
 
 // The control a row names first.
-const QWidget *WidgetOf(const FieldBinding &row)
+QWidget *WidgetOf(const FieldBinding &row)
 {
     return std::visit(
-        [](const auto &control) -> const QWidget * {
+        [](const auto &control) -> QWidget * {
             if constexpr (std::is_same_v<std::decay_t<decltype(control)>, NumberControl>)
                 return control.arrows;
             else
@@ -42,6 +42,19 @@ const QWidget *WidgetOf(const FieldBinding &row)
 }
 
 } // namespace
+
+QWidget *FocusControlOf(const QList<FieldBinding> &rows, std::string_view field)
+{
+    for (const FieldBinding &row : rows) {
+        if (FieldPathText(row.field) != field)
+            continue;
+        // A number's arrows take no focus; the edit that shows it does.
+        if (const auto *number = std::get_if<NumberControl>(&row.control))
+            return number->edit ? static_cast<QWidget *>(number->edit) : number->arrows;
+        return WidgetOf(row);
+    }
+    return nullptr;
+}
 
 FieldBinder::FieldBinder(const QList<FieldBinding> &rows, std::vector<int> &rowOfField)
     : job(Job::SetUp), rows(rows), noted(&rowOfField), rowOfField(rowOfField)

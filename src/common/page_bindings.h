@@ -42,6 +42,11 @@ struct FieldBinding {
     std::variant<QLineEdit *, LimitedMemo *, NumberControl, QComboBox *, QCheckBox *> control;
 };
 
+// The control that takes the focus for the field a row binds, named as
+// messages name a field ("strength", "powerSlots[1].summonArmy"); null when
+// no row binds it.
+QWidget *FocusControlOf(const QList<FieldBinding> &rows, std::string_view field);
+
 // Walks a record's layout over a page's binding table, doing one job for
 // every field a row binds; fields no row binds are left alone.
 class FieldBinder {
@@ -142,6 +147,8 @@ public:
         FieldBinder binder(FieldBinder::Job::Show, rows, rowOfField, except);
         layout(binder, shown);
     }
+
+    QWidget *controlOf(std::string_view field) const { return FocusControlOf(rows, field); }
 
     // The fields no row binds keep their New values.
     Record read() const

@@ -15,3 +15,11 @@ void RecordPageBase::setUpControls()
         }
     }
 }
+
+void RecordPageBase::focusControl(QWidget *control)
+{
+    if (control && control->isVisibleTo(this) && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}

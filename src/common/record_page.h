@@ -25,9 +25,15 @@ public:
     virtual LoadStatus openFile(const QString &path) = 0;
     // Writes the record the page shows to the path through its kind's writer.
     virtual WriteResult saveFile(const QString &path) const = 0;
+    // Puts the focus on the control that shows the field, named as messages
+    // name a field ("levels[2].xp"); on the page itself where no control
+    // shows it (the record name, reserved bytes) or the one that does is
+    // hidden (the summon row of a power that summons nothing).
+    virtual void focusField(const QString &field) = 0;
 
 protected:
     virtual void makeControls() = 0;
+    void focusControl(QWidget *control);
 
 private:
     bool controlsMade = false;
@@ -56,6 +62,7 @@ public:
     WriteResult saveFile(const QString &path) const override { return kFormat.write(path, record()); }
     virtual void showRecord(const Record &record) { bindings.show(record); }
     virtual Record record() const { return bindings.read(); }
+    void focusField(const QString &field) override { focusControl(bindings.controlOf(field.toStdString())); }
 
 protected:
     PageBindings<Record> bindings;

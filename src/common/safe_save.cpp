@@ -763,3 +763,11 @@ bool MakeFolders(const QString &path)
     errno = ENOTDIR;
     return S_ISDIR(status.st_mode);
 }
+
+std::optional<FileIdentity> IdentityOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(NativePath(path).constData(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{status.st_dev, status.st_ino};
+}

@@ -35,6 +35,9 @@ struct FileIdentity {
     bool operator==(const FileIdentity &) const = default;
 };
 
+// The file the path leads to, links followed; nothing where there is none.
+std::optional<FileIdentity> IdentityOf(const QString &path);
+
 // Where a save to a path would put its bytes, found as the save finds it.
 struct SavePlace {
     WriteResult problem; // why no save can go there; then nothing else is known

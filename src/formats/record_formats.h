@@ -35,6 +35,7 @@ struct RecordFormat {
 
     std::string_view name;      // "army", as JSON and the toolkit name the kind
     std::string_view tableName; // "armies", as export names the kind's table
+    const char *caption;        // "Army", as the window names the kind (translated in context "RecordKind")
     const char *lastFileKey;    // "LastArmy", the editor's setting of the kind's last file
     const RecordFileType *fileType;
     std::optional<vellgard::RecordLoad<Record>> (*read)(const QString &path);
@@ -55,12 +56,16 @@ struct RecordFormat {
 
 // The kinds of record file, in the order of the editor's pages.
 inline constexpr std::tuple kRecordFormats{
-    RecordFormat<ArmyFormat>{"army", "armies", "LastArmy", &kArmyFileType, ReadArmyFile, WriteArmyFile},
-    RecordFormat<HeroFormat>{"hero", "heroes", "LastHero", &kHeroFileType, ReadHeroFile, WriteHeroFile},
-    RecordFormat<SpellFormat>{"spell", "spells", "LastSpell", &kSpellFileType, ReadSpellFile, WriteSpellFile},
-    RecordFormat<ItemFormat>{"item", "items", "LastItem", &kItemFileType, ReadItemFile, WriteItemFile},
-    RecordFormat<SiteFormat>{"site", "sites", "LastSite", &kSiteFileType, ReadSiteFile, WriteSiteFile,
-                             RecordNameFile{SiteNameFilePath, SiteNameFileProblem}},
+    RecordFormat<ArmyFormat>{"army", "armies", QT_TRANSLATE_NOOP("RecordKind", "Army"), "LastArmy", &kArmyFileType,
+                             ReadArmyFile, WriteArmyFile},
+    RecordFormat<HeroFormat>{"hero", "heroes", QT_TRANSLATE_NOOP("RecordKind", "Hero"), "LastHero", &kHeroFileType,
+                             ReadHeroFile, WriteHeroFile},
+    RecordFormat<SpellFormat>{"spell", "spells", QT_TRANSLATE_NOOP("RecordKind", "Spell"), "LastSpell", &kSpellFileType,
+                              ReadSpellFile, WriteSpellFile},
+    RecordFormat<ItemFormat>{"item", "items", QT_TRANSLATE_NOOP("RecordKind", "Item"), "LastItem", &kItemFileType,
+                             ReadItemFile, WriteItemFile},
+    RecordFormat<SiteFormat>{"site", "sites", QT_TRANSLATE_NOOP("RecordKind", "Site"), "LastSite", &kSiteFileType,
+                             ReadSiteFile, WriteSiteFile, RecordNameFile{SiteNameFilePath, SiteNameFileProblem}},
 };
 
 constexpr std::size_t kRecordKindCount = std::tuple_size_v<decltype(kRecordFormats)>;

@@ -8,6 +8,9 @@
 #include "spell/spell_file.h"
 #include "ui_hero_form.h"
 
+#include <algorithm>
+#include <array>
+
 using namespace vellgard;
 
 namespace {
@@ -171,6 +174,27 @@ void THeroForm::LoadLevelIntoPanel()
     SelectEntryByText(ui->GenderComboBox, GenderList, GenderTextOf(level.gender));
     selectRow(row);
     PowerComboBoxChange();
+}
+
+void THeroForm::focusLevelField(int index, QStringView member)
+{
+    ui->LevelUD->setPosition(index + 1);
+    LoadLevelIntoPanel();
+    const std::array<std::pair<QLatin1StringView, QWidget *>, 10> controls = {{
+        {QLatin1StringView("maleLevelName"), ui->LevelNamesMaleEdit},
+        {QLatin1StringView("femaleLevelName"), ui->LevelNamesFemaleEdit},
+        {QLatin1StringView("xp"), ui->LevelXPEdit},
+        {QLatin1StringView("ap"), ui->LevelAPEdit},
+        {QLatin1StringView("power"), ui->PowerComboBox},
+        {QLatin1StringView("powerValue"), ui->PowerValueEdit},
+        {QLatin1StringView("powerText"), ui->PowerDescription},
+        {QLatin1StringView("powerCost"), ui->PowerCostEdit},
+        {QLatin1StringView("defaultName"), ui->DefaultNameEdit},
+        {QLatin1StringView("gender"), ui->GenderComboBox},
+    }};
+    const auto shown = std::find_if(controls.begin(), controls.end(),
+                                    [member](const auto &control) { return control.first == member; });
+    (shown == controls.end() ? ui->LevelEdit : shown->second)->setFocus(Qt::OtherFocusReason);
 }
 
 void THeroForm::LevelUDClick()

@@ -40,6 +40,10 @@ public:
 
     // Shows the row of the level chosen with the level spinner in the panel.
     void LoadLevelIntoPanel();
+    // Shows the level at the index (0 for level 1) in the panel and puts the
+    // focus on the control that shows its member, named as the hero's layout
+    // names it; on the level spinner where the panel shows none.
+    void focusLevelField(int index, QStringView member);
     void LevelUDClick();
     // Writes the whole panel into the row of its level, unchecked.
     void SetClick();

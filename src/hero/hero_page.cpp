@@ -6,6 +6,7 @@
 #include "ui_hero_page.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 HeroPage::HeroPage(QWidget *parent) : RecordPage(parent), ui(std::make_unique<Ui::HeroPage>()) {}
 
@@ -60,6 +61,18 @@ HeroRecord HeroPage::record() const
     HeroRecord hero = bindings.read();
     hero.levels = levelTable->levels();
     return hero;
+}
+
+void HeroPage::focusField(const QString &field)
+{
+    static const QRegularExpression levelField(QStringLiteral("^levels\\[(\\d+)\\]\\.(\\w+)$"));
+    const QRegularExpressionMatch level = levelField.match(field);
+    if (!level.hasMatch()) {
+        RecordPage::focusField(field);
+        return;
+    }
+    levelTable->focusLevelField(level.captured(1).toInt(), level.capturedView(2));
+    Button1Click();
 }
 
 void HeroPage::HeroMove1Change(QComboBox *changed)

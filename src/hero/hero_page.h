@@ -30,6 +30,8 @@ public:
     void ResetHeroPage() { resetPage(); }
     void showRecord(const HeroRecord &hero) override;
     HeroRecord record() const override;
+    // A level's field ("levels[2].xp") shows the level table at its level.
+    void focusField(const QString &field) override;
 
     // No move-bonus terrain may be chosen twice; runs on the user's picks only.
     void HeroMove1Change(QComboBox *changed);

@@ -55,8 +55,9 @@ public:
     template <typename Format>
     RecordKind(std::size_t index, const Format &format, vellgard::FieldLog layout)
         : kindIndex(index), kindName(QString::fromLatin1(format.name)),
-          kindTableName(QString::fromLatin1(format.tableName)), settingKey(format.lastFileKey), type(*format.fileType),
-          size(format.size), nameFile(format.nameFile), newFields(std::move(layout))
+          kindTableName(QString::fromLatin1(format.tableName)), kindCaption(format.caption),
+          settingKey(format.lastFileKey), type(*format.fileType), size(format.size), nameFile(format.nameFile),
+          newFields(std::move(layout))
     {
     }
     virtual ~RecordKind() = default;
@@ -64,7 +65,9 @@ public:
     std::size_t index() const { return kindIndex; }            // its place in the table of kinds
     const QString &name() const { return kindName; }           // "army", as JSON names the kind
     const QString &tableName() const { return kindTableName; } // "armies", as export names the kind's table
-    const char *lastFileKey() const { return settingKey; }     // "LastArmy", the editor's setting
+    // "Army", as the window names the kind, untranslated (context "RecordKind").
+    const char *caption() const { return kindCaption; }
+    const char *lastFileKey() const { return settingKey; } // "LastArmy", the editor's setting
     const RecordFileType &fileType() const { return type; }
     std::size_t fileSize() const { return size; }
     // Every field of the kind at its place, with the values of a new record.
@@ -92,6 +95,7 @@ private:
     std::size_t kindIndex;
     QString kindName;
     QString kindTableName;
+    const char *kindCaption;
     const char *settingKey;
     const RecordFileType &type;
     std::size_t size;

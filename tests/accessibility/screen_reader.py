@@ -3,17 +3,24 @@
 screen reader does: the tool bar, the names, values and ranges of the Army
 page's controls, what the keyboard's focus lands on, Tab by Tab, and on
 every page and in the level table, that each control has a name and that
-each list can be told from the others on its page.
+each list can be told from the others on its page. Then the mod browser on
+a folder of records: the rows of its table, cell by cell, a finding of the
+record in front, and its parts reached by their keys.
 
-Run inside a session bus on an X display, with the editor's path:
-    xvfb-run -a dbus-run-session -- screen_reader.py build/src/vellgard-editor
+Run inside a session bus on an X display, with the editor's path and a
+folder of record files:
+    xvfb-run -a dbus-run-session -- screen_reader.py build/src/vellgard-editor tests/data/toolkit
 """
+import glob
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APPLICATION = 'Vellgard Unit Editor'
 failures = []
@@ -34,10 +41,15 @@ def wait_for(find, what, seconds=30):
     sys.exit(f'FAIL: {what} did not appear within {seconds} s')
 
 
-def application():
+def application(process):
+    """The editor started as this process: one that ran before it may still
+    be listed on the bus for a moment after it ended, under the same name."""
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == APPLICATION:
-            return app
+        try:
+            if app is not None and app.name == APPLICATION and app.get_process_id() == process.pid:
+                return app
+        except GLib.Error:
+            continue  # gone from the bus while it was asked
     return None
 
 
@@ -151,11 +163,75 @@ def press(window, key, app, before):
     return before
 
 
+def table_rows(table):
+    """The texts of the table's cells, row by row, as a screen reader reads
+    them when it moves through the table."""
+    cells = table.queryTable()
+    return [[cells.getAccessibleAt(row, column).name for column in range(cells.nColumns)]
+            for row in range(cells.nRows)]
+
+
+def check_mod_browser(program, records):
+    """Starts the editor on a folder and one of its records, as
+    `vellgard-editor FOLDER FILE` does, and reads the mod browser."""
+    folder = tempfile.mkdtemp()
+    for record in glob.glob(os.path.join(records, '*.[A-Z][A-Z][A-Z]')):
+        shutil.copy(record, folder)
+    spell = os.path.join(folder, 'ORCCALL.SPL')
+    editor = subprocess.Popen([program, folder, spell], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
+                              stderr=subprocess.PIPE, text=True)
+    try:
+        app = wait_for(lambda: application(editor), 'the editor on the accessibility bus')
+        browser = wait_for(lambda: next((f for f in app if f is not None and f.name.startswith('Mod Browser')), None),
+                           'the mod browser')
+        table = wait_for(lambda: next((node for node in descendants(browser) if node.getRole() == pyatspi.ROLE_TABLE),
+                                      None), 'the table of records')
+        check(table.name == 'Records', f'the table is heard as "{table.name}"')
+        rows = wait_for(lambda: table_rows(table) if table.queryTable().nRows == 5 else None, 'five rows')
+        headings = [table.queryTable().getColumnDescription(column) for column in range(table.queryTable().nColumns)]
+        check(headings == ['File', 'Kind', 'Name', 'Errors', 'Warnings'], f'the table\'s columns are headed {headings}')
+        check(['ORCCALL.SPL', 'Spell', 'Call of the Orc', '2', ''] in rows, f'the table\'s rows are heard as {rows}')
+        check(['ALDERIC.HER', 'Hero', 'Sir Aldéric', '1', ''] in rows, f'the table\'s rows are heard as {rows}')
+        findings = wait_for(lambda: next((node for node in descendants(browser) if node.getRole() == pyatspi.ROLE_LIST
+                                          and node.name == 'Findings' and node.childCount > 0), None),
+                            'the findings of the record in front')
+        heard = [finding.name for finding in findings]
+        check(heard == ['152: error: powerSlots[0].summonArmy: no army file "ORCS.ARM" in this folder',
+                        '200: error: powerSlots[3].summonArmy: no army file "DRAGONS.ARM" in this folder'],
+              f'the findings are heard as {heard}')
+        for node in descendants(browser):
+            if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TEXT) and \
+                    node.getState().contains(pyatspi.STATE_SHOWING):
+                check(node.name != '', f'the mod browser: a {node.getRoleName()} without a name')
+        print(f'the mod browser: rows heard as {rows}, findings as {heard}')
+
+        window = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name', '^Mod Browser'],
+                                check=True, capture_output=True, text=True).stdout.split()[0]
+        subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
+        parts = {node.name: node for node in descendants(browser)
+                 if node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE, pyatspi.ROLE_TEXT) and node.name}
+        # A part that had the focus may go on saying so on the bus, so each
+        # key goes to a part not reached before.
+        for key, part in [('alt+3', 'Uses'), ('alt+4', 'Used by'), ('alt+2', 'Findings'), ('alt+1', 'Records'),
+                          ('shift+F6', 'Filter by file or name')]:
+            subprocess.run(['xdotool', 'key', key], check=True)
+            node = parts[part]
+            reached = wait_for(lambda: next((found for found in [node, *descendants(node)]
+                                             if found is not None and found.getState().contains(pyatspi.STATE_FOCUSED)),
+                                            None), f'{part} after {key}', seconds=10)
+            print(f'{key}: {spoken(node)}, {reached.getRoleName()} focused')
+    finally:
+        editor.terminate()
+        log = editor.communicate(timeout=30)[1]
+        shutil.rmtree(folder)
+    check('invalid interface' not in log, f'the editor told the bus of an invalid interface:\n{log}')
+
+
 def main():
     editor = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
                               stderr=subprocess.PIPE, text=True)
     try:
-        app = wait_for(application, 'the editor on the accessibility bus')
+        app = wait_for(lambda: application(editor), 'the editor on the accessibility bus')
         frame = wait_for(lambda: next((f for f in app if f is not None and f.name.startswith('Vellgard Army/Hero')), None),
                          'the main window')
         nodes = list(descendants(frame))
@@ -194,6 +270,7 @@ def main():
         editor.terminate()
         log = editor.communicate(timeout=30)[1]
     check('invalid interface' not in log, f'the editor told the bus of an invalid interface:\n{log}')
+    check_mod_browser(sys.argv[1], sys.argv[2])
 
     for failure in failures:
         print('FAIL:', failure)

@@ -2,6 +2,8 @@
 
 #include "app/editor_look.h"
 
+#include <QDropEvent>
+
 EditorFixture::EditorFixture()
 {
     static const bool setUp = (SetUpEditorApplication(), true);
@@ -33,6 +35,30 @@ void EditorFixture::trigger(const char *actionName) const
 void EditorFixture::showPage(std::size_t kind) const
 {
     find<QTabWidget>("PageControl1")->setCurrentIndex(static_cast<int>(kind));
+}
+
+bool DragOnto(EditorFixture &editor, const QMimeData &data, QWidget *target)
+{
+    if (!target)
+        target = editor.find<QTabWidget>("PageControl1")->currentWidget();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+QMimeData *FilesData(const QStringList &paths)
+{
+    auto *data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    data->setText(paths.join(QLatin1Char('\n')));
+    return data;
 }
 
 QString ExtensionOfKind(std::size_t kind)

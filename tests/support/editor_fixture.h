@@ -5,6 +5,7 @@
 #include "support/scripted_dialogs.h"
 
 #include <QAction>
+#include <QMimeData>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,6 +70,12 @@ public:
 private:
     QString settings;
 };
+
+// A drag as a file manager makes it, over the target or else the page in
+// front; true when the window took the drop.
+bool DragOnto(EditorFixture &editor, const QMimeData &data, QWidget *target = nullptr);
+// The files as a file manager offers them: as URLs and as text.
+QMimeData *FilesData(const QStringList &paths);
 
 // "ARM", ..., the extension of the kind at the index of the table of kinds.
 QString ExtensionOfKind(std::size_t kind);

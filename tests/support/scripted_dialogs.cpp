@@ -22,6 +22,12 @@ QString ScriptedDialogs::saveFileName(QWidget *, const FileDialogRequest &reques
     return answer(true, request);
 }
 
+QString ScriptedDialogs::folderName(QWidget *, const QString &, const QString &startFolder)
+{
+    folderDialogStarts.append(startFolder);
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+}
+
 void ScriptedDialogs::showMessage(QWidget *, const QString &text, const QString &informativeText)
 {
     messages.append(text);

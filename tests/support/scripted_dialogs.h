@@ -24,7 +24,11 @@ public:
     // What a modal window does while shown; by default it is accepted at once.
     std::function<int(QDialog &)> onExec;
 
+    // The next answers of folder dialogs, in order; "" is a cancel.
+    QStringList folderAnswers;
+
     QList<FileDialogCall> fileDialogs;
+    QStringList folderDialogStarts; // the folder each folder dialog started from
     QStringList messages;
     QStringList informativeTexts; // one for each message, empty where it had none
     QStringList errorReports;
@@ -33,6 +37,7 @@ public:
 
     QString openFileName(QWidget *parent, const FileDialogRequest &request) override;
     QString saveFileName(QWidget *parent, const FileDialogRequest &request) override;
+    QString folderName(QWidget *parent, const QString &title, const QString &startFolder) override;
     void showMessage(QWidget *parent, const QString &text, const QString &informativeText) override;
     void showErrorReport(QWidget *parent, const QString &text) override;
     int exec(QDialog &dialog) override;
