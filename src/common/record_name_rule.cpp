@@ -71,26 +71,27 @@ QString GameNameFaultText(vellgard::GameNameFault fault, const ByteText &name)
     return {};
 }
 
+// The game's rule over a name of the kind of entry it is ("file", "folder").
+QString GameNameRefusal(const QString &entryName, std::optional<vellgard::GameNameFault> (*faultOf)(std::string_view),
+                        QStringView entry)
+{
+    const std::optional<ByteText> name = ToAnsiExactly(entryName);
+    if (!name)
+        return {};
+    const auto fault = faultOf(*name);
+    if (!fault)
+        return {};
+    return QStringLiteral("the game cannot use this %1 name: ").arg(entry) + GameNameFaultText(*fault, *name);
+}
+
 } // namespace
 
 QString GameFileNameRefusal(const QString &fileName)
 {
-    const std::optional<ByteText> name = ToAnsiExactly(fileName);
-    if (!name)
-        return {};
-    const auto fault = vellgard::GameFileNameFault(*name);
-    if (!fault)
-        return {};
-    return QStringLiteral("the game cannot use this file name: ") + GameNameFaultText(*fault, *name);
+    return GameNameRefusal(fileName, vellgard::GameFileNameFault, u"file");
 }
 
 QString GameFolderNameRefusal(const QString &folderName)
 {
-    const std::optional<ByteText> name = ToAnsiExactly(folderName);
-    if (!name)
-        return {};
-    const auto fault = vellgard::GameEntryNameFault(*name);
-    if (!fault)
-        return {};
-    return QStringLiteral("the game cannot use this folder name: ") + GameNameFaultText(*fault, *name);
+    return GameNameRefusal(folderName, vellgard::GameEntryNameFault, u"folder");
 }
