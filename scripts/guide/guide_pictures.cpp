@@ -3,12 +3,13 @@
 // records of a mod, and saves a picture of the window it shows. Run by
 // scripts/guide-pictures.sh, once at each scale.
 // Usage: guide_pictures FOLDER OUTPUT_FOLDER [SUFFIX]
-// FOLDER holds the mod's records in Northmarch/; the shots add what else
-// they need beside it. Writes OUTPUT_FOLDER/<shot>SUFFIX.png for every shot,
-// in the order of the table below, and prints each file's name.
+// FOLDER holds the mod's records in Northmarch/ and a copy of them with a
+// fault in Northmarch-next/; the shots add what else they need beside them. Writes OUTPUT_FOLDER/<shot>SUFFIX.png for
+// every shot, in the order of the table below, and prints each file's name.
 
 #include "app/editor_look.h"
 #include "app/main_window.h"
+#include "browser/mod_browser.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,13 +18,16 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -343,6 +347,32 @@ QPixmap RangeCheckError(Studio &studio)
     return ModalWindow([&] { studio.mainWindow().openRecordFiles({cut}); });
 }
 
+// The mod browser on the copy of the mod at work, read whole, with the
+// spell in front and its finding chosen, as Alt+2 and Down leave it.
+QPixmap ModBrowserWindow(Studio &studio)
+{
+    studio.mainWindow().openPaths({studio.besideMod(QStringLiteral("Northmarch-next"))});
+    ModBrowser &browser = *studio.mainWindow().modBrowser();
+    auto &reading = *browser.findChild<QProgressBar *>(QStringLiteral("ScanProgress"));
+    if (!QTest::qWaitForWindowActive(&browser) ||
+        !QTest::qWaitFor([&reading] { return reading.isHidden(); }, kReadyTimeoutMs))
+        qFatal("the mod browser did not read the folder");
+    auto &records = *browser.findChild<QTableView *>(QStringLiteral("RecordList"));
+    const QModelIndexList spell =
+        records.model()->match(records.model()->index(0, 0), Qt::DisplayRole, QStringLiteral("WOLFCALL.SPL"));
+    if (spell.isEmpty())
+        qFatal("the mod browser does not list WOLFCALL.SPL");
+    records.selectionModel()->setCurrentIndex(spell.first(),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto &findings = *browser.findChild<QListWidget *>(QStringLiteral("FindingList"));
+    QTest::keyClick(&browser, Qt::Key_2, Qt::AltModifier);
+    findings.setCurrentRow(0);
+    QCoreApplication::processEvents();
+    const QPixmap picture = browser.grab();
+    browser.close();
+    return picture;
+}
+
 // The pictures in the order the guide shows them.
 const Shot kShots[] = {
     {"army-page", [](Studio &studio) { return PageWithRecord(studio, "WOLVES.ARM"); }},
@@ -362,6 +392,7 @@ const Shot kShots[] = {
     {"message-move-bonus", MoveBonusTwice},
     {"message-range-check", RangeCheckError},
     {"about-box", [](Studio &studio) { return ModalWindow([&studio] { studio.trigger("About1"); }); }},
+    {"mod-browser", ModBrowserWindow},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the mod of the user guide's pictures in FOLDER/Northmarch with the
-# built toolkit (vellgard-records build, from scripts/guide/mod/) and runs
+# built toolkit (vellgard-records build, from scripts/guide/mod/), and a
+# copy of it with a fault in FOLDER/Northmarch-next, and runs
 # the built guide_pictures on a virtual screen under a window manager, once
 # for each scale, writing OUTPUT/NAME.png at scale 1 and OUTPUT/NAME@2x.png
 # at scale 2 (QT_SCALE_FACTOR). FOLDER must not exist; it is left in place.
@@ -19,8 +20,13 @@ for json in "$here"/mod/*.json; do
     record=$(basename "$json" .json)
     "$build/src/vellgard-records" build "$json" -o "$folder/Northmarch/$record"
 done
+# A copy of the mod at work, for the mod browser's picture: the spell calls
+# up bears too, an army not yet made. The other pictures show the mod whole.
+cp -a "$folder/Northmarch" "$folder/Northmarch-next"
+"$build/src/vellgard-records" set "$folder/Northmarch-next/WOLFCALL.SPL" 'powerSlots[2].power=Summon Army' \
+    'powerSlots[2].value=1' 'powerSlots[2].summonArmy=BEARS' 'powerSlots[2].summonValue=2' >/dev/null
 # The same time on every file, in every run.
-touch -d '2026-03-14 10:00' "$folder"/Northmarch/*
+touch -d '2026-03-14 10:00' "$folder"/Northmarch/* "$folder"/Northmarch-next/*
 
 # The file dialogs name the record types as on a system with the editor
 # installed; a home of their own keeps the user's places out of them.
