@@ -697,6 +697,11 @@ void ModBrowserTest::rowsFollowChangesOnTheDisk()
             Choose(browser, file);
         RunInFolder(units, command);
     }
+    // Run with no watch to be had (test_mod_browser_unwatched), the browser
+    // says so and looks at the folders every second instead.
+    if (qEnvironmentVariableIsSet("VELLGARD_TEST_NO_WATCHES"))
+        QTRY_VERIFY2_WITH_TIMEOUT(Part<QLabel>(browser, "Status")->text().contains(u"looked at every second"),
+                                  qPrintable(Part<QLabel>(browser, "Status")->text()), kPatienceMs);
     if (!gone.isEmpty())
         QTRY_VERIFY_WITH_TIMEOUT(!ShownFiles(browser).contains(gone), kPatienceMs);
     if (file.isEmpty())
