@@ -41,9 +41,38 @@ def wait_for(find, what, seconds=30):
     sys.exit(f'FAIL: {what} did not appear within {seconds} s')
 
 
+def start_editor(arguments):
+    """Starts the editor once the accessibility bus and its registry answer:
+    an editor that asks for the bus while it is still being started may
+    never join it."""
+    pyatspi.Registry.getDesktop(0).childCount
+    # Its standard error goes to a file: a pipe no one reads until the end
+    # would stop the editor once full.
+    log = tempfile.TemporaryFile(mode='w+')
+    editor = subprocess.Popen(arguments, env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'), stderr=log)
+    editor.log = log
+    return editor
+
+
+def editor_log(editor):
+    """What the editor has written to its standard error."""
+    editor.log.seek(0)
+    return editor.log.read()
+
+
+def stop_editor(editor):
+    """Ends the editor and gives what it wrote to its standard error."""
+    editor.terminate()
+    editor.wait(timeout=30)
+    return editor_log(editor)
+
+
 def application(process):
     """The editor started as this process: one that ran before it may still
     be listed on the bus for a moment after it ended, under the same name."""
+    if process.poll() is not None:
+        sys.exit(f'FAIL: the editor ended with {process.returncode} before it joined the accessibility bus:\n'
+                 f'{editor_log(process)}')
     for app in pyatspi.Registry.getDesktop(0):
         try:
             if app is not None and app.name == APPLICATION and app.get_process_id() == process.pid:
@@ -178,8 +207,7 @@ def check_mod_browser(program, records):
     for record in glob.glob(os.path.join(records, '*.[A-Z][A-Z][A-Z]')):
         shutil.copy(record, folder)
     spell = os.path.join(folder, 'ORCCALL.SPL')
-    editor = subprocess.Popen([program, folder, spell], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
-                              stderr=subprocess.PIPE, text=True)
+    editor = start_editor([program, folder, spell])
     try:
         app = wait_for(lambda: application(editor), 'the editor on the accessibility bus')
         browser = wait_for(lambda: next((f for f in app if f is not None and f.name.startswith('Mod Browser')), None),
@@ -221,15 +249,13 @@ def check_mod_browser(program, records):
                                             None), f'{part} after {key}', seconds=10)
             print(f'{key}: {spoken(node)}, {reached.getRoleName()} focused')
     finally:
-        editor.terminate()
-        log = editor.communicate(timeout=30)[1]
+        log = stop_editor(editor)
         shutil.rmtree(folder)
     check('invalid interface' not in log, f'the editor told the bus of an invalid interface:\n{log}')
 
 
 def main():
-    editor = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1'),
-                              stderr=subprocess.PIPE, text=True)
+    editor = start_editor([sys.argv[1]])
     try:
         app = wait_for(lambda: application(editor), 'the editor on the accessibility bus')
         frame = wait_for(lambda: next((f for f in app if f is not None and f.name.startswith('Vellgard Army/Hero')), None),
@@ -267,8 +293,7 @@ def main():
         check_every_page(frame)
         check_level_table(app, frame)
     finally:
-        editor.terminate()
-        log = editor.communicate(timeout=30)[1]
+        log = stop_editor(editor)
     check('invalid interface' not in log, f'the editor told the bus of an invalid interface:\n{log}')
     check_mod_browser(sys.argv[1], sys.argv[2])
 
