@@ -45,7 +45,9 @@ def start_editor(arguments):
     """Starts the editor once the accessibility bus and its registry answer:
     an editor that asks for the bus while it is still being started may
     never join it."""
-    pyatspi.Registry.getDesktop(0).childCount
+    # Asking the registry for its applications starts the bus and the
+    # registry, and waits until they answer.
+    _ = pyatspi.Registry.getDesktop(0).childCount
     # Its standard error goes to a file: a pipe no one reads until the end
     # would stop the editor once full.
     log = tempfile.TemporaryFile(mode='w+')
