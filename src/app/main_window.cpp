@@ -413,8 +413,8 @@ void TForm1::goToField(const QString &path, const QString &field)
     const auto kind = KindIndexOfPath(path);
     if (!kind)
         return;
-    const bool shown = shownRecord && shownRecord->first == *kind && IdentityOf(shownRecord->second) &&
-                       IdentityOf(shownRecord->second) == IdentityOf(path);
+    const auto shownFile = shownRecord && shownRecord->first == *kind ? IdentityOf(shownRecord->second) : std::nullopt;
+    const bool shown = shownFile && shownFile == IdentityOf(path);
     if (shown)
         ui->PageControl1->setCurrentIndex(static_cast<int>(*kind));
     else

@@ -178,12 +178,12 @@ bool IsLeftByAGoneSave(const QByteArray &name)
            ::kill(pid_t(process), 0) != 0 && errno == ESRCH;
 }
 
+} // namespace
+
 QByteArray KeyOf(const FileIdentity &identity)
 {
     return QByteArray::number(quint64(identity.device)) + ':' + QByteArray::number(quint64(identity.inode));
 }
-
-} // namespace
 
 // The folders a save writes in, each opened once and shared by its files,
 // so that a save of thousands of files holds a descriptor per folder.
@@ -275,13 +275,8 @@ QByteArray SaveFolders::realPathOf(int folder)
 QString SaveFolders::lockOf(int folder)
 {
     Folder &found = at(folder);
-    if (!found.lock) {
-        // The flags are read through a descriptor that may read the folder.
-        const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        found.lock = readable < 0 ? QString() : LockOf(readable);
-        if (readable >= 0)
-            ::close(readable);
-    }
+    if (!found.lock)
+        found.lock = LockOfEntry(folder, ".");
     return *found.lock;
 }
 
@@ -629,7 +624,6 @@ StagedSave::~StagedSave()
 {
     if (!committed)
         giveUp();
-    files.clear();
 }
 
 void StagedSave::giveUp()

@@ -35,6 +35,9 @@ struct FileIdentity {
     bool operator==(const FileIdentity &) const = default;
 };
 
+// The identity as a key: "device:inode".
+QByteArray KeyOf(const FileIdentity &identity);
+
 // The file the path leads to, links followed; nothing where there is none.
 std::optional<FileIdentity> IdentityOf(const QString &path);
 

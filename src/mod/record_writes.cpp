@@ -1,6 +1,7 @@
 #include "mod/record_writes.h"
 
 #include "common/native_path.h"
+#include "common/record_file.h"
 #include "mod/field_values.h"
 #include "mod/file_head.h"
 #include "mod/record_kind.h"
@@ -13,10 +14,7 @@ namespace {
 // A file there now by its identity; a new one by where it would be made.
 QByteArray ClaimKey(const SavePlace &place)
 {
-    if (!place.existing)
-        return "new " + place.resolvedPath;
-    return "file " + QByteArray::number(quint64(place.existing->device)) + ':' +
-           QByteArray::number(quint64(place.existing->inode));
+    return place.existing ? "file " + KeyOf(*place.existing) : "new " + place.resolvedPath;
 }
 
 // The bytes a row gives a file, to tell whether two rows give it the same.
@@ -29,8 +27,7 @@ QByteArray DigestOf(QByteArrayView bytes)
 
 RecordFiles FilesOf(const RecordKind &kind, const QString &path, std::span<const std::uint8_t> bytes)
 {
-    const QByteArrayView record(reinterpret_cast<const char *>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    RecordFiles files{{}, {{path, record}}};
+    RecordFiles files{{}, {{path, BytesOf(bytes)}}};
     const auto nameFile = kind.NameFileOf(path);
     if (!nameFile)
         return files;
