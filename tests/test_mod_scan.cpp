@@ -148,9 +148,7 @@ int InChildAsNobody(const std::function<QString()> &differences)
 std::vector<ScannedRecord> ScannedRows(const QString &folder)
 {
     std::vector<ScannedRecord> rows;
-    const std::atomic<bool> stop = false;
-    ScanFolder(
-        folder, [&rows](ScannedRecord &&row) { rows.push_back(std::move(row)); }, stop);
+    ScanFolder(folder, [&rows](ScannedRecord &&row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
@@ -224,7 +222,7 @@ void ModScanTest::aRecordScannedAgainIsItsRowOfTheFolder()
     const std::vector<ScannedRecord> before = ScannedRows(game.path());
     WriteAll(path, bytes);
 
-    const ScannedRecord scanned = ScanRecord(path);
+    const ScannedRecord scanned = RecordScanner().Scan(path);
     const std::vector<ScannedRecord> after = ScannedRows(game.path());
     const ScannedRecord *row = RowOf(after, path);
     QVERIFY(row);
@@ -252,7 +250,7 @@ void ModScanTest::stopEndsTheWalk()
                 if (++rows == stopAfter)
                     stop = true;
             },
-            stop);
+            &stop);
         return rows;
     };
     QCOMPARE(rowsUntil(-1), 20);

@@ -74,9 +74,7 @@ namespace {
 // Why the field changes; empty when the change does not count.
 QString Explanation(const FieldEntry &held, const FieldEntry &saved, const FieldBytes &bytes, std::size_t firstChange)
 {
-    const bool isText = held.shape == FieldShape::Text || held.shape == FieldShape::RecordName ||
-                        held.shape == FieldShape::Link || held.shape == FieldShape::ListText;
-    if (isText && firstChange > bytes.heldText().size())
+    if (HoldsText(held) && firstChange > bytes.heldText().size())
         return QStringLiteral("bytes after the text's first zero byte are not zero; the editor writes zeros");
     switch (held.shape) {
     case FieldShape::Reserved: return QStringLiteral("reserved bytes are not zero; the editor writes zeros");

@@ -132,6 +132,12 @@ int LittleEndianNumber(std::span<const std::uint8_t> bytes)
     return number;
 }
 
+bool HoldsText(const FieldEntry &field)
+{
+    return field.shape == FieldShape::Text || field.shape == FieldShape::RecordName ||
+           field.shape == FieldShape::Link || field.shape == FieldShape::ListText;
+}
+
 std::string_view StoredText(const FieldEntry &field, std::span<const std::uint8_t> bytes)
 {
     if (field.offset >= bytes.size())

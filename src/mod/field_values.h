@@ -54,6 +54,9 @@ std::string_view TextUpToZero(std::span<const std::uint8_t> bytes);
 // The bytes as one little-endian number.
 int LittleEndianNumber(std::span<const std::uint8_t> bytes);
 
+// Whether the field stores a text, which ends at a zero byte in a field of
+// padding.
+bool HoldsText(const vellgard::FieldEntry &field);
 // The text a field's bytes hold up to its first zero byte, as far as the
 // bytes reach.
 std::string_view StoredText(const vellgard::FieldEntry &field, std::span<const std::uint8_t> bytes);

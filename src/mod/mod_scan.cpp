@@ -29,10 +29,10 @@ QString NameOf(const RecordKind &kind, std::span<const std::uint8_t> bytes)
 } // namespace
 
 void RecordScanner::ScanFolder(const QString &folder, const std::function<void(ScannedRecord &&)> &visit,
-                               const std::atomic<bool> &stop)
+                               const std::atomic<bool> *stop)
 {
     WalkFolder(
-        folder, [&](const PathEntry &entry) { visit(ScanEntry(entry)); }, &stop);
+        folder, [&](const PathEntry &entry) { visit(ScanEntry(entry)); }, stop);
 }
 
 ScannedRecord RecordScanner::Scan(const QString &path)
@@ -63,12 +63,7 @@ ScannedRecord RecordScanner::ScanEntry(const PathEntry &entry)
 }
 
 void ScanFolder(const QString &folder, const std::function<void(ScannedRecord &&)> &visit,
-                const std::atomic<bool> &stop)
+                const std::atomic<bool> *stop)
 {
     RecordScanner().ScanFolder(folder, visit, stop);
-}
-
-ScannedRecord ScanRecord(const QString &path)
-{
-    return RecordScanner().Scan(path);
 }

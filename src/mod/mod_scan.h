@@ -37,9 +37,9 @@ public:
     // Walks the folder as check walks it (recursive, the kinds' extensions
     // in any case, names by their bytes, links to folders not followed) and
     // scans each entry; visit is called for each, on the calling thread. The
-    // walk ends early once stop is set (looked at between entries).
+    // walk ends early once stop, if given, is set (looked at between entries).
     void ScanFolder(const QString &folder, const std::function<void(ScannedRecord &&)> &visit,
-                    const std::atomic<bool> &stop);
+                    const std::atomic<bool> *stop = nullptr);
     // One path as check takes a path it is given that is not a folder it can
     // read: a record file (links followed), a folder it cannot read, or a
     // finding: "no such file or folder", "not a record file: ...". A folder
@@ -54,9 +54,7 @@ private:
     FolderFiles folderFiles;
 };
 
-// With a scanner of their own, so that the folder is seen as it is now:
-// the walk of a folder, and one path after a save or a change a watcher
-// saw. Either may run on any thread; they share nothing that changes.
+// The walk of a folder with a scanner of its own, so that the folder is
+// seen as it is now; it may run on any thread.
 void ScanFolder(const QString &folder, const std::function<void(ScannedRecord &&)> &visit,
-                const std::atomic<bool> &stop);
-ScannedRecord ScanRecord(const QString &path);
+                const std::atomic<bool> *stop = nullptr);

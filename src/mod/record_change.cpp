@@ -121,12 +121,8 @@ ByteBuffer WithChangedFields(const FieldLog &fields, std::span<const std::uint8_
 {
     std::vector<bool> written(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const auto first = static_cast<std::ptrdiff_t>(fields[i].offset);
-        const auto last = first + fields[i].width;
         const bool isGiven = std::find(given.begin(), given.end(), i) != given.end();
-        written[i] = !std::equal(before.begin() + first, before.begin() + last, after.begin() + first) ||
-                     (isGiven && (held.size() < static_cast<std::size_t>(last) ||
-                                  !std::equal(held.begin() + first, held.begin() + last, after.begin() + first)));
+        written[i] = !SameBytes(before, after, fields[i]) || (isGiven && !SameBytes(held, after, fields[i]));
     }
     ByteBuffer bytes(held.begin(), held.end());
     if (std::find(written.begin(), written.end(), true) == written.end())

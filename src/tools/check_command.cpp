@@ -112,11 +112,9 @@ int CheckRecords(const QStringList &paths, bool json)
 {
     CheckPrinter printer(json);
     RecordScanner scanner;
-    const std::atomic<bool> never = false;
     for (const QString &path : paths) {
         if (TypeOfPath(path) == EntryType::Folder)
-            scanner.ScanFolder(
-                path, [&printer](ScannedRecord &&record) { printer.Print(record); }, never);
+            scanner.ScanFolder(path, [&printer](ScannedRecord &&record) { printer.Print(record); });
         else
             printer.Print(scanner.Scan(path));
     }

@@ -66,13 +66,6 @@ QString DifferenceText(Bytes first, Bytes second, bool moreBeyond)
     return Hex(first.first(shown)) + more + QStringLiteral(" -> ") + Hex(second.first(shown)) + more;
 }
 
-// Fields whose stored text ends at a zero byte, in a field of padding.
-bool HoldsAText(const FieldEntry &field)
-{
-    return field.shape == FieldShape::Text || field.shape == FieldShape::RecordName ||
-           field.shape == FieldShape::Link || field.shape == FieldShape::ListText;
-}
-
 // One difference: where, which field, what it holds in each file.
 struct DiffLine {
     std::size_t offset;
@@ -108,7 +101,7 @@ public:
             lines.push_back({first.offset, name, ListingText(first) + QStringLiteral(" -> ") + ListingText(second)});
         // A text's value shows its bytes up to the longer text's zero byte;
         // any other value shows all of its field's bytes when it differs.
-        const bool holdsText = HoldsAText(first);
+        const bool holdsText = HoldsText(first);
         const std::size_t textEnd =
             holdsText
                 ? first.offset + std::max(StoredText(first, bytes[0]).size(), StoredText(first, bytes[1]).size()) + 1

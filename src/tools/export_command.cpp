@@ -170,12 +170,6 @@ int WalkRecords(const QString &folder, const RecordAdder &add)
     return status;
 }
 
-QString RecordCount(int records)
-{
-    return QStringLiteral("%1 %2").arg(records).arg(records == 1 ? QStringLiteral("record")
-                                                                 : QStringLiteral("records"));
-}
-
 bool MadeFolder(const QString &folder)
 {
     if (MakeFolders(folder))
@@ -218,7 +212,8 @@ int ExportTables(const QString &folder, const QString &outputFolder, bool force)
             PrintError(WriteFailure(written));
             status = 2;
         } else {
-            PrintLine(PrintablePath(save.path()) + QStringLiteral(": ") + RecordCount(table->second->records()));
+            PrintLine(PrintablePath(save.path()) + QStringLiteral(": ") +
+                      Counted(table->second->records(), "record", "records"));
         }
     }
     return status;
@@ -269,8 +264,9 @@ int ExportWorkbook(const QString &folder, const QString &path, bool force)
         return 2;
     }
     for (std::size_t sheet = 0; sheet < kinds.size(); ++sheet)
-        PrintLine(QStringLiteral("%1:%2: %3")
-                      .arg(PrintablePath(path), kinds[sheet]->tableName(), RecordCount(records[sheet])));
+        PrintLine(
+            QStringLiteral("%1:%2: %3")
+                .arg(PrintablePath(path), kinds[sheet]->tableName(), Counted(records[sheet], "record", "records")));
     return status;
 }
 

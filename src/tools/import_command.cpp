@@ -326,8 +326,7 @@ QString ImportDifference(const QString &tablePath, const QString &folder)
     if (compare.refused > 0)
         return QStringLiteral("an import would refuse what it holds");
     if (compare.writes.changed() > 0)
-        return QStringLiteral("importing it would change %1 %2")
-            .arg(compare.writes.changed())
-            .arg(compare.writes.changed() == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+        return QStringLiteral("importing it would change %1")
+            .arg(Counted(compare.writes.changed(), "record", "records"));
     return {};
 }

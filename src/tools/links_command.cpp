@@ -25,18 +25,14 @@ struct Link {
 std::vector<Link> LinksIn(const QString &folder, int &status)
 {
     std::vector<Link> links;
-    const std::atomic<bool> never = false;
-    ScanFolder(
-        folder,
-        [&](ScannedRecord &&record) {
-            if (!record.read) {
-                PrintPathError(record.path, record.findings.front().message);
-                status = 2;
-            }
-            for (RecordLink &link : record.links)
-                links.push_back({record.path, std::move(link.field), std::move(link.target), link.missing});
-        },
-        never);
+    ScanFolder(folder, [&](ScannedRecord &&record) {
+        if (!record.read) {
+            PrintPathError(record.path, record.findings.front().message);
+            status = 2;
+        }
+        for (RecordLink &link : record.links)
+            links.push_back({record.path, std::move(link.field), std::move(link.target), link.missing});
+    });
     return links;
 }
 

@@ -1,8 +1,8 @@
 #include "tools/record_sheets.h"
 
-#include "records/powers.h"
 #include "mod/field_values.h"
 #include "mod/record_kind.h"
+#include "records/powers.h"
 
 using namespace vellgard;
 
