@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 #include "app/startup.h"
+#include "browser/folder_snapshot.h"
 #include "browser/mod_browser.h"
 #include "browser/record_filter.h"
 #include "browser/record_table.h"
@@ -266,6 +267,8 @@ private slots:
     void hostileEntriesAreRows_data();
     void hostileEntriesAreRows();
     void partsAreReachedByKeyboard();
+    void pathsInsideAFolder_data();
+    void pathsInsideAFolder();
 };
 
 // Start-up shows what it always has: no browser is made, no setting of its
@@ -859,4 +862,30 @@ void ModBrowserTest::partsAreReachedByKeyboard()
 }
 
 QTEST_MAIN(ModBrowserTest)
+void ModBrowserTest::pathsInsideAFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<std::optional<QString>>("inside");
+    QTest::newRow("a file of the folder") << "/mods/units"
+                                          << "/mods/units/ORCS.ARM" << std::optional<QString>("ORCS.ARM");
+    QTest::newRow("below it") << "/mods/units/"
+                              << "/mods/units/a/ORCS.ARM" << std::optional<QString>("a/ORCS.ARM");
+    // A folder opened through a link that leads to the root.
+    QTest::newRow("the root") << "/"
+                              << "/home/ORCS.ARM" << std::optional<QString>("home/ORCS.ARM");
+    QTest::newRow("a folder of a longer name") << "/mods/units"
+                                               << "/mods/units2/ORCS.ARM" << std::optional<QString>();
+    QTest::newRow("the folder itself") << "/mods/units"
+                                       << "/mods/units" << std::optional<QString>();
+}
+
+void ModBrowserTest::pathsInsideAFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QFETCH(std::optional<QString>, inside);
+    QCOMPARE(PathInside(folder, path), inside);
+}
+
 #include "test_mod_browser.moc"

@@ -222,9 +222,9 @@ void TForm1::FormCreate()
 
 QList<const char *> TForm1::settingsKeys() const
 {
+    // From the table itself: start-up makes none of the kinds' run-time faces.
     QList<const char *> keys;
-    for (const RecordKind *kind : RecordKinds())
-        keys.append(kind->lastFileKey());
+    ForEachRecordFormat([&keys](const auto &format) { keys.append(format.lastFileKey); });
     return keys;
 }
 

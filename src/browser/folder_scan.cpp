@@ -24,7 +24,7 @@ constexpr int kPollMilliseconds = 1000;
 
 bool LiesUnder(const QString &path, const QString &folder)
 {
-    return path == folder || path.startsWith(ChildPath(folder, QString()));
+    return path == folder || PathInside(folder, path);
 }
 
 // The files of its folder, by their names with case folded as the game's
@@ -184,7 +184,7 @@ std::vector<ScannedRecord> ScanWorker::readTree(const QString &folder)
                 sincePost.restart();
             }
         },
-        stop);
+        &stop);
     post(batch);
     return read;
 }

@@ -128,3 +128,11 @@ QString ChildPath(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
+
+std::optional<QString> PathInside(const QString &folder, const QString &path)
+{
+    const QString start = ChildPath(folder, QString());
+    if (!path.startsWith(start))
+        return std::nullopt;
+    return path.mid(start.size());
+}

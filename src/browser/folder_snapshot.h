@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include <sys/types.h>
 
 // What a folder's entry is, as far as a change to it matters: a file
@@ -43,3 +45,6 @@ SnapshotChanges ChangesBetween(const FolderSnapshot &before, const FolderSnapsho
 
 // The path of an entry of the folder ("/" has no slash of its own to add).
 QString ChildPath(const QString &folder, const QString &name);
+// The path as it goes on inside the folder ("a/B.ARM"); nothing when it
+// lies elsewhere.
+std::optional<QString> PathInside(const QString &folder, const QString &path);

@@ -1,6 +1,7 @@
 #include "browser/mod_browser.h"
 
 #include "browser/folder_scan.h"
+#include "browser/folder_snapshot.h"
 #include "browser/kind_pictures.h"
 #include "browser/record_filter.h"
 #include "browser/record_table.h"
@@ -189,14 +190,11 @@ QString ModBrowser::pathInFolder(const QString &path) const
     if (shownFolder.isEmpty())
         return {};
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString inside = shownFolder.endsWith(QLatin1Char('/')) ? shownFolder : shownFolder + QLatin1Char('/');
-    if (clean.startsWith(inside))
+    if (PathInside(shownFolder, clean))
         return clean;
-    const QByteArray real = RealPath(NativePath(clean));
-    const QByteArray realFolder = RealPath(NativePath(shownFolder));
-    if (!LiesInside(real, realFolder))
-        return {};
-    return inside + PathFromNative(QByteArrayView(real).sliced(realFolder.size() + 1));
+    const std::optional<QString> inside =
+        PathInside(PathFromNative(RealPath(NativePath(shownFolder))), PathFromNative(RealPath(NativePath(clean))));
+    return inside ? ChildPath(shownFolder, *inside) : QString();
 }
 
 void ModBrowser::followRecord(const QString &path)

@@ -1,5 +1,6 @@
 #include "browser/record_table.h"
 
+#include "browser/folder_snapshot.h"
 #include "browser/kind_pictures.h"
 
 #include <QApplication>
@@ -30,8 +31,7 @@ void RecordTable::clear(const QString &newFolder)
 
 QString RecordTable::shownPath(const QString &path) const
 {
-    const QString inside = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    return path.startsWith(inside) ? path.mid(inside.size()) : path;
+    return PathInside(folder, path).value_or(path);
 }
 
 RecordRow RecordTable::rowOf(ScannedRecord &&record) const
