@@ -231,7 +231,9 @@ void ModBrowser::takeFolderRead(int unwatched)
 void ModBrowser::takeCurrentRow()
 {
     const QModelIndex current = filter->mapToSource(ui->RecordList->currentIndex());
-    if (!current.isValid())
+    // A row made current for the record already in front is shown by
+    // whoever put it there.
+    if (!current.isValid() || table->at(current.row()).record.path == frontPath)
         return;
     frontPath = table->at(current.row()).record.path;
     showFront();
