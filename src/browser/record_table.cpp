@@ -10,10 +10,8 @@
 
 RecordTable::RecordTable(QObject *parent) : QAbstractTableModel(parent)
 {
-    for (std::size_t kind = 0; kind < kRecordKindCount; ++kind) {
+    for (std::size_t kind = 0; kind < kRecordKindCount; ++kind)
         kindCaptions[kind] = KindCaption(kind);
-        kindIcons[kind] = KindIcon(kind);
-    }
     errorIcon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
     warningIcon = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
 }
@@ -146,7 +144,7 @@ QVariant RecordTable::data(const QModelIndex &index, int role) const
         if (role == Qt::DisplayRole)
             return kind ? kindCaptions[*kind] : tr("Folder");
         if (role == Qt::DecorationRole && kind)
-            return kindIcons[*kind];
+            return KindIcon(*kind);
         if (role == kSortRole)
             return kind ? static_cast<int>(*kind) : -1;
         break;

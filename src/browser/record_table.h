@@ -64,7 +64,6 @@ private:
     int errors = 0;
     int warnings = 0;
     std::array<QString, kRecordKindCount> kindCaptions;
-    std::array<QIcon, kRecordKindCount> kindIcons;
     QIcon errorIcon;
     QIcon warningIcon;
 };
