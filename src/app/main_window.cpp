@@ -340,10 +340,15 @@ void TForm1::openRecordFile(const QString &path)
 void TForm1::openOnPage(std::size_t kind, const QString &path)
 {
     ui->PageControl1->setCurrentIndex(static_cast<int>(kind));
-    const auto caption = OpenRecordPath(this, *pages[kind], LastFiles[kind], path);
-    if (!caption)
-        return;
-    setWindowTitle(*caption);
+    if (const auto caption = OpenRecordPath(this, *pages[kind], LastFiles[kind], path))
+        showRecordOf(kind, path, *caption);
+}
+
+// The caption names the record the kind's page shows, which the browser
+// puts in front when it lies in its folder.
+void TForm1::showRecordOf(std::size_t kind, const QString &path, const QString &caption)
+{
+    setWindowTitle(caption);
     shownRecord = {kind, path};
     if (browser)
         browser->followRecord(path);
@@ -499,12 +504,9 @@ void TForm1::SaveAs1Click()
     const auto caption = SaveAsPattern(this, activeKind(), activePage(), activeLastFile());
     if (!caption)
         return;
-    setWindowTitle(*caption);
-    shownRecord = {activeKindIndex(), activeLastFile()};
-    if (browser) {
+    if (browser)
         browser->recordWritten(activeLastFile());
-        browser->followRecord(activeLastFile());
-    }
+    showRecordOf(activeKindIndex(), activeLastFile(), *caption);
 }
 
 void TForm1::Exit1Click()

@@ -86,6 +86,7 @@ private:
     QString &activeLastFile();
     void openRecordFile(const QString &path);
     void openOnPage(std::size_t kind, const QString &path);
+    void showRecordOf(std::size_t kind, const QString &path, const QString &caption);
     void openFolder(const QString &folder);
     ModBrowser &madeBrowser();
     void placeBesideWindow(QWidget &beside) const;

@@ -9,6 +9,14 @@
 
 namespace {
 
+// The path the user chose; empty when the dialog was cancelled.
+QString ChosenPath(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 // Qt's own dialog matches "*.ARM" whatever the case of a file's extension,
 // where the platform dialogs would hide lower-case files.
 QString RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
@@ -23,9 +31,7 @@ QString RunFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDi
         dialog.setDirectory(QFileInfo(request.startFile).absolutePath());
         dialog.selectFile(request.startFile);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenPath(dialog);
 }
 
 QString RunFolderDialog(QWidget *parent, const QString &title, const QString &startFolder)
@@ -33,9 +39,7 @@ QString RunFolderDialog(QWidget *parent, const QString &title, const QString &st
     QFileDialog dialog(parent, title, startFolder);
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return ChosenPath(dialog);
 }
 
 class PlatformDialogs final : public ModalDialogs {
