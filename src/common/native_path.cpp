@@ -9,15 +9,6 @@ namespace {
 constexpr char16_t kFirstStrayByte = 0xDC80;
 constexpr char16_t kLastStrayByte = 0xDCFF;
 
-bool HasStrayBytes(QStringView text)
-{
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (StrayByteAt(text, at) >= 0)
-            return true;
-    }
-    return false;
-}
-
 // The length of the UTF-8 sequence at the start of the bytes; 0 when they
 // do not start with one.
 qsizetype SequenceLength(QByteArrayView bytes)
@@ -41,6 +32,15 @@ int StrayByteAt(QStringView text, qsizetype at)
     if (character < kFirstStrayByte || character > kLastStrayByte || (at > 0 && text.at(at - 1).isHighSurrogate()))
         return -1;
     return character - kFirstStrayByte + 0x80;
+}
+
+bool HasStrayBytes(QStringView text)
+{
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (StrayByteAt(text, at) >= 0)
+            return true;
+    }
+    return false;
 }
 
 QString PathFromNative(QByteArrayView bytes)

@@ -16,6 +16,8 @@ QByteArray NativePath(const QString &path);
 // The stray byte the character at the index stands for: a lone surrogate
 // U+DC80..U+DCFF, not the second half of a pair; -1 for any other.
 int StrayByteAt(QStringView text, qsizetype at);
+// Whether the text holds any such stray byte: bytes that were no UTF-8.
+bool HasStrayBytes(QStringView text);
 
 // The path with every link, "." and ".." resolved, as the system resolves
 // it; empty when it cannot be (a missing file, a link to nothing).

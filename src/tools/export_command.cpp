@@ -151,7 +151,7 @@ int WalkRecords(const QString &folder, const RecordAdder &add)
     const QString prefix = folder + QLatin1Char('/');
     WalkFolder(folder, [&](const PathEntry &entry) {
         const QString relative = entry.path.startsWith(prefix) ? entry.path.mid(prefix.size()) : entry.path;
-        const QString problem = entry.type == EntryType::File && !QUtf8StringView(NativePath(relative)).isValidUtf8()
+        const QString problem = entry.type == EntryType::File && HasStrayBytes(relative)
                                     ? QStringLiteral("its name is no UTF-8, which a table cannot hold; rename it")
                                     : ReadWalkedRecord(entry, head);
         if (!problem.isEmpty()) {

@@ -45,11 +45,8 @@ QString AssignmentProblem(const QString &argument, const std::optional<Assignmen
         return QStringLiteral("%1 is no FIELD=VALUE: a field is named as show names it, such as strength, "
                               "moveBonuses[0] or levels[2].xp")
             .arg(Quoted(argument));
-    for (qsizetype at = 0; at < assignment->value.size(); ++at) {
-        if (StrayByteAt(assignment->value, at) >= 0)
-            return QStringLiteral("%1: the value holds bytes that are no UTF-8; give it in UTF-8")
-                .arg(Quoted(argument));
-    }
+    if (HasStrayBytes(assignment->value))
+        return QStringLiteral("%1: the value holds bytes that are no UTF-8; give it in UTF-8").arg(Quoted(argument));
     return {};
 }
 
